@@ -1,0 +1,9 @@
+#include "content/Content.hpp"
+
+#include "content/Registration.hpp"
+
+namespace bg {
+
+void RegisterContent() { RegisterSandbox(); }
+
+} // namespace bg

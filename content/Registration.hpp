@@ -1,0 +1,8 @@
+#pragma once
+
+// The registration step of each content area; RegisterContent runs them all.
+namespace bg {
+
+void RegisterSandbox();
+
+} // namespace bg

@@ -1,0 +1,68 @@
+#include "tests/support/WorldHarness.hpp"
+
+#include "content/Content.hpp"
+#include "platform/object/Random.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+namespace bg::test {
+
+WorldHarness::WorldHarness(std::uint64_t seed) {
+    previousSink_ = Log::SetSink([this](LogLevel level, std::string_view text) {
+        lines_.push_back({level, std::string(text)});
+    });
+    RegisterContent();
+    Random::InitState(seed);
+    world_ = std::make_unique<World>();
+}
+
+WorldHarness::~WorldHarness() {
+    world_.reset();
+    Log::SetSink(std::move(previousSink_));
+}
+
+void WorldHarness::Load(const std::string& scene) { world_->LoadSceneNow(scene); }
+
+void WorldHarness::Build(const SceneBuilder& builder) {
+    world_->Build([&] { builder(*world_); });
+}
+
+void WorldHarness::Step(int frames) {
+    for (int i = 0; i < frames; ++i) world_->Step(World::HeadlessFrameSeconds);
+}
+
+void WorldHarness::StepSeconds(float seconds) {
+    Step(static_cast<int>(std::ceil(seconds / World::HeadlessFrameSeconds - 1e-4f)));
+}
+
+SceneObject& WorldHarness::Get(const std::string& name) const {
+    SceneObject* found = Find(name);
+    if (!found) {
+        ADD_FAILURE() << "no active object named '" << name << "'";
+        throw std::runtime_error("missing object " + name);
+    }
+    return *found;
+}
+
+int WorldHarness::Errors() const {
+    return static_cast<int>(
+        std::count_if(lines_.begin(), lines_.end(), [](const LogLine& line) { return line.level == LogLevel::Error; }));
+}
+
+bool WorldHarness::Logged(const std::string& text, LogLevel atLeast) const {
+    return std::any_of(lines_.begin(), lines_.end(), [&](const LogLine& line) {
+        return line.level >= atLeast && line.text.find(text) != std::string::npos;
+    });
+}
+
+void WorldTest::TearDown() {
+    if (harness.Errors() == expectedErrors_) return;
+    std::string shown;
+    for (const auto& line : harness.Lines()) {
+        if (line.level == LogLevel::Error) shown += "\n  " + line.text;
+    }
+    ADD_FAILURE() << harness.Errors() << " errors logged, " << expectedErrors_ << " expected:" << shown;
+}
+
+} // namespace bg::test

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "platform/assets/Scenes.hpp"
+#include "platform/object/Log.hpp"
+#include "platform/object/World.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace bg::test {
+
+/// Drives the real game the way a player's frames do: one world, the game's content registered, a seeded random
+/// stream, fixed headless frames, and every log line kept so a test can read them and fail on stray errors.
+class WorldHarness {
+public:
+    explicit WorldHarness(std::uint64_t seed = 1);
+    ~WorldHarness();
+    WorldHarness(const WorldHarness&) = delete;
+    WorldHarness& operator=(const WorldHarness&) = delete;
+
+    World& GetWorld() { return *world_; }
+
+    /// Loads a registered scene now, as the game's start does.
+    void Load(const std::string& scene);
+    /// Builds an ad-hoc scene now: for tests that need a few objects of their own.
+    void Build(const SceneBuilder& builder);
+
+    void Step(int frames = 1);
+    /// Steps whole frames until at least `seconds` of real time have passed.
+    void StepSeconds(float seconds);
+
+    SceneObject* Find(const std::string& name) const { return world_->Find(name); }
+    /// The object of this name; the test fails when there is none.
+    SceneObject& Get(const std::string& name) const;
+    std::vector<SceneObject*> FindTag(const std::string& tag) const { return world_->FindObjectsWithTag(tag); }
+
+    struct LogLine {
+        LogLevel level;
+        std::string text;
+    };
+    const std::vector<LogLine>& Lines() const { return lines_; }
+    int Errors() const;
+    /// True when a logged line of at least this level contains `text`.
+    bool Logged(const std::string& text, LogLevel atLeast = LogLevel::Info) const;
+
+private:
+    std::vector<LogLine> lines_;
+    Log::Sink previousSink_;
+    std::unique_ptr<World> world_;
+};
+
+/// Base of world tests: a fresh harness per test, and a failure for any error logged that the test did not
+/// declare with ExpectErrors.
+class WorldTest : public ::testing::Test {
+protected:
+    void TearDown() override;
+    void ExpectErrors(int count) { expectedErrors_ = count; }
+
+    WorldHarness harness;
+
+private:
+    int expectedErrors_ = 0;
+};
+
+} // namespace bg::test
