@@ -9,8 +9,8 @@
 #include "platform/tween/Tween.hpp"
 
 #include <charconv>
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -37,7 +37,8 @@ void PrintUsage(std::ostream& out) {
            "  --seed S       seed of the game's random stream (default 1)\n"
            "  --scene NAME   scene to start in (default "
         << DefaultScene << ")\n  scenes:";
-    for (const auto& name : bg::Scenes::Names()) out << ' ' << name;
+    for (const auto& name : bg::Scenes::Names())
+        out << ' ' << name;
     out << '\n';
 }
 
@@ -103,7 +104,8 @@ int RunHeadless(const Options& options) {
     bg::Random::InitState(options.seed);
     bg::World world;
     world.LoadSceneNow(options.scene);
-    for (int frame = 0; frame < options.frames; ++frame) world.Step(bg::World::HeadlessFrameSeconds);
+    for (int frame = 0; frame < options.frames; ++frame)
+        world.Step(bg::World::HeadlessFrameSeconds);
     std::printf("%s: %d frames, %.2f s, %zu objects, %zu delayed calls, %zu routines, %d tweens, seed %llu\n",
                 options.scene.c_str(), bg::Time::frameCount, bg::Time::time, world.ObjectCount(),
                 world.GetScheduler().PendingCount(), world.GetRoutines().RunningCount(), bg::Tweens::ActiveCount(),

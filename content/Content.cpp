@@ -4,6 +4,8 @@
 
 namespace bg {
 
-void RegisterContent() { RegisterSandbox(); }
+void RegisterContent() {
+    RegisterSandbox();
+}
 
 } // namespace bg

@@ -13,9 +13,13 @@ std::map<std::string, SceneBuilder, std::less<>>& Registered() {
 }
 } // namespace
 
-void Scenes::Register(std::string name, SceneBuilder builder) { Registered()[std::move(name)] = std::move(builder); }
+void Scenes::Register(std::string name, SceneBuilder builder) {
+    Registered()[std::move(name)] = std::move(builder);
+}
 
-bool Scenes::Exists(std::string_view name) { return Registered().contains(name); }
+bool Scenes::Exists(std::string_view name) {
+    return Registered().contains(name);
+}
 
 const SceneBuilder& Scenes::Find(std::string_view name) {
     auto found = Registered().find(name);
@@ -25,7 +29,8 @@ const SceneBuilder& Scenes::Find(std::string_view name) {
 
 std::vector<std::string> Scenes::Names() {
     std::vector<std::string> names;
-    for (auto& [name, builder] : Registered()) names.push_back(name);
+    for (auto& [name, builder] : Registered())
+        names.push_back(name);
     return names;
 }
 

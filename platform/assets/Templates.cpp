@@ -32,7 +32,9 @@ void Templates::Register(std::string name, TemplateBuilder builder) {
     slot->builder = std::move(builder);
 }
 
-bool Templates::Exists(std::string_view name) { return Registered().contains(name); }
+bool Templates::Exists(std::string_view name) {
+    return Registered().contains(name);
+}
 
 TemplateRef Templates::Find(std::string_view name) {
     auto found = Registered().find(name);

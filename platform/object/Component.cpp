@@ -10,9 +10,13 @@ namespace bg {
 
 Component::~Component() = default;
 
-Transform& Component::GetTransform() const { return object_->GetTransform(); }
+Transform& Component::GetTransform() const {
+    return object_->GetTransform();
+}
 
-World& Component::GetWorld() const { return object_->GetWorld(); }
+World& Component::GetWorld() const {
+    return object_->GetWorld();
+}
 
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
@@ -28,9 +32,13 @@ void Component::ScheduleCall(const MethodKey& key, MethodThunk thunk, float seco
     GetWorld().GetScheduler().Schedule(*this, key, thunk, Time::time + std::max(0.f, seconds), repeatRate);
 }
 
-void Component::CancelCalls(const MethodKey* key) { GetWorld().GetScheduler().Cancel(*this, key); }
+void Component::CancelCalls(const MethodKey* key) {
+    GetWorld().GetScheduler().Cancel(*this, key);
+}
 
-bool Component::HasCalls(const MethodKey* key) const { return GetWorld().GetScheduler().IsPending(*this, key); }
+bool Component::HasCalls(const MethodKey* key) const {
+    return GetWorld().GetScheduler().IsPending(*this, key);
+}
 
 RoutineHandle Component::StartRoutine(Routine routine) {
     if (!object_->ActiveInHierarchy() || object_->IsDestroying()) {
@@ -40,10 +48,16 @@ RoutineHandle Component::StartRoutine(Routine routine) {
     return GetWorld().GetRoutines().Start(*this, std::move(routine));
 }
 
-void Component::StopRoutine(const RoutineHandle& handle) { GetWorld().GetRoutines().Stop(handle); }
+void Component::StopRoutine(const RoutineHandle& handle) {
+    GetWorld().GetRoutines().Stop(handle);
+}
 
-void Component::StopAllRoutines() { GetWorld().GetRoutines().StopOwner(*this); }
+void Component::StopAllRoutines() {
+    GetWorld().GetRoutines().StopOwner(*this);
+}
 
-bool Component::IsRunning(const RoutineHandle& handle) const { return GetWorld().GetRoutines().IsRunning(handle); }
+bool Component::IsRunning(const RoutineHandle& handle) const {
+    return GetWorld().GetRoutines().IsRunning(handle);
+}
 
 } // namespace bg

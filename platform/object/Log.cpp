@@ -30,8 +30,12 @@ Log::Sink Log::SetSink(Sink sink) {
     return previous;
 }
 
-int Log::ErrorCount() { return errorCount; }
+int Log::ErrorCount() {
+    return errorCount;
+}
 
-void Log::SetQuiet(bool q) { quiet = q; }
+void Log::SetQuiet(bool q) {
+    quiet = q;
+}
 
 } // namespace bg

@@ -15,7 +15,9 @@ std::uint64_t SplitMix(std::uint64_t& x) {
     return z ^ (z >> 31);
 }
 
-std::uint64_t Rotl(std::uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
+std::uint64_t Rotl(std::uint64_t x, int k) {
+    return (x << k) | (x >> (64 - k));
+}
 
 struct Seeder {
     Seeder() { Random::InitState(1); }
@@ -23,7 +25,8 @@ struct Seeder {
 } // namespace
 
 void Random::InitState(std::uint64_t seed) {
-    for (auto& word : state) word = SplitMix(seed);
+    for (auto& word : state)
+        word = SplitMix(seed);
 }
 
 std::uint64_t Random::Next() {
@@ -46,7 +49,9 @@ int Random::Range(int minInclusive, int maxExclusive) {
     return static_cast<int>(minInclusive + static_cast<std::int64_t>(scaled));
 }
 
-float Random::Value() { return static_cast<float>(Next() >> 40) / static_cast<float>((1u << 24) - 1); }
+float Random::Value() {
+    return static_cast<float>(Next() >> 40) / static_cast<float>((1u << 24) - 1);
+}
 
 float Random::Range(float minInclusive, float maxInclusive) {
     return minInclusive + (maxInclusive - minInclusive) * Value();

@@ -14,7 +14,9 @@ void SceneObject::SetActive(bool active) {
     RefreshActive();
 }
 
-void SceneObject::OnParentChanged() { RefreshActive(); }
+void SceneObject::OnParentChanged() {
+    RefreshActive();
+}
 
 void SceneObject::RefreshActive() {
     const Transform* parent = transform_.Parent();
@@ -23,10 +25,12 @@ void SceneObject::RefreshActive() {
     activeInHierarchy_ = now;
     if (constructed_ && !destroying_) {
         // By index: a handler may add components to this object.
-        for (std::size_t i = 0; i < components_.size(); ++i) world_.RefreshComponent(*components_[i]);
+        for (std::size_t i = 0; i < components_.size(); ++i)
+            world_.RefreshComponent(*components_[i]);
     }
     // By index, and idempotent per child: a handler may re-parent children.
-    for (std::size_t i = 0; i < transform_.Children().size(); ++i) transform_.Children()[i]->GetObject().RefreshActive();
+    for (std::size_t i = 0; i < transform_.Children().size(); ++i)
+        transform_.Children()[i]->GetObject().RefreshActive();
 }
 
 void SceneObject::Attach(std::unique_ptr<Component> component, std::uint8_t callbacks) {

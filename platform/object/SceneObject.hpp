@@ -101,7 +101,8 @@ private:
         for (auto& c : components_) {
             if (auto* t = dynamic_cast<T*>(c.get())) found.push_back(t);
         }
-        for (Transform* child : transform_.Children()) child->GetObject().CollectInChildren(found, includeInactive);
+        for (Transform* child : transform_.Children())
+            child->GetObject().CollectInChildren(found, includeInactive);
     }
     void Attach(std::unique_ptr<Component> component, std::uint8_t callbacks);
     /// Re-reads the hierarchy's active state and runs the enable or disable steps of this subtree.
@@ -118,7 +119,7 @@ private:
     bool activeInHierarchy_ = false;
     bool constructed_ = false; // built: the lifecycle runs from here on
     bool destroying_ = false;
-    bool persistent_ = false;  // kept across scene loads
+    bool persistent_ = false; // kept across scene loads
     int worldSlot_ = -1;
 };
 

@@ -53,10 +53,7 @@ public:
     Ref(T* object) { Attach(object); }
     Ref(T& object) { Attach(&object); }
     template <class U>
-        requires std::is_convertible_v<U*, T*>
-    Ref(const Ref<U>& other) {
-        Attach(other.Get());
-    }
+    requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other) { Attach(other.Get()); }
     Ref(const Ref& other) { Attach(other.Get()); }
     Ref(Ref&& other) noexcept : object_(other.object_), life_(other.life_) {
         other.object_ = nullptr;

@@ -15,7 +15,9 @@ Vector3 Rotate(Vector3 v, float degrees) {
     float s = std::sin(r);
     return {v.x * c - v.y * s, v.x * s + v.y * c, v.z};
 }
-float SafeInverse(float v) { return v == 0 ? 0 : 1 / v; }
+float SafeInverse(float v) {
+    return v == 0 ? 0 : 1 / v;
+}
 } // namespace
 
 void Transform::SetLocalPosition(Vector3 p) {
@@ -45,14 +47,18 @@ Vector3 Transform::InverseTransformPoint(Vector3 world) const {
     return {unrotated.x * SafeInverse(localScale_.x), unrotated.y * SafeInverse(localScale_.y), unrotated.z};
 }
 
-Vector3 Transform::Position() const { return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_; }
+Vector3 Transform::Position() const {
+    return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
+}
 
 void Transform::SetPosition(Vector3 p) {
     localPosition_ = parent_ ? parent_->InverseTransformPoint(p) : p;
     NotifyMoved();
 }
 
-float Transform::Rotation() const { return parent_ ? parent_->Rotation() + localRotation_ : localRotation_; }
+float Transform::Rotation() const {
+    return parent_ ? parent_->Rotation() + localRotation_ : localRotation_;
+}
 
 void Transform::SetRotation(float degrees) {
     localRotation_ = parent_ ? degrees - parent_->Rotation() : degrees;
@@ -102,7 +108,8 @@ bool Transform::IsChildOf(const Transform& ancestor) const {
 
 void Transform::NotifyMoved() {
     if (watcher_) watcher_->OnTransformMoved(*this);
-    for (Transform* child : children_) child->NotifyMoved();
+    for (Transform* child : children_)
+        child->NotifyMoved();
 }
 
 } // namespace bg

@@ -48,7 +48,9 @@ World& World::Current() {
     return *current;
 }
 
-World* World::CurrentOrNull() { return current; }
+World* World::CurrentOrNull() {
+    return current;
+}
 
 // --- objects -------------------------------------------------------------------------------------------------
 
@@ -69,14 +71,17 @@ SceneObject& World::CreateObject(std::string name, Transform* parent) {
 
 void World::Construct(SceneObject& object) {
     object.constructed_ = true;
-    for (std::size_t i = 0; i < object.components_.size(); ++i) RefreshComponent(*object.components_[i]);
+    for (std::size_t i = 0; i < object.components_.size(); ++i)
+        RefreshComponent(*object.components_[i]);
 }
 
 World::BuildScope::BuildScope(World& world) : world_(world), firstBuilt_(world.building_.size()) {
     ++world_.buildDepth_;
 }
 
-void World::BuildScope::Commit() { committed_ = true; }
+void World::BuildScope::Commit() {
+    committed_ = true;
+}
 
 World::BuildScope::~BuildScope() {
     if (--world_.buildDepth_ > 0) return;
@@ -106,7 +111,8 @@ void World::Destroy(SceneObject& object, float delay) {
 
 void World::MarkDestroying(SceneObject& object) {
     object.destroying_ = true;
-    for (Transform* child : object.transform_.Children()) MarkDestroying(child->GetObject());
+    for (Transform* child : object.transform_.Children())
+        MarkDestroying(child->GetObject());
 }
 
 void World::DontDestroyOnLoad(SceneObject& object) {
@@ -299,7 +305,8 @@ void World::NotifyDestroyed(SceneObject& object) {
 }
 
 void World::Free(SceneObject& object) {
-    while (!object.transform_.Children().empty()) Free(object.transform_.Children().back()->GetObject());
+    while (!object.transform_.Children().empty())
+        Free(object.transform_.Children().back()->GetObject());
     if (Transform* parent = object.transform_.parent_) {
         std::erase(parent->children_, &object.transform_);
         object.transform_.parent_ = nullptr;
@@ -333,7 +340,8 @@ void World::LoadSceneNow(const std::string& name) {
 }
 
 void World::UnloadScene() {
-    for (auto& entry : systems_) entry.system->BeforeSceneUnload();
+    for (auto& entry : systems_)
+        entry.system->BeforeSceneUnload();
     FlushDestroys();
     for (;;) {
         SceneObject* doomed = nullptr;
@@ -362,7 +370,8 @@ void World::Step(float frameSeconds) {
     Time::deltaTime = frameDelta;
     Time::time += frameDelta;
 
-    for (auto& entry : systems_) entry.system->BeginFrame();
+    for (auto& entry : systems_)
+        entry.system->BeginFrame();
     RunStarts();
 
     fixedAccumulator_ += frameDelta;
@@ -375,7 +384,8 @@ void World::Step(float frameSeconds) {
         fixedAccumulator_ -= fixedStep;
         Time::deltaTime = fixedStep;
         RunPhase(Phase::FixedUpdate);
-        for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i].system->FixedStep(fixedStep);
+        for (std::size_t i = 0; i < systems_.size(); ++i)
+            systems_[i].system->FixedStep(fixedStep);
         Time::deltaTime = frameDelta;
     }
 
@@ -383,7 +393,8 @@ void World::Step(float frameSeconds) {
     scheduler_.RunDue(Time::time);
     routines_.RunDue(Time::time, Time::unscaledTime);
     RunPhase(Phase::LateUpdate);
-    for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i].system->AfterLateUpdate();
+    for (std::size_t i = 0; i < systems_.size(); ++i)
+        systems_[i].system->AfterLateUpdate();
 
     FlushDestroys();
     if (!pendingScene_.empty()) {
@@ -392,7 +403,8 @@ void World::Step(float frameSeconds) {
         LoadSceneNow(scene);
     }
     CompactLists();
-    for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i].system->EndFrame();
+    for (std::size_t i = 0; i < systems_.size(); ++i)
+        systems_[i].system->EndFrame();
 }
 
 } // namespace bg

@@ -184,6 +184,8 @@ private:
 inline SceneObject& CreateObject(std::string name, Transform* parent = nullptr) {
     return World::Current().CreateObject(std::move(name), parent);
 }
-inline void Destroy(SceneObject& object, float delay = 0) { object.GetWorld().Destroy(object, delay); }
+inline void Destroy(SceneObject& object, float delay = 0) {
+    object.GetWorld().Destroy(object, delay);
+}
 
 } // namespace bg

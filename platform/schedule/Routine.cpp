@@ -145,7 +145,8 @@ void RoutineRunner::RunDue(double time, double realtime) {
         }
     }
     // Items appended while resuming sit after `count`; move them down behind the kept ones.
-    for (std::size_t i = count; i < polled_.size(); ++i) polled_[kept++] = polled_[i];
+    for (std::size_t i = count; i < polled_.size(); ++i)
+        polled_[kept++] = polled_[i];
     polled_.resize(kept);
 }
 

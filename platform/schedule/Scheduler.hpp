@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <type_traits>
 #include <vector>
 
 namespace bg {
@@ -12,8 +13,9 @@ class Component;
 struct MethodKey {
     alignas(8) unsigned char bytes[16]{};
 
-    template <class C>
-    static MethodKey Of(void (C::*method)()) {
+    template <class M>
+    requires std::is_member_function_pointer_v<M>
+    static MethodKey Of(M method) {
         static_assert(sizeof(method) <= sizeof(bytes));
         MethodKey key;
         std::memcpy(key.bytes, &method, sizeof(method));

@@ -13,7 +13,9 @@ namespace bg {
 // --- the handle ------------------------------------------------------------------------------------------------
 
 namespace {
-TweenSystem& Tweening() { return World::Current().GetSystem<TweenSystem>(); }
+TweenSystem& Tweening() {
+    return World::Current().GetSystem<TweenSystem>();
+}
 } // namespace
 
 Tween& Tween::SetEase(Ease ease) {
@@ -48,7 +50,9 @@ void Tween::Kill(bool complete) {
     if (system_) system_->Kill(slot_, generation_, complete);
 }
 
-bool Tween::IsActive() const { return system_ && system_->Get(slot_, generation_) != nullptr; }
+bool Tween::IsActive() const {
+    return system_ && system_->Get(slot_, generation_) != nullptr;
+}
 
 // --- making tweens ---------------------------------------------------------------------------------------------
 

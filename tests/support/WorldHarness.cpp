@@ -22,14 +22,17 @@ WorldHarness::~WorldHarness() {
     Log::SetSink(std::move(previousSink_));
 }
 
-void WorldHarness::Load(const std::string& scene) { world_->LoadSceneNow(scene); }
+void WorldHarness::Load(const std::string& scene) {
+    world_->LoadSceneNow(scene);
+}
 
 void WorldHarness::Build(const SceneBuilder& builder) {
     world_->Build([&] { builder(*world_); });
 }
 
 void WorldHarness::Step(int frames) {
-    for (int i = 0; i < frames; ++i) world_->Step(World::HeadlessFrameSeconds);
+    for (int i = 0; i < frames; ++i)
+        world_->Step(World::HeadlessFrameSeconds);
 }
 
 void WorldHarness::StepSeconds(float seconds) {
