@@ -12,6 +12,9 @@ namespace bg {
 /// Single-threaded by design (all game code runs on the main thread), so the counts are plain integers.
 struct LifeRecord {
     bool alive = true;
+    /// The object's memory is gone too: the last handle frees the record. (An object reads as gone before
+    /// that, from EndLife on, while it still exists and owns the record.)
+    bool freed = false;
     std::uint32_t handles = 0;
 };
 
@@ -21,6 +24,7 @@ public:
     Tracked() : life_(new LifeRecord) {}
     virtual ~Tracked() {
         life_->alive = false;
+        life_->freed = true;
         if (life_->handles == 0) delete life_;
     }
     Tracked(const Tracked&) = delete;
@@ -106,7 +110,7 @@ private:
         ++life_->handles;
     }
     void Release() {
-        if (life_ && --life_->handles == 0 && !life_->alive) delete life_;
+        if (life_ && --life_->handles == 0 && life_->freed) delete life_;
         object_ = nullptr;
         life_ = nullptr;
     }
