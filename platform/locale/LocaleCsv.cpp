@@ -143,7 +143,9 @@ class Report {
 public:
     Report(std::string_view source, std::vector<std::string>& problems) : source_(source), problems_(problems) {}
     void Add(int line, const std::string& what) {
-        std::string text = std::string(source_) + (line > 0 ? ":" + std::to_string(line) : "") + ": " + what;
+        std::string text(source_);
+        if (line > 0) text.append(":").append(std::to_string(line));
+        text.append(": ").append(what);
         Log::Warning(text);
         problems_.push_back(std::move(text));
     }
