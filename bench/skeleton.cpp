@@ -21,15 +21,15 @@ std::size_t allocations = 0;
 #pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 #endif
 
-void* NotNew(std::size_t size) {
+void* operator new(std::size_t size) {
     ++allocations;
     if (void* p = std::malloc(size ? size : 1)) return p;
     throw std::bad_alloc();
 }
-void NotDelete(void* p) noexcept {
+void operator delete(void* p) noexcept {
     std::free(p);
 }
-void NotDelete2(void* p, std::size_t) noexcept {
+void operator delete(void* p, std::size_t) noexcept {
     std::free(p);
 }
 
