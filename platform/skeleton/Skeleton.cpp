@@ -103,13 +103,16 @@ void Skeleton::SetBonesToSetupPose() {
 void Skeleton::UpdateWorldTransform() {
     for (std::size_t i = 0; i < bones_.size(); ++i) {
         Bone& bone = bones_[i];
-        const float radians = bone.rotation * Mathf::Deg2Rad;
-        const float cosine = std::cos(radians);
-        const float sine = std::sin(radians);
-        const float la = cosine * bone.scaleX;
-        const float lb = -sine * bone.scaleY;
-        const float lc = sine * bone.scaleX;
-        const float ld = cosine * bone.scaleY;
+        if (bone.rotation != bone.trigRotation) {
+            const float radians = bone.rotation * Mathf::Deg2Rad;
+            bone.cosine = std::cos(radians);
+            bone.sine = std::sin(radians);
+            bone.trigRotation = bone.rotation;
+        }
+        const float la = bone.cosine * bone.scaleX;
+        const float lb = -bone.sine * bone.scaleY;
+        const float lc = bone.sine * bone.scaleX;
+        const float ld = bone.cosine * bone.scaleY;
         const int parentIndex = data_->bones[i].parent;
         if (parentIndex < 0) {
             bone.a = la;

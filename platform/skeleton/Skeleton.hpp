@@ -25,6 +25,10 @@ struct Bone {
     float d = 1;
     float worldX = 0;
     float worldY = 0;
+    // The rotation's cosine and sine, kept while the rotation stays: most bones are not keyed in most frames.
+    float trigRotation = 0;
+    float cosine = 1;
+    float sine = 0;
 
     Vector2 ToSkeleton(Vector2 local) const {
         return {a * local.x + b * local.y + worldX, c * local.x + d * local.y + worldY};

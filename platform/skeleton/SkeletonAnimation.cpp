@@ -95,9 +95,17 @@ const std::vector<SkeletonRegion>& SkeletonAnimation::VisibleRegions() {
         region.slot = &slot.Data();
         region.attachment = attachment;
         region.color = color;
+        // The bone's frame placed in the world, once for the four corners.
         const Bone& bone = bones[slot.BoneIndex()];
-        for (int i = 0; i < 4; ++i)
-            region.corners[i] = placement.Place(bone.ToSkeleton(attachment->corners[i]));
+        const float a = placement.a * bone.a + placement.b * bone.c;
+        const float b = placement.a * bone.b + placement.b * bone.d;
+        const float c = placement.c * bone.a + placement.d * bone.c;
+        const float d = placement.c * bone.b + placement.d * bone.d;
+        const Vector2 origin = placement.Place({bone.worldX, bone.worldY});
+        for (int i = 0; i < 4; ++i) {
+            const Vector2 p = attachment->corners[i];
+            region.corners[i] = {a * p.x + b * p.y + origin.x, c * p.x + d * p.y + origin.y};
+        }
     }
     return regions_;
 }
