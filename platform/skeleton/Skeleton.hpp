@@ -66,8 +66,9 @@ public:
     void SetData(std::shared_ptr<const SkeletonData> data);
 
     // --- skin and attachments ---
-    /// Dresses the skeleton in a skin: every slot shows its attachment of the same name from the new skin (or,
-    /// where the skin lacks it, from the default skin). An empty name goes back to the default skin.
+    /// Dresses the skeleton in a skin: every slot that shows an attachment shows the one of the same name found
+    /// as SetAttachment finds it, so the new skin's wins and the rest stay. An empty name goes back to the
+    /// default skin.
     bool SetSkin(std::string_view skinName);
     /// The current skin's name; empty when the data has no skins.
     const std::string& SkinName() const;
@@ -94,6 +95,7 @@ public:
     // --- bones ---
     /// The bone's index, or -1.
     int FindBone(std::string_view boneName) const { return data_->FindBone(boneName); }
+    /// The bones in data order (parents first). The animation state overwrites them whenever it poses them.
     const std::vector<Bone>& Bones() const { return bones_; }
     std::vector<Bone>& Bones() { return bones_; }
     /// Puts every bone's local values back to set-up; the animations then add theirs.

@@ -1,9 +1,10 @@
-#include "platform/skeleton/SkeletonAnimation.hpp"
 #include "platform/skeleton/SkeletonData.hpp"
+#include "platform/skeleton/SkeletonAnimation.hpp"
 #include "tests/support/WorldHarness.hpp"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 namespace bg {
@@ -66,36 +67,43 @@ INSTANTIATE_TEST_SUITE_P(
                    R"({ "bones": [ { "name": "root" }, { "name": "a", "parent": "b" },
                                    { "name": "b", "parent": "c" }, { "name": "c", "parent": "a" } ] })",
                    "bone 'a'", "cycle: a -> b -> c -> a"},
-        BrokenFile{"SlotOnUnknownBone", R"({ "bones": [ { "name": "root" } ], "slots": [ { "name": "s", "bone": "x" } ] })",
-                   "slot 's'", "its bone 'x' is not a bone"},
+        BrokenFile{"SlotOnUnknownBone",
+                   R"({ "bones": [ { "name": "root" } ], "slots": [ { "name": "s", "bone": "x" } ] })", "slot 's'",
+                   "its bone 'x' is not a bone"},
         BrokenFile{"SlotAttachmentInNoSkin", "{ " BONES ", " SLOTS " }", "slot 'hand'",
                    "its attachment 'fist' is in no skin"},
-        BrokenFile{"SkinOfUnknownSlot", R"({ "bones": [ { "name": "root" } ], "skins": { "default": { "foot": {} } } })",
+        BrokenFile{"SkinOfUnknownSlot",
+                   R"({ "bones": [ { "name": "root" } ], "skins": { "default": { "foot": {} } } })",
                    "skin 'default', slot 'foot'", "no such slot"},
         BrokenFile{"AttachmentWithoutSize",
                    R"({ "bones": [ { "name": "root" } ], "slots": [ { "name": "s", "bone": "root" } ],
                         "skins": { "default": { "s": { "a": { "width": 1 } } } } })",
                    "skin 'default', slot 's', attachment 'a'", "it has no 'height'"},
-        BrokenFile{"BadColour",
-                   R"({ "bones": [ { "name": "root" } ], "slots": [ { "name": "s", "bone": "root", "color": "red" } ] })",
-                   "slot 's'", "'color' 'red' is not hexadecimal"},
+        BrokenFile{
+            "BadColour",
+            R"({ "bones": [ { "name": "root" } ], "slots": [ { "name": "s", "bone": "root", "color": "red" } ] })",
+            "slot 's'", "'color' 'red' is not hexadecimal"},
         BrokenFile{"AnimationOfUnknownBone", "{ " BONES R"(, "animations": { "run": { "bones": { "tail": {} } } } })",
                    "animation 'run', bone 'tail'", "no such bone"},
         BrokenFile{"NegativeEventTime",
                    "{ " BONES R"(, "animations": { "attack": { "events": [ { "time": -0.2, "name": "hit" } ] } } })",
                    "animation 'attack', event 0 'hit'", "'time' is negative"},
-        BrokenFile{"NegativeKeyTime",
-                   "{ " BONES R"(, "animations": { "run": { "bones": { "arm": { "rotate": [ { "time": -1, "angle": 5 } ] } } } } })",
-                   "animation 'run', bone 'arm', rotate key 0", "'time' is negative"},
-        BrokenFile{"KeysOutOfOrder",
-                   "{ " BONES R"(, "animations": { "run": { "bones": { "arm": { "translate": [
+        BrokenFile{
+            "NegativeKeyTime",
+            "{ " BONES
+            R"(, "animations": { "run": { "bones": { "arm": { "rotate": [ { "time": -1, "angle": 5 } ] } } } } })",
+            "animation 'run', bone 'arm', rotate key 0", "'time' is negative"},
+        BrokenFile{"KeysOutOfOrder", "{ " BONES R"(, "animations": { "run": { "bones": { "arm": { "translate": [
                         { "time": 0.4, "x": 1 }, { "time": 0.2 } ] } } } } })",
                    "animation 'run', bone 'arm', translate key 1", "comes before the previous key's 0.4"},
-        BrokenFile{"EventAfterTheEnd",
-                   "{ " BONES R"(, "animations": { "attack": { "duration": 0.5, "events": [ { "time": 0.7, "name": "hit" } ] } } })",
-                   "animation 'attack', event 0 'hit'", "after the end of the animation (0.5)"},
+        BrokenFile{
+            "EventAfterTheEnd",
+            "{ " BONES
+            R"(, "animations": { "attack": { "duration": 0.5, "events": [ { "time": 0.7, "name": "hit" } ] } } })",
+            "animation 'attack', event 0 'hit'", "after the end of the animation (0.5)"},
         BrokenFile{"EventIntNotWhole",
-                   "{ " BONES R"(, "animations": { "attack": { "events": [ { "time": 0, "name": "hit", "int": 1.5 } ] } } })",
+                   "{ " BONES
+                   R"(, "animations": { "attack": { "events": [ { "time": 0, "name": "hit", "int": 1.5 } ] } } })",
                    "animation 'attack', event 0 'hit'", "'int' must be a whole number"},
         BrokenFile{"AnimationNamedTwice", "{ " BONES R"(, "animations": { "run": {}, "run": {} } })", "animations",
                    "the key 'run' appears twice"},
@@ -127,6 +135,16 @@ TEST(SkeletonDataTest, ReadsCommentsAnyBoneOrderAndDefaults) {
 }
 
 class SkeletonFileTest : public WorldTest {};
+
+TEST_F(SkeletonFileTest, EveryShippedSkeletonLoads) {
+    int files = 0;
+    for (const auto& file : std::filesystem::directory_iterator(std::string(BLADEGUARD_ASSET_DIR) + "/skeletons")) {
+        if (file.path().extension() != ".json") continue;
+        ++files;
+        EXPECT_NO_THROW(SkeletonData::Load(file.path().string())) << file.path();
+    }
+    EXPECT_GE(files, 2);
+}
 
 TEST_F(SkeletonFileTest, LoadCachesByPathAndReportsMissingFiles) {
     auto first = SkeletonData::Load("skeletons/humanoid.json");
