@@ -4,6 +4,7 @@
 namespace bg {
 
 void RegisterSandbox();
+void RegisterSoundPlayer();
 void RegisterWidgets();
 
 } // namespace bg

@@ -12,34 +12,43 @@ namespace bg {
 /// Single-threaded by design (all game code runs on the main thread), so the counts are plain integers.
 struct LifeRecord {
     bool alive = true;
-    /// The object's memory is gone too: the last handle frees the record. (An object reads as gone before
-    /// that, from EndLife on, while it still exists and owns the record.)
-    bool freed = false;
     std::uint32_t handles = 0;
+    /// The object still exists and frees the record itself; once it is gone the last handle frees it. Kept apart
+    /// from `alive`, which ends earlier (when destruction starts) while the object is still in memory.
+    bool owned = true;
 };
 
-/// Base of everything a handle may point at: scene objects and components.
+/// Base of everything a handle may point at: scene objects and components. The life record is made when the
+/// first handle is, so objects nobody holds a handle to cost no extra allocation.
 class Tracked {
 public:
-    Tracked() : life_(new LifeRecord) {}
+    Tracked() = default;
     virtual ~Tracked() {
+        if (!life_) return;
         life_->alive = false;
-        life_->freed = true;
+        life_->owned = false;
         if (life_->handles == 0) delete life_;
     }
     Tracked(const Tracked&) = delete;
     Tracked& operator=(const Tracked&) = delete;
 
-    LifeRecord* Life() const { return life_; }
-    bool IsAlive() const { return life_->alive; }
+    LifeRecord* Life() const {
+        if (!life_) life_ = new LifeRecord{!ended_, 0};
+        return life_;
+    }
+    bool IsAlive() const { return !ended_; }
 
 protected:
     friend class World;
     /// From here on every handle reads this object as gone, even before its memory is freed.
-    void EndLife() { life_->alive = false; }
+    void EndLife() {
+        ended_ = true;
+        if (life_) life_->alive = false;
+    }
 
 private:
-    LifeRecord* life_;
+    mutable LifeRecord* life_ = nullptr;
+    bool ended_ = false;
 };
 
 /// Thrown when code reaches through a handle whose object has been destroyed.
@@ -110,7 +119,7 @@ private:
         ++life_->handles;
     }
     void Release() {
-        if (life_ && --life_->handles == 0 && life_->freed) delete life_;
+        if (life_ && --life_->handles == 0 && !life_->owned) delete life_;
         object_ = nullptr;
         life_ = nullptr;
     }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "platform/assets/Scenes.hpp"
+#include "platform/audio/AudioBackend.hpp"
+#include "platform/audio/NullAudioBackend.hpp"
 #include "platform/object/Log.hpp"
 #include "platform/object/World.hpp"
 #include "platform/ui/InputSystem.hpp"
@@ -8,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -23,6 +26,8 @@ public:
     WorldHarness& operator=(const WorldHarness&) = delete;
 
     World& GetWorld() { return *world_; }
+    /// What the game asked the sound back-end to play: a fresh null back-end for each harness.
+    NullAudioBackend& Sound() { return *audio_; }
 
     /// Loads a registered scene now, as the game's start does.
     void Load(const std::string& scene);
@@ -65,6 +70,8 @@ public:
 private:
     std::vector<LogLine> lines_;
     Log::Sink previousSink_;
+    NullAudioBackend* audio_ = nullptr;
+    std::unique_ptr<AudioBackend> previousAudio_;
     std::unique_ptr<World> world_;
 };
 
