@@ -9,8 +9,10 @@
 #include "platform/render/ClippedSprite.hpp"
 #include "platform/render/GhostTrail.hpp"
 #include "platform/render/Screen.hpp"
+#include "platform/render/SkeletonRenderer.hpp"
 #include "platform/render/SortingLayers.hpp"
 #include "platform/render/TextMesh.hpp"
+#include "platform/skeleton/SkeletonAnimation.hpp"
 #include "platform/tween/Tween.hpp"
 #include "platform/ui/Button.hpp"
 #include "platform/ui/Controls.hpp"
@@ -285,6 +287,18 @@ DemoEnemy& BuildEnemy(World& world, const std::string& name, float x) {
     return target;
 }
 
+/// A skeleton standing on the ground, playing one animation over and over.
+void BuildSkeleton(World& world, const std::string& name, const std::string& file, const std::string& skin,
+                   const std::string& animation, float x, float scale) {
+    SceneObject& object = world.CreateObject(name);
+    object.GetTransform().SetPosition({x, GroundTop, 0});
+    object.GetTransform().SetLocalScale({scale, scale, 1});
+    auto& skeleton = object.AddComponent<SkeletonAnimation>(file);
+    skeleton.GetSkeleton().SetSkin(skin);
+    skeleton.GetAnimationState().SetAnimation(0, animation, true);
+    object.AddComponent<SkeletonRenderer>().SetSortingLayer("Characters");
+}
+
 WorldParts BuildWorld(World& world) {
     SceneObject& cameraObject = world.CreateObject("camera");
     auto& camera = cameraObject.AddComponent<Camera>();
@@ -323,6 +337,9 @@ WorldParts BuildWorld(World& world) {
     text.text = "hero";
     text.characterSize = 0.3f;
     text.SetSortingLayer("Effects");
+
+    BuildSkeleton(world, "sparring partner", "skeletons/humanoid.json", "red", "attack", -4.6f, 1);
+    BuildSkeleton(world, "slime", "skeletons/slime.json", "green", "idle", 0.5f, 1.8f);
 
     auto& hero = heroObject.AddComponent<DemoHero>();
     hero.body = &body;

@@ -2,8 +2,8 @@
 
 namespace bg {
 
-void ClippedSprite::Draw(Painter& painter, const View& view, Vector2 worldOffset, Color color) const {
-    DrawPart(painter, view, worldOffset, color, clipRect_);
+void ClippedSprite::Draw(Painter& painter, const View& view, const Ghost* ghost) const {
+    DrawPart(painter, view, ghost, clipRect_);
 }
 
 } // namespace bg

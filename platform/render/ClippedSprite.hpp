@@ -13,7 +13,7 @@ public:
     void SetClipRect(float x, float y, float width, float height) { clipRect_ = {x, y, width, height}; }
     const Rect& ClipRect() const { return clipRect_; }
 
-    void Draw(Painter& painter, const View& view, Vector2 offset, Color color) const override;
+    void Draw(Painter& painter, const View& view, const Ghost* ghost) const override;
 
 private:
     Rect clipRect_{0, 0, 1, 1};

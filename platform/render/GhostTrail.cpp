@@ -46,19 +46,20 @@ void GhostTrail::CollectShapes(const SceneObject& object) const {
         CollectShapes(child->GetObject());
 }
 
-void GhostTrail::Draw(Painter& painter, const View& view, Vector2 offset, Color color) const {
+void GhostTrail::Draw(Painter& painter, const View& view, const Ghost* /*ghost*/) const {
     if (count_ == 0) return;
     shapes_.clear();
     CollectShapes(GetObject());
     const Vector2 now = GetTransform().Position().XY();
     // Oldest first, so newer ghosts lie on top.
     for (int back = count_ - 1; back >= 0; --back) {
-        const Ghost& ghost = ghosts_[static_cast<std::size_t>((newest_ - back + MaxGhosts) % MaxGhosts)];
-        const double age = Time::time - ghost.time;
+        const Noted& noted = ghosts_[static_cast<std::size_t>((newest_ - back + MaxGhosts) % MaxGhosts)];
+        const double age = Time::time - noted.time;
         if (age >= lifetime) continue;
         const float fade = 1 - static_cast<float>(age) / lifetime;
+        const Ghost copy{noted.position - now, GetColor().WithAlpha(GetColor().a * fade)};
         for (const Renderer* shape : shapes_)
-            shape->Draw(painter, view, ghost.position - now + offset, color.WithAlpha(color.a * fade));
+            shape->Draw(painter, view, &copy);
     }
 }
 

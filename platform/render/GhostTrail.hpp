@@ -25,11 +25,11 @@ public:
     int GhostCount() const;
 
     void LateUpdate() override;
-    void Draw(Painter& painter, const View& view, Vector2 offset, Color color) const override;
+    void Draw(Painter& painter, const View& view, const Ghost* ghost) const override;
     bool LeavesGhost() const override { return false; }
 
 private:
-    struct Ghost {
+    struct Noted {
         Vector2 position;
         double time = 0;
     };
@@ -37,7 +37,7 @@ private:
 
     bool on_ = false;
     double lastNoted_ = 0;
-    std::array<Ghost, MaxGhosts> ghosts_{};
+    std::array<Noted, MaxGhosts> ghosts_{};
     int newest_ = -1;
     int count_ = 0;
     mutable std::vector<const Renderer*> shapes_;

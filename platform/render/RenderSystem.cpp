@@ -56,7 +56,7 @@ void RenderSystem::Draw(Painter& painter) {
         SortIfNeeded();
         const View view = camera->GetView();
         for (const Renderer* renderer : renderers_)
-            renderer->Draw(painter, view, {}, renderer->GetColor());
+            renderer->Draw(painter, view, nullptr);
     }
     for (Overlay* overlay : overlays_)
         overlay->DrawOverlay(painter);

@@ -14,6 +14,13 @@ namespace bg {
 class Painter;
 class RenderSystem;
 
+/// A renderer drawn again where its object was a moment ago, by a ghost trail: moved by `offset` world units,
+/// in one colour.
+struct Ghost {
+    Vector2 offset;
+    Color color;
+};
+
 /// Something drawn in the world with the main camera: a colour (which fades) and a place in the drawing order,
 /// by sorting layer, then order within the layer, then the order renderers were made in.
 class Renderer : public Component, public Fadable {
@@ -29,9 +36,8 @@ public:
     int SortingOrder() const { return order_; }
     void SetSortingOrder(int order);
 
-    /// Draws the shapes moved by `offset` world units, in `color`: the renderer's own colour when it draws
-    /// itself, a ghost's when a trail draws it again where its object was.
-    virtual void Draw(Painter& painter, const View& view, Vector2 offset, Color color) const = 0;
+    /// Draws the shapes as they are, or as a ghost of them when one is given.
+    virtual void Draw(Painter& painter, const View& view, const Ghost* ghost) const = 0;
     /// Whether a ghost trail on its object draws it again.
     virtual bool LeavesGhost() const { return true; }
 

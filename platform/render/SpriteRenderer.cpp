@@ -20,21 +20,22 @@ Vector2 SpriteRenderer::ToScreen(const View& view, Vector2 local, Vector2 worldO
     return view.ToScreen(world.XY() + worldOffset);
 }
 
-void SpriteRenderer::Draw(Painter& painter, const View& view, Vector2 worldOffset, Color color) const {
+void SpriteRenderer::Draw(Painter& painter, const View& view, const Ghost* ghost) const {
     if (shape == Shape::Rect) {
-        DrawPart(painter, view, worldOffset, color, {0, 0, 1, 1});
+        DrawPart(painter, view, ghost, {0, 0, 1, 1});
         return;
     }
+    const Vector2 worldOffset = ghost ? ghost->offset : Vector2{};
     for (int i = 0; i < Painter::CircleSides; ++i) {
         const float angle = 2 * Mathf::Pi * static_cast<float>(i) / Painter::CircleSides;
         const Vector2 local = offset + Vector2{std::cos(angle) * size.x, std::sin(angle) * size.y} / 2;
         circleCorners[static_cast<std::size_t>(i)] = ToScreen(view, local, worldOffset);
     }
-    painter.FillPolygon(circleCorners, color);
+    painter.FillPolygon(circleCorners, ghost ? ghost->color : GetColor());
 }
 
-void SpriteRenderer::DrawPart(Painter& painter, const View& view, Vector2 worldOffset, Color color,
-                              const Rect& part) const {
+void SpriteRenderer::DrawPart(Painter& painter, const View& view, const Ghost* ghost, const Rect& part) const {
+    const Vector2 worldOffset = ghost ? ghost->offset : Vector2{};
     const Rect shown = Rect::Intersection(part, {0, 0, 1, 1});
     if (shown.width <= 0 || shown.height <= 0) return;
     auto local = [&](float u, float v) { return offset + Vector2{(u - 0.5f) * size.x, (v - 0.5f) * size.y}; };
@@ -44,7 +45,7 @@ void SpriteRenderer::DrawPart(Painter& painter, const View& view, Vector2 worldO
         ToScreen(view, local(shown.x + shown.width, shown.y + shown.height), worldOffset),
         ToScreen(view, local(shown.x, shown.y + shown.height), worldOffset),
     };
-    painter.FillPolygon(corners, color);
+    painter.FillPolygon(corners, ghost ? ghost->color : GetColor());
 }
 
 } // namespace bg

@@ -23,12 +23,12 @@ public:
     /// The name of the picture the game asked for; the placeholder drawing shows the shape in its colour.
     std::string sprite;
 
-    void Draw(Painter& painter, const View& view, Vector2 offset, Color color) const override;
+    void Draw(Painter& painter, const View& view, const Ghost* ghost) const override;
 
 protected:
     /// Draws the part of the sprite's rectangle that `part` covers of its unit square (0 to 1 from its
     /// bottom-left), through the object's transform.
-    void DrawPart(Painter& painter, const View& view, Vector2 worldOffset, Color color, const Rect& part) const;
+    void DrawPart(Painter& painter, const View& view, const Ghost* ghost, const Rect& part) const;
 
 private:
     Vector2 ToScreen(const View& view, Vector2 local, Vector2 worldOffset) const;

@@ -16,7 +16,7 @@ public:
     /// Where the text sits against its object's position.
     TextAnchor anchor = TextAnchor::MiddleCenter;
 
-    void Draw(Painter& painter, const View& view, Vector2 offset, Color color) const override;
+    void Draw(Painter& painter, const View& view, const Ghost* ghost) const override;
     bool LeavesGhost() const override { return false; }
 };
 
