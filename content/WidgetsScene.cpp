@@ -26,6 +26,7 @@
 #include <array>
 #include <cmath>
 #include <string>
+#include <string_view>
 
 namespace bg {
 
@@ -61,8 +62,15 @@ constexpr Color EnemyColor = Color::Hex(0xc0392b);
 constexpr Color BarBack = Color::Hex(0x1c1c1c);
 constexpr Color BarFront = Color::Hex(0xe74c3c);
 constexpr Color ShotColor = Color::Hex(0xf1c40f);
-constexpr Color CooldownMask{0, 0, 0, 0.6f};
+constexpr Color CooldownMask{0, 0, 0, 0.75f};
 constexpr Color Gold = Color::Hex(0xf39c12);
+
+/// A prefix followed by a number. (Appended: GCC 12 at -O3 misreads a literal joined to a string as overlapping.)
+std::string Numbered(std::string_view prefix, int number) {
+    std::string text(prefix);
+    text += std::to_string(number);
+    return text;
+}
 
 /// A target that takes hits, shows them on its clipped health bar, and stands up again when beaten.
 class DemoEnemy final : public Component {
@@ -91,7 +99,7 @@ private:
         SceneObject& number = GetWorld().CreateObject("damage number");
         number.GetTransform().SetPosition(GetTransform().Position() + Vector3{0, 1.2f, 0});
         auto& text = number.AddComponent<TextMesh>();
-        text.text = "-" + std::to_string(damage);
+        text.text = Numbered("-", damage);
         text.characterSize = 0.45f;
         text.SetColor(Gold);
         text.SetSortingLayer("Effects");
@@ -184,7 +192,7 @@ private:
 
     void CountKill() {
         ++kills_;
-        kills->text = "Kills " + std::to_string(kills_);
+        kills->text = Numbered("Kills ", kills_);
     }
 
     void RefreshSpecial() {
@@ -350,9 +358,9 @@ WorldParts BuildWorld(World& world) {
 }
 
 void BuildSkill(World& world, int slot, const Placement& placement) {
-    const std::string name = "skill " + std::to_string(slot + 1);
-    Button& button = MakeButton(world, name, nullptr, placement, Color::Hex(0x16a085), "S" + std::to_string(slot + 1),
-                                "Skill" + std::to_string(slot + 1));
+    const std::string name = Numbered("skill ", slot + 1);
+    Button& button = MakeButton(world, name, nullptr, placement, Color::Hex(0x16a085), Numbered("S", slot + 1),
+                                Numbered("Skill", slot + 1));
     Transform* face = &button.GetTransform();
     Image& mask = MakeImage(world, name + "/mask", face, {Anchor::Center, {}, placement.size}, CooldownMask);
     mask.shape = Shape::Circle;

@@ -154,6 +154,28 @@ TEST_F(ButtonTest, TapPutsAFingerOnAnyObject) {
     EXPECT_EQ(harness.Input().FingerCount(), 0);
 }
 
+template <int N>
+struct MadeOnFirstUse final : WorldSystem {
+    explicit MadeOnFirstUse(World&) {}
+};
+
+TEST_F(ButtonTest, AClickHandlerMayMakeSystemsOnFirstUse) {
+    // Clicks run inside the input system's part of the frame; making systems there must not upset the frame,
+    // with systems after the input system still to begin theirs.
+    harness.GetWorld().GetSystem<MadeOnFirstUse<0>>();
+    button->onClick.Add([this] {
+        World& world = harness.GetWorld();
+        world.GetSystem<MadeOnFirstUse<1>>();
+        world.GetSystem<MadeOnFirstUse<2>>();
+        world.GetSystem<MadeOnFirstUse<3>>();
+        world.GetSystem<MadeOnFirstUse<4>>();
+        world.GetSystem<MadeOnFirstUse<5>>();
+    });
+    harness.Press("ok");
+    EXPECT_EQ(clicks, 1);
+    EXPECT_NE(harness.GetWorld().FindSystem<MadeOnFirstUse<5>>(), nullptr);
+}
+
 TEST(ControlsTest, EveryControlsKeysAreRealKeys) {
     for (const Control& control : Controls) {
         for (std::string_view key : control.keys) {
