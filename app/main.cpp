@@ -1,4 +1,6 @@
 #include "content/Content.hpp"
+#include "core/GameManager.hpp"
+#include "core/SaveGameController.hpp"
 #include "platform/assets/Registry.hpp"
 #include "platform/assets/Scenes.hpp"
 #include "platform/object/Log.hpp"
@@ -6,7 +8,10 @@
 #include "platform/object/Time.hpp"
 #include "platform/object/World.hpp"
 #include "platform/schedule/Routine.hpp"
+#include "platform/store/DataFolder.hpp"
+#include "platform/store/SettingsStore.hpp"
 #include "platform/tween/Tween.hpp"
+#include "shell/account/AppFaceMgr.hpp"
 
 #include <charconv>
 #include <cstdio>
@@ -26,17 +31,22 @@ struct Options {
     int frames = DefaultHeadlessFrames;
     std::uint64_t seed = 1;
     std::string scene = DefaultScene;
+    std::optional<std::string> dataDir;
 };
 
 void PrintUsage(std::ostream& out) {
-    out << "usage: bladeguard [--headless] [--frames N] [--seed S] [--scene NAME]\n"
+    out << "usage: bladeguard [--headless] [--frames N] [--seed S] [--scene NAME] [--data-dir DIR]\n"
            "  --headless     run without a window and print a summary at the end\n"
            "  --frames N     frames to run headless (default "
         << DefaultHeadlessFrames
         << ")\n"
            "  --seed S       seed of the game's random stream (default 1)\n"
            "  --scene NAME   scene to start in (default "
-        << DefaultScene << ")\n  scenes:";
+        << DefaultScene
+        << ")\n"
+           "  --data-dir DIR folder of the saved game (default $"
+        << bg::DataFolder::EnvironmentVariable << ", else $XDG_DATA_HOME/bladeguard or ~/.local/share/bladeguard)\n"
+        << "  scenes:";
     for (const auto& name : bg::Scenes::Names())
         out << ' ' << name;
     out << '\n';
@@ -61,7 +71,7 @@ std::optional<Options> ParseArguments(int argc, char** argv) {
         };
         if (arg == "--headless") {
             options.headless = true;
-        } else if (arg == "--frames" || arg == "--seed" || arg == "--scene") {
+        } else if (arg == "--frames" || arg == "--seed" || arg == "--scene" || arg == "--data-dir") {
             auto text = value();
             if (!text) {
                 std::cerr << "bladeguard: " << arg << " needs a value\n";
@@ -69,6 +79,8 @@ std::optional<Options> ParseArguments(int argc, char** argv) {
             }
             if (arg == "--scene") {
                 options.scene = *text;
+            } else if (arg == "--data-dir") {
+                options.dataDir = std::string(*text);
             } else if (arg == "--frames") {
                 auto frames = ParseNumber<int>(*text);
                 if (!frames || *frames < 0) {
@@ -99,17 +111,48 @@ std::optional<Options> ParseArguments(int argc, char** argv) {
     return options;
 }
 
+/// Opens the saved game's store in the data folder and makes it the one the game uses. Prints why not on failure.
+bool OpenSavedGame(const Options& options) {
+    auto folder = bg::DataFolder::Resolve(options.dataDir);
+    if (folder.folder.empty()) {
+        std::cerr << "bladeguard: " << folder.error << '\n';
+        return false;
+    }
+    auto store = bg::SettingsStore::Open(folder.folder / bg::DataFolder::SettingsFileName);
+    if (!store) {
+        std::cerr << "bladeguard: cannot open the saved game in " << folder.folder.string() << '\n';
+        return false;
+    }
+    bg::SettingsStore::Install(std::move(store));
+    bg::AppFaceMgr::Instance().Init();
+    return true;
+}
+
 int RunHeadless(const Options& options) {
     bg::Log::SetQuiet(true);
+    if (!OpenSavedGame(options)) return 1;
+    const bool savedBefore = bg::SettingsStore::Current().HasKey(bg::AppFaceMgr::LocalCopyKey);
     bg::Random::InitState(options.seed);
     bg::World world;
     world.LoadSceneNow(options.scene);
+    // The save manager outlives every scene; it loads the record when it starts.
+    world.CreateObject("SaveGameController").AddComponent<bg::SaveGameController>();
     for (int frame = 0; frame < options.frames; ++frame)
         world.Step(bg::World::HeadlessFrameSeconds);
     std::printf("%s: %d frames, %.2f s, %zu objects, %zu delayed calls, %zu routines, %d tweens, seed %llu\n",
                 options.scene.c_str(), bg::Time::frameCount, bg::Time::time, world.ObjectCount(),
                 world.GetScheduler().PendingCount(), world.GetRoutines().RunningCount(), bg::Tweens::ActiveCount(),
                 static_cast<unsigned long long>(options.seed));
+    const std::string file = bg::SettingsStore::Current().File().string();
+    if (bg::SaveGameController::IsRecordLoaded()) {
+        // The game saves on its way out: the whole record, in one transaction.
+        bg::AppFaceMgr::Instance().Store()->SaveData2Json();
+        std::printf("saved game %s (%s): level %d, %d coins, %d gems, stage %d\n", file.c_str(),
+                    savedBefore ? "loaded" : "new", bg::GameManager::levelPlayer, bg::GameManager::totalCoin,
+                    bg::GameManager::totalGem, bg::GameManager::key_stage);
+    } else {
+        std::printf("saved game %s: not loaded, as no frame ran; left as it was\n", file.c_str());
+    }
     return bg::Log::ErrorCount() == 0 ? 0 : 1;
 }
 
