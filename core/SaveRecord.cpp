@@ -7,7 +7,7 @@ namespace bg {
 namespace {
 using G = GameManager;
 
-const SaveRecordEntry Entries[] = {
+constexpr SaveRecordEntry Entries[] = {
     {"rate", &G::rate},
     {"tutorial", &G::Tutorial},
     {"sound", &G::key_sound},
