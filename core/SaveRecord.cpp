@@ -49,7 +49,14 @@ constexpr SaveRecordEntry Entries[] = {
     {"stageBonus", &G::bonusStage, StageBonusSlots},
     {"language", &G::_languageSave},
 };
-static_assert(std::size(Entries) == 40);
+template <class Field>
+constexpr int CountOf() {
+    int count = 0;
+    for (const SaveRecordEntry& entry : Entries)
+        count += std::holds_alternative<Field>(entry.field) ? 1 : 0;
+    return count;
+}
+static_assert(CountOf<int*>() == 24 && CountOf<std::string*>() == 3 && CountOf<std::vector<int>*>() == 13);
 } // namespace
 
 std::span<const SaveRecordEntry> SaveRecord() {

@@ -29,11 +29,26 @@ namespace {
 
 using Record = std::vector<std::variant<int, std::string, std::vector<int>>>;
 
-std::filesystem::path FuzzFile() {
-    const std::filesystem::path folder =
-        std::filesystem::exists("/dev/shm") ? "/dev/shm" : std::filesystem::temp_directory_path();
-    return folder / ("bladeguard-fuzz-" + std::to_string(getpid()) + ".sqlite3");
-}
+/// The settings file the inputs are written to, removed when the fuzzer ends.
+class FuzzFile {
+public:
+    static const std::filesystem::path& Path() {
+        static const FuzzFile file;
+        return file.path_;
+    }
+    ~FuzzFile() {
+        for (const char* suffix : {"", "-wal", "-shm"})
+            std::filesystem::remove(path_.string() + suffix);
+    }
+
+private:
+    FuzzFile() {
+        const std::filesystem::path folder =
+            std::filesystem::exists("/dev/shm") ? "/dev/shm" : std::filesystem::temp_directory_path();
+        path_ = folder / ("bladeguard-fuzz-" + std::to_string(getpid()) + ".sqlite3");
+    }
+    std::filesystem::path path_;
+};
 
 void Require(bool holds) {
     if (!holds) std::abort();
@@ -139,7 +154,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return true;
     }();
     (void)quiet;
-    static const std::filesystem::path file = FuzzFile();
+    const std::filesystem::path& file = FuzzFile::Path();
     WriteFile(file, data, size);
     const Record first = LoadRun(file);
     RequirePlayableState();

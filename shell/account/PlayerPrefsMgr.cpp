@@ -6,11 +6,21 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <charconv>
+
 namespace bg {
 
 namespace {
 
 constexpr const char* NotOneObject = "the text is not one JSON object";
+
+template <class Integer>
+std::string DecimalText(Integer value) {
+    char buffer[24];
+    auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return std::string(buffer, error == std::errc() ? end : buffer);
+}
 
 /// Reads a store text without building a document: one object whose members are texts. A number member is kept
 /// as its text; members of any other kind (null, true, lists, objects) are left out and counted. Nesting costs no
@@ -23,8 +33,8 @@ public:
 
     bool null() override { return Member(std::nullopt); }
     bool boolean(bool) override { return Member(std::nullopt); }
-    bool number_integer(number_integer_t value) override { return Member(std::to_string(value)); }
-    bool number_unsigned(number_unsigned_t value) override { return Member(std::to_string(value)); }
+    bool number_integer(number_integer_t value) override { return Member(DecimalText(value)); }
+    bool number_unsigned(number_unsigned_t value) override { return Member(DecimalText(value)); }
     bool number_float(number_float_t, const string_t& text) override { return Member(text); }
     bool string(string_t& value) override { return Member(std::move(value)); }
     bool binary(binary_t&) override { return Member(std::nullopt); }
