@@ -116,12 +116,19 @@ void PlayerPrefsMgr::SetInt(std::string_view name, int value) {
     SetObject(name, NumberText::FromInt(value));
 }
 
-int PlayerPrefsMgr::GetInt(std::string_view name, int defaultValue) const {
-    const std::string* text = Find(name);
+/// The number in the entry's text; `defaultValue` when the entry is absent, or, with a warning, not a number.
+template <class T>
+T PlayerPrefsMgr::ReadNumber(std::string_view key, T defaultValue, std::optional<T> (*parse)(std::string_view),
+                             const char* what) const {
+    const std::string* text = Find(key);
     if (!text) return defaultValue;
-    if (auto value = NumberText::ToInt(*text)) return *value;
-    Log::Warning("store: the entry '", name, "' is not a whole number; keeping ", defaultValue);
+    if (auto value = parse(*text)) return *value;
+    Log::Warning("store: the entry '", key, "' is not ", what, "; keeping ", defaultValue);
     return defaultValue;
+}
+
+int PlayerPrefsMgr::GetInt(std::string_view name, int defaultValue) const {
+    return ReadNumber(name, defaultValue, &NumberText::ToInt, "a whole number");
 }
 
 void PlayerPrefsMgr::SetFloat(std::string_view key, float value) {
@@ -129,11 +136,7 @@ void PlayerPrefsMgr::SetFloat(std::string_view key, float value) {
 }
 
 float PlayerPrefsMgr::GetFloat(std::string_view key, float defaultValue) const {
-    const std::string* text = Find(key);
-    if (!text) return defaultValue;
-    if (auto value = NumberText::ToFloat(*text)) return *value;
-    Log::Warning("store: the entry '", key, "' is not a number; keeping ", defaultValue);
-    return defaultValue;
+    return ReadNumber(key, defaultValue, &NumberText::ToFloat, "a number");
 }
 
 void PlayerPrefsMgr::SetString(std::string_view key, std::string_view value) {

@@ -42,6 +42,9 @@ public:
 
 private:
     const std::string* Find(std::string_view key) const;
+    template <class T>
+    T ReadNumber(std::string_view key, T defaultValue, std::optional<T> (*parse)(std::string_view),
+                 const char* what) const;
 
     std::map<std::string, std::string, std::less<>> dic;
 };
