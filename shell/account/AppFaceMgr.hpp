@@ -13,7 +13,7 @@ public:
     /// The package's own name for its store file in the data folder.
     static constexpr const char* StoreFileName = "player-data.json";
     /// The settings-store entry that keeps a guest's store text between runs.
-    static constexpr const char* LocalCopyKey = "kinto.localData";
+    static constexpr const char* LocalCopyKey = "account.localData";
 
     static AppFaceMgr& Instance();
 

@@ -161,9 +161,7 @@ bool PlayerPrefsMgr::HasKey(std::string_view key) const {
 }
 
 std::string PlayerPrefsMgr::SerializeData() const {
-    nlohmann::json object = nlohmann::json::object();
-    for (const auto& [key, value] : dic)
-        object[key] = value;
+    const nlohmann::json object(dic);
     // Bytes that are not UTF-8 become U+FFFD rather than failing the whole save.
     return object.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
