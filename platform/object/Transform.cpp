@@ -106,8 +106,28 @@ bool Transform::IsChildOf(const Transform& ancestor) const {
     return false;
 }
 
+void Transform::AddWatcher(TransformWatcher& watcher) {
+    watcher.nextWatcher_ = watchers_;
+    watchers_ = &watcher;
+}
+
+void Transform::RemoveWatcher(TransformWatcher& watcher) {
+    for (TransformWatcher** link = &watchers_; *link; link = &(*link)->nextWatcher_) {
+        if (*link == &watcher) {
+            *link = watcher.nextWatcher_;
+            watcher.nextWatcher_ = nullptr;
+            return;
+        }
+    }
+}
+
 void Transform::NotifyMoved() {
-    if (watcher_) watcher_->OnTransformMoved(*this);
+    // The next link is read first: a watcher may remove itself when told.
+    for (TransformWatcher* watcher = watchers_; watcher;) {
+        TransformWatcher* next = watcher->nextWatcher_;
+        watcher->OnTransformMoved(*this);
+        watcher = next;
+    }
     for (Transform* child : children_)
         child->NotifyMoved();
 }
