@@ -17,6 +17,8 @@ namespace {
 constexpr float Friction = 0.4f;
 constexpr float Density = 1; // bodies set their own mass; the density only spreads it over the shapes
 constexpr float PlacementTolerance = 1e-5f;
+// Room for the contacts a collider usually has at once, so that stepping allocates nothing once running.
+constexpr std::size_t UsualContacts = 8;
 
 bool Near(float a, float b) {
     return std::fabs(a - b) <= PlacementTolerance;
@@ -96,6 +98,7 @@ void Collider2D::Attach() {
     def.userData.pointer = reinterpret_cast<std::uintptr_t>(this);
     fixture_ = body->CreateFixture(&def);
     rigidBody_ = rigidBody;
+    contactSlots_.reserve(UsualContacts);
     attachId_ = Physics().NextAttachId();
     attachedParent_ = GetTransform().Parent();
     GetTransform().AddWatcher(*this);

@@ -78,6 +78,9 @@ public:
 
     /// Records of touching pairs now held: for tests and the benchmark.
     std::size_t ContactCount() const { return contacts_.PairCount(); }
+    /// Box2D itself, for engine code that needs more of it (the skeleton's ragdoll joints). Game code never
+    /// steps it or changes bodies of ours behind their components.
+    b2World& Box2DWorld() { return world_; }
 
 private:
     friend class Collider2D;
@@ -87,7 +90,6 @@ private:
     static constexpr int PositionIterations = 3;
 
     // For the components.
-    b2World& Box2DWorld() { return world_; }
     ContactTracker& Contacts() { return contacts_; }
     std::uint32_t NextAttachId() { return ++lastAttachId_; }
     void QueueAttach(Collider2D& collider);
