@@ -6,6 +6,7 @@ namespace bg {
 
 void RegisterContent() {
     RegisterSandbox();
+    RegisterSoundPlayer();
 }
 
 } // namespace bg

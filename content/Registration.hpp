@@ -4,5 +4,6 @@
 namespace bg {
 
 void RegisterSandbox();
+void RegisterSoundPlayer();
 
 } // namespace bg

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/assets/Registry.hpp"
+
 #include <functional>
 #include <string>
 #include <string_view>

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/assets/Registry.hpp"
 #include "platform/object/Math.hpp"
 
 #include <functional>

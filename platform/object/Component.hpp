@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/object/SlabAllocator.hpp"
 #include "platform/object/Tracked.hpp"
 #include "platform/schedule/Routine.hpp"
 #include "platform/schedule/Scheduler.hpp"
@@ -23,6 +24,10 @@ class Component : public Tracked {
 public:
     Component() = default;
     ~Component() override;
+
+    // Components come from the slab allocator; the virtual destructor hands the true size back on delete.
+    static void* operator new(std::size_t size) { return SlabAllocator::Allocate(size); }
+    static void operator delete(void* memory, std::size_t size) noexcept { SlabAllocator::Free(memory, size); }
 
     SceneObject& GetObject() const { return *object_; }
     Transform& GetTransform() const;

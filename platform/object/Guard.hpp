@@ -10,7 +10,7 @@ namespace bg {
 /// Runs one engine callback into game code. A throw is logged with what was running and the frame goes on, so
 /// one faulty handler never takes the game down; the world harness fails any test that logged an error.
 template <class Fn>
-void Guarded(const char* what, const std::string& who, Fn&& fn) {
+[[gnu::always_inline]] inline void Guarded(const char* what, const std::string& who, Fn&& fn) {
     try {
         fn();
     } catch (const std::exception& e) {

@@ -15,27 +15,36 @@ struct LifeRecord {
     std::uint32_t handles = 0;
 };
 
-/// Base of everything a handle may point at: scene objects and components.
+/// Base of everything a handle may point at: scene objects and components. The life record is made when the
+/// first handle is, so objects nobody holds a handle to cost no extra allocation.
 class Tracked {
 public:
-    Tracked() : life_(new LifeRecord) {}
+    Tracked() = default;
     virtual ~Tracked() {
+        if (!life_) return;
         life_->alive = false;
         if (life_->handles == 0) delete life_;
     }
     Tracked(const Tracked&) = delete;
     Tracked& operator=(const Tracked&) = delete;
 
-    LifeRecord* Life() const { return life_; }
-    bool IsAlive() const { return life_->alive; }
+    LifeRecord* Life() const {
+        if (!life_) life_ = new LifeRecord{!ended_, 0};
+        return life_;
+    }
+    bool IsAlive() const { return !ended_; }
 
 protected:
     friend class World;
     /// From here on every handle reads this object as gone, even before its memory is freed.
-    void EndLife() { life_->alive = false; }
+    void EndLife() {
+        ended_ = true;
+        if (life_) life_->alive = false;
+    }
 
 private:
-    LifeRecord* life_;
+    mutable LifeRecord* life_ = nullptr;
+    bool ended_ = false;
 };
 
 /// Thrown when code reaches through a handle whose object has been destroyed.

@@ -11,12 +11,12 @@
 namespace bg {
 
 namespace {
-World* current = nullptr;
+World* currentWorld = nullptr;
 constexpr int MaxFixedStepsPerFrame = 5;
 } // namespace
 
-World::World() : previous_(current) {
-    current = this;
+World::World() : previous_(currentWorld) {
+    currentWorld = this;
     Time::deltaTime = 0;
     Time::unscaledDeltaTime = 0;
     Time::time = 0;
@@ -42,16 +42,16 @@ World::~World() {
     }
     shuttingDown_ = true;
     systems_.clear();
-    current = previous_;
+    currentWorld = previous_;
 }
 
 World& World::Current() {
-    if (!current) throw std::logic_error("no world is running");
-    return *current;
+    if (!currentWorld) throw std::logic_error("no world is running");
+    return *currentWorld;
 }
 
 World* World::CurrentOrNull() {
-    return current;
+    return currentWorld;
 }
 
 // --- objects -------------------------------------------------------------------------------------------------
@@ -212,25 +212,43 @@ void World::RunStarts() {
     starters_.clear();
 }
 
-void World::RunPhase(Phase phase) {
-    std::vector<Component*>& list =
-        phase == Phase::Update ? updaters_ : (phase == Phase::FixedUpdate ? fixedUpdaters_ : lateUpdaters_);
+namespace {
+/// Calls one lifecycle method on every component of a list. The guard sits around the loop, not each call, to
+/// keep the per-component step to a load and a virtual call; after a throw the loop resumes past the thrower.
+template <void (Component::*Method)()>
+void RunList(const std::vector<Component*>& list, const char* what) {
     // Components enlisted during the pass wait for the next one.
     const std::size_t count = list.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Component* component = list[i];
-        if (!component) continue;
-        switch (phase) {
-        case Phase::Update:
-            Guarded("Update", component->object_->name_, [&] { component->Update(); });
-            break;
-        case Phase::FixedUpdate:
-            Guarded("FixedUpdate", component->object_->name_, [&] { component->FixedUpdate(); });
-            break;
-        case Phase::LateUpdate:
-            Guarded("LateUpdate", component->object_->name_, [&] { component->LateUpdate(); });
-            break;
+    std::size_t i = 0;
+    while (i < count) {
+        Component* current = nullptr;
+        try {
+            for (; i < count; ++i) {
+                current = list[i];
+                if (current) (current->*Method)();
+            }
+        } catch (const std::exception& e) {
+            Log::Error(what, " on ", current->GetObject().Name(), ": ", e.what());
+            ++i;
+        } catch (...) {
+            Log::Error(what, " on ", current->GetObject().Name(), ": unknown exception");
+            ++i;
         }
+    }
+}
+} // namespace
+
+void World::RunPhase(Phase phase) {
+    switch (phase) {
+    case Phase::Update:
+        RunList<&Component::Update>(updaters_, "Update");
+        break;
+    case Phase::FixedUpdate:
+        RunList<&Component::FixedUpdate>(fixedUpdaters_, "FixedUpdate");
+        break;
+    case Phase::LateUpdate:
+        RunList<&Component::LateUpdate>(lateUpdaters_, "LateUpdate");
+        break;
     }
 }
 

@@ -126,6 +126,10 @@ void RoutineRunner::RunDue(double time, double realtime) {
     for (std::size_t i = 0; i < count; ++i) {
         QueueItem item = polled_[i];
         if (!IsCurrent(item.slot, item.seq)) continue;
+        if (item.seq >= passSeq) { // suspended by a routine resumed above, in this same pass
+            polled_[kept++] = item;
+            continue;
+        }
         State& state = states_[static_cast<std::size_t>(item.slot)];
         bool ready = state.wait == RoutineWait::NextFrame;
         if (!ready) {

@@ -1,6 +1,8 @@
 #include "tests/support/WorldHarness.hpp"
 
 #include "content/Content.hpp"
+#include "platform/audio/Audio.hpp"
+#include "platform/locale/Locale.hpp"
 #include "platform/object/Random.hpp"
 
 #include <algorithm>
@@ -12,6 +14,10 @@ WorldHarness::WorldHarness(std::uint64_t seed) {
     previousSink_ = Log::SetSink([this](LogLevel level, std::string_view text) {
         lines_.push_back({level, std::string(text)});
     });
+    auto audio = std::make_unique<NullAudioBackend>();
+    audio_ = audio.get();
+    previousAudio_ = bg::Audio::Install(std::move(audio));
+    Locale::Reset();
     RegisterContent();
     Random::InitState(seed);
     world_ = std::make_unique<World>();
@@ -19,6 +25,7 @@ WorldHarness::WorldHarness(std::uint64_t seed) {
 
 WorldHarness::~WorldHarness() {
     world_.reset();
+    bg::Audio::Install(std::move(previousAudio_));
     Log::SetSink(std::move(previousSink_));
 }
 

@@ -1,12 +1,15 @@
 #pragma once
 
 #include "platform/assets/Scenes.hpp"
+#include "platform/audio/AudioBackend.hpp"
+#include "platform/audio/NullAudioBackend.hpp"
 #include "platform/object/Log.hpp"
 #include "platform/object/World.hpp"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -22,6 +25,8 @@ public:
     WorldHarness& operator=(const WorldHarness&) = delete;
 
     World& GetWorld() { return *world_; }
+    /// What the game asked the sound back-end to play: a fresh null back-end for each harness.
+    NullAudioBackend& Sound() { return *audio_; }
 
     /// Loads a registered scene now, as the game's start does.
     void Load(const std::string& scene);
@@ -49,6 +54,8 @@ public:
 private:
     std::vector<LogLine> lines_;
     Log::Sink previousSink_;
+    NullAudioBackend* audio_ = nullptr;
+    std::unique_ptr<AudioBackend> previousAudio_;
     std::unique_ptr<World> world_;
 };
 

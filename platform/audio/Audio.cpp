@@ -1,0 +1,50 @@
+#include "platform/audio/Audio.hpp"
+
+#include "platform/audio/MixerAudioBackend.hpp"
+#include "platform/audio/NullAudioBackend.hpp"
+#include "platform/object/Log.hpp"
+
+#include <string>
+#include <utility>
+
+namespace bg {
+
+namespace {
+
+NullAudioBackend& BuiltIn() {
+    static NullAudioBackend silent;
+    return silent;
+}
+
+std::unique_ptr<AudioBackend>& Installed() {
+    static std::unique_ptr<AudioBackend> installed;
+    return installed;
+}
+
+} // namespace
+
+AudioBackend& Audio::Backend() {
+    if (auto& installed = Installed()) return *installed;
+    return BuiltIn();
+}
+
+std::unique_ptr<AudioBackend> Audio::Install(std::unique_ptr<AudioBackend> backend) {
+    return std::exchange(Installed(), std::move(backend));
+}
+
+bool Audio::OpenDevice() {
+    std::string whyNot;
+    auto device = MixerAudioBackend::Open(whyNot);
+    if (!device) {
+        Log::Warning("no sound device (", whyNot, "): the game runs silent");
+        return false;
+    }
+    Install(std::move(device));
+    return true;
+}
+
+void Audio::CloseDevice() {
+    Install(nullptr);
+}
+
+} // namespace bg

@@ -1,0 +1,49 @@
+#include "platform/locale/Locale.hpp"
+
+#include "platform/object/Log.hpp"
+
+#include <utility>
+
+namespace bg {
+
+namespace {
+
+struct State {
+    std::size_t language = DefaultLanguageIndex;
+    LocaleTable table;
+};
+
+State& Current() {
+    static State state;
+    return state;
+}
+
+} // namespace
+
+bool Locale::SetLanguage(std::string_view name) {
+    const auto language = LanguageByName(name);
+    if (!language) {
+        Log::Warning("no language is called '", name, "': the game stays in ", CurrentLanguage().name);
+        return false;
+    }
+    Current().language = *language;
+    return true;
+}
+
+const Language& Locale::CurrentLanguage() {
+    return Languages[Current().language];
+}
+
+void Locale::UseTable(LocaleTable table) {
+    Current().table = std::move(table);
+}
+
+std::string Locale::Text(std::string_view key) {
+    return Current().table.Lookup(key, Current().language);
+}
+
+void Locale::Reset() {
+    Current() = State{};
+}
+
+} // namespace bg
