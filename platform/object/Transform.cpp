@@ -1,6 +1,8 @@
 #include "platform/object/Transform.hpp"
 
+#include "platform/object/Log.hpp"
 #include "platform/object/SceneObject.hpp"
+#include "platform/object/World.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -72,6 +74,11 @@ Vector3 Transform::LossyScale() const {
 void Transform::SetParent(Transform* parent, bool keepWorld) {
     if (parent == parent_) return;
     if (parent && (parent == this || parent->IsChildOf(*this))) return; // a cycle would loop every walk
+    if (owner_.IsDestroying()) {
+        // Taken out of its dying subtree it would stay marked for destruction yet never be destroyed.
+        Log::Warning("SetParent refused: ", owner_.Name(), " is being destroyed");
+        return;
+    }
     Vector3 position = Position();
     float rotation = Rotation();
     Vector3 scale = LossyScale();
@@ -87,6 +94,7 @@ void Transform::SetParent(Transform* parent, bool keepWorld) {
     }
     owner_.OnParentChanged();
     NotifyMoved();
+    if (parent_ && parent_->owner_.IsDestroying()) owner_.GetWorld().Destroy(owner_); // it goes with its parent
 }
 
 Transform* Transform::Find(const std::string& name) const {

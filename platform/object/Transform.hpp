@@ -53,7 +53,8 @@ public:
     Vector3 InverseTransformPoint(Vector3 world) const;
 
     Transform* Parent() const { return parent_; }
-    /// Re-parents this transform; with keepWorld the world position, rotation and scale stay as they were.
+    /// Re-parents this transform; with keepWorld the world position, rotation and scale stay as they were. An
+    /// object being destroyed keeps its parent; one put under a parent being destroyed goes with it.
     void SetParent(Transform* parent, bool keepWorld = true);
     const std::vector<Transform*>& Children() const { return children_; }
     int ChildCount() const { return static_cast<int>(children_.size()); }

@@ -117,10 +117,14 @@ void ContactTracker::Dispatch() {
     for (std::size_t slot = 0; slot < pairs_.size(); ++slot) {
         const Pair& pair = pairs_[slot];
         if (!pair.live || !pair.trigger || pair.enteredStep == step_) continue;
-        Collider2D& a = *pair.a;
-        Collider2D& b = *pair.b;
-        Tell(Phase::Stay, true, a, b, BodyObjectOf(a), nullptr, true);
-        if (pairs_[slot].live) Tell(Phase::Stay, true, b, a, BodyObjectOf(b), nullptr, false);
+        for (bool aSide : {true, false}) {
+            Collider2D& own = aSide ? *pair.a : *pair.b;
+            Collider2D& other = aSide ? *pair.b : *pair.a;
+            SceneObject* bodyObject = BodyObjectOf(own);
+            Tell(Phase::Stay, true, own, other, own.GetObject(), nullptr, aSide);
+            if (bodyObject && pairs_[slot].live) Tell(Phase::Stay, true, own, other, *bodyObject, nullptr, aSide);
+            if (!pairs_[slot].live) break;
+        }
     }
 }
 
@@ -135,19 +139,32 @@ void ContactTracker::Enter(const Event& event) {
         slot = freePairs_.back();
         freePairs_.pop_back();
     }
-    SceneObject* aBody = BodyObjectOf(*event.a);
-    SceneObject* bBody = BodyObjectOf(*event.b);
-    pairs_[static_cast<std::size_t>(slot)] = {event.a, event.b, step_, step_, event.trigger, event.overlapPass,
-                                              true,    true,    false, aBody, bBody};
+    Pair& pair = pairs_[static_cast<std::size_t>(slot)];
+    pair.a = event.a;
+    pair.b = event.b;
+    pair.enteredStep = pair.seenStep = step_;
+    pair.trigger = event.trigger;
+    pair.overlapPass = event.overlapPass;
+    pair.live = true;
     event.a->contactSlots_.push_back(slot);
     event.b->contactSlots_.push_back(slot);
     if (event.overlapPass) ++overlapPairs_;
-    Tell(Phase::Enter, event.trigger, *event.a, *event.b, aBody, &event, true);
-    // The first side's handler may have ended the pair already; the second side then hears of neither.
-    Pair& after = pairs_[static_cast<std::size_t>(slot)];
-    if (!after.live) return;
-    after.bHeard = true;
-    Tell(Phase::Enter, event.trigger, *event.b, *event.a, bBody, &event, false);
+    // A handler may end the pair at once; those not yet told then hear of neither its enter nor its exit.
+    if (TellEnter(slot, true, event)) TellEnter(slot, false, event);
+}
+
+bool ContactTracker::TellEnter(int slot, bool aSide, const Event& event) {
+    Collider2D& own = aSide ? *event.a : *event.b;
+    Collider2D& other = aSide ? *event.b : *event.a;
+    SceneObject* bodyObject = BodyObjectOf(own);
+    HeardOn(slot, aSide).objectHeard = true;
+    Tell(Phase::Enter, event.trigger, own, other, own.GetObject(), &event, aSide);
+    if (!pairs_[static_cast<std::size_t>(slot)].live) return false;
+    if (bodyObject) {
+        HeardOn(slot, aSide).bodyObject = bodyObject;
+        Tell(Phase::Enter, event.trigger, own, other, *bodyObject, &event, aSide);
+    }
+    return pairs_[static_cast<std::size_t>(slot)].live;
 }
 
 void ContactTracker::Leave(const Event& event) {
@@ -155,8 +172,20 @@ void ContactTracker::Leave(const Event& event) {
     if (slot < 0) return;
     const Pair pair = pairs_[static_cast<std::size_t>(slot)];
     ReleasePair(slot);
-    if (pair.aHeard) Tell(Phase::Exit, pair.trigger, *pair.a, *pair.b, pair.aBodyObject.Get(), nullptr, true);
-    if (pair.bHeard) Tell(Phase::Exit, pair.trigger, *pair.b, *pair.a, pair.bBodyObject.Get(), nullptr, false);
+    TellExit(pair.trigger, *pair.a, *pair.b, pair.aHeard, false, true);
+    TellExit(pair.trigger, *pair.b, *pair.a, pair.bHeard, false, false);
+}
+
+void ContactTracker::TellExit(bool trigger, Collider2D& own, Collider2D& other, const Listeners& heard,
+                              bool ownIsLeaving, bool aSide) {
+    // The side that leaves the world hears of it only where it stays active and is not being destroyed.
+    auto listens = [&](const SceneObject& receiver) {
+        return !ownIsLeaving || (receiver.ActiveInHierarchy() && !receiver.IsDestroying());
+    };
+    if (heard.objectHeard && listens(own.GetObject()))
+        Tell(Phase::Exit, trigger, own, other, own.GetObject(), nullptr, aSide);
+    if (SceneObject* bodyObject = heard.bodyObject.Get(); bodyObject && listens(*bodyObject))
+        Tell(Phase::Exit, trigger, own, other, *bodyObject, nullptr, aSide);
 }
 
 SceneObject* ContactTracker::BodyObjectOf(const Collider2D& collider) {
@@ -164,12 +193,13 @@ SceneObject* ContactTracker::BodyObjectOf(const Collider2D& collider) {
     return bodyObject == &collider.GetObject() ? nullptr : bodyObject;
 }
 
-void ContactTracker::Tell(Phase phase, bool trigger, Collider2D& own, Collider2D& other, SceneObject* bodyObject,
+void ContactTracker::Tell(Phase phase, bool trigger, Collider2D& own, Collider2D& other, SceneObject& receiver,
                           const Event* seen, bool aSide) {
-    SceneObject& object = own.GetObject();
-    if (bodyObject == &object) bodyObject = nullptr;
     if (trigger) {
-        auto call = [&](Component& component) {
+        const char* name = phase == Phase::Enter  ? "OnTriggerEnter2D"
+                           : phase == Phase::Stay ? "OnTriggerStay2D"
+                                                  : "OnTriggerExit2D";
+        Deliver(receiver, name, [&](Component& component) {
             switch (phase) {
             case Phase::Enter:
                 component.OnTriggerEnter2D(other);
@@ -181,12 +211,7 @@ void ContactTracker::Tell(Phase phase, bool trigger, Collider2D& own, Collider2D
                 component.OnTriggerExit2D(other);
                 break;
             }
-        };
-        const char* name = phase == Phase::Enter  ? "OnTriggerEnter2D"
-                           : phase == Phase::Stay ? "OnTriggerStay2D"
-                                                  : "OnTriggerExit2D";
-        Deliver(object, name, call);
-        if (bodyObject) Deliver(*bodyObject, name, call);
+        });
         return;
     }
     Collision2D collision;
@@ -208,16 +233,13 @@ void ContactTracker::Tell(Phase phase, bool trigger, Collider2D& own, Collider2D
     }
     // Collisions have no stay.
     const bool enter = phase == Phase::Enter;
-    auto call = [&](Component& component) {
+    Deliver(receiver, enter ? "OnCollisionEnter2D" : "OnCollisionExit2D", [&](Component& component) {
         if (enter) {
             component.OnCollisionEnter2D(collision);
         } else {
             component.OnCollisionExit2D(collision);
         }
-    };
-    const char* name = enter ? "OnCollisionEnter2D" : "OnCollisionExit2D";
-    Deliver(object, name, call);
-    if (bodyObject) Deliver(*bodyObject, name, call);
+    });
 }
 
 // --- colliders leaving ---------------------------------------------------------------------------------------------
@@ -243,9 +265,8 @@ void ContactTracker::CollectExits(Collider2D& collider, std::vector<Exit>& exits
         const int slot = collider.contactSlots_.back();
         const Pair& pair = pairs_[static_cast<std::size_t>(slot)];
         const bool leavingIsA = pair.a == &collider;
-        exits.push_back({&collider, leavingIsA ? pair.b : pair.a, leavingIsA ? pair.aBodyObject : pair.bBodyObject,
-                         leavingIsA ? pair.bBodyObject : pair.aBodyObject, pair.trigger,
-                         leavingIsA ? pair.aHeard : pair.bHeard, leavingIsA ? pair.bHeard : pair.aHeard});
+        exits.push_back({&collider, leavingIsA ? pair.b : pair.a, leavingIsA ? pair.aHeard : pair.bHeard,
+                         leavingIsA ? pair.bHeard : pair.aHeard, pair.trigger});
         ReleasePair(slot);
     }
 }
@@ -253,11 +274,9 @@ void ContactTracker::CollectExits(Collider2D& collider, std::vector<Exit>& exits
 void ContactTracker::TellExits(std::vector<Exit>& exits) {
     for (const Exit& exit : exits) {
         if (quiet_) break;
-        const SceneObject& leaving = exit.leaving->GetObject();
-        if (exit.leavingHeard && leaving.ActiveInHierarchy() && !leaving.IsDestroying())
-            Tell(Phase::Exit, exit.trigger, *exit.leaving, *exit.other, exit.leavingBodyObject.Get(), nullptr, true);
-        if (exit.otherHeard)
-            Tell(Phase::Exit, exit.trigger, *exit.other, *exit.leaving, exit.otherBodyObject.Get(), nullptr, false);
+        // Which side is a does not matter here: exits carry no contact points.
+        TellExit(exit.trigger, *exit.leaving, *exit.other, exit.leavingHeard, true, true);
+        TellExit(exit.trigger, *exit.other, *exit.leaving, exit.otherHeard, false, false);
     }
     exits.clear();
     if (exits.capacity() > exitScratch_.capacity()) exitScratch_.swap(exits);

@@ -51,6 +51,12 @@ public:
     std::size_t PairCount() const { return pairs_.size() - freePairs_.size(); }
 
 private:
+    /// Who heard a pair's enter on one side: the collider's object, and the object of its body when that is
+    /// another (a collider on a child). Only they hear the exit, even if the collider has left the body since.
+    struct Listeners {
+        bool objectHeard = false;
+        Ref<SceneObject> bodyObject; // set once it has heard
+    };
     struct Pair {
         Collider2D* a = nullptr;
         Collider2D* b = nullptr;
@@ -59,12 +65,8 @@ private:
         bool trigger = false;
         bool overlapPass = false;
         bool live = false;
-        bool aHeard = false; // each side hears of an exit only if it heard of the enter
-        bool bHeard = false;
-        // The objects of the bodies that heard of the enter for a collider on a child: they hear of the exit
-        // even when the collider has left the body since.
-        Ref<SceneObject> aBodyObject;
-        Ref<SceneObject> bBodyObject;
+        Listeners aHeard;
+        Listeners bHeard;
     };
     struct Event {
         Collider2D* a = nullptr;
@@ -83,11 +85,9 @@ private:
     struct Exit {
         Collider2D* leaving;
         Collider2D* other;
-        Ref<SceneObject> leavingBodyObject;
-        Ref<SceneObject> otherBodyObject;
+        Listeners leavingHeard;
+        Listeners otherHeard;
         bool trigger;
-        bool leavingHeard;
-        bool otherHeard;
     };
     enum class Phase : std::uint8_t { Enter, Stay, Exit };
 
@@ -100,10 +100,18 @@ private:
     /// Ends every record of the collider, noting the exits to tell; runs no game code.
     void CollectExits(Collider2D& collider, std::vector<Exit>& exits);
     void TellExits(std::vector<Exit>& exits);
-    /// Tells the components of `own`'s object, and of `bodyObject` when it is another object, what `own` met.
-    void Tell(Phase phase, bool trigger, Collider2D& own, Collider2D& other, SceneObject* bodyObject, const Event* seen,
+    /// Tells the enabled components of `receiver` (the object of `own` or of its body) what `own` met.
+    void Tell(Phase phase, bool trigger, Collider2D& own, Collider2D& other, SceneObject& receiver, const Event* seen,
               bool aSide);
+    /// The enter for one side, to the collider's object and then its body's object, as long as the pair lasts.
+    bool TellEnter(int slot, bool aSide, const Event& event);
+    void TellExit(bool trigger, Collider2D& own, Collider2D& other, const Listeners& heard, bool ownIsLeaving,
+                  bool aSide);
     static SceneObject* BodyObjectOf(const Collider2D& collider);
+    Listeners& HeardOn(int slot, bool aSide) {
+        Pair& pair = pairs_[static_cast<std::size_t>(slot)];
+        return aSide ? pair.aHeard : pair.bHeard;
+    }
 
     std::vector<Pair> pairs_;
     std::vector<int> freePairs_;
