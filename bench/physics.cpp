@@ -1,6 +1,7 @@
 // 500 dynamic bodies dropped into a walled pit, stepped for 600 headless frames through our physics layer (the
 // world's frame loop, contact records and their delivery to components, transforms following bodies), against a
-// raw Box2D world holding the same bodies, stepped as many times in the same run.
+// raw Box2D world holding the same bodies, stepped as many times in the same run. The raw world is built in the
+// order ours builds its bodies, so both run the very same simulation: drift_m reports how far apart the bodies end.
 
 #include "platform/object/Log.hpp"
 #include "platform/object/Time.hpp"
@@ -99,7 +100,16 @@ public:
     void FixedUpdate() override { ++steps; }
 };
 
-void BuildRaw(b2World& world) {
+/// The same bodies in the order our layer makes them: the dynamic bodies as their objects wake, then the static
+/// bodies of the walls and every shape at the first step. Box2D's results depend on that order.
+std::vector<b2Body*> BuildRaw(b2World& world) {
+    std::vector<b2Body*> bodies;
+    for (const Placement& placed : Bodies()) {
+        b2BodyDef def;
+        def.type = b2_dynamicBody;
+        def.position.Set(placed.x, placed.y);
+        bodies.push_back(world.CreateBody(&def));
+    }
     for (const Wall& wall : Walls) {
         b2BodyDef def;
         def.position.Set(wall.x, wall.y);
@@ -107,23 +117,21 @@ void BuildRaw(b2World& world) {
         shape.SetAsBox(wall.halfWidth, wall.halfHeight);
         world.CreateBody(&def)->CreateFixture(&shape, 0)->SetFriction(Friction);
     }
-    for (const Placement& placed : Bodies()) {
-        b2BodyDef def;
-        def.type = b2_dynamicBody;
-        def.position.Set(placed.x, placed.y);
-        b2Body& body = *world.CreateBody(&def);
+    const std::vector<Placement> placements = Bodies();
+    for (std::size_t i = 0; i < bodies.size(); ++i) {
         b2PolygonShape box;
         box.SetAsBox(BoxSide / 2, BoxSide / 2);
         b2CircleShape circle;
         circle.m_radius = CircleRadius;
         // A density that gives a mass of 1, as our bodies' default mass does.
-        const float area = placed.box ? BoxSide * BoxSide : b2_pi * CircleRadius * CircleRadius;
+        const float area = placements[i].box ? BoxSide * BoxSide : b2_pi * CircleRadius * CircleRadius;
         b2FixtureDef fixture;
-        fixture.shape = placed.box ? static_cast<const b2Shape*>(&box) : &circle;
+        fixture.shape = placements[i].box ? static_cast<const b2Shape*>(&box) : &circle;
         fixture.density = 1 / area;
         fixture.friction = Friction;
-        body.CreateFixture(&fixture);
+        bodies[i]->CreateFixture(&fixture);
     }
+    return bodies;
 }
 
 void BuildOurs(World& world) {
@@ -152,48 +160,87 @@ double Seconds(std::chrono::steady_clock::duration elapsed) {
     return std::chrono::duration<double>(elapsed).count();
 }
 
+struct Run {
+    double seconds = 0;
+    int steps = 0;
+    std::size_t lateAllocations = 0; // in the second half, once the pile has settled
+    std::size_t contacts = 0;
+    std::vector<Vector2> bodiesAtEnd;
+};
+
+Run RunOurs() {
+    Run run;
+    auto world = std::make_unique<World>();
+    BuildOurs(*world);
+    const auto start = std::chrono::steady_clock::now();
+    for (int frame = 0; frame < Frames; ++frame) {
+        if (frame == Frames / 2) run.lateAllocations = allocations;
+        world->Step(World::HeadlessFrameSeconds);
+    }
+    run.seconds = Seconds(std::chrono::steady_clock::now() - start);
+    run.lateAllocations = allocations - run.lateAllocations;
+    run.contacts = world->GetSystem<Physics2D>().ContactCount();
+    run.steps = world->FindObjectOfType<StepCounter>()->steps;
+    for (const auto& object : world->Objects()) {
+        if (object->GetComponent<RigidBody2D>()) run.bodiesAtEnd.push_back(object->GetTransform().Position().XY());
+    }
+    return run;
+}
+
+Run RunRaw(int steps) {
+    Run run;
+    b2World world(b2Vec2(Physics2D::DefaultGravity.x, Physics2D::DefaultGravity.y));
+    const std::vector<b2Body*> bodies = BuildRaw(world);
+    const auto start = std::chrono::steady_clock::now();
+    for (int step = 0; step < steps; ++step)
+        world.Step(Time::fixedDeltaTime, VelocityIterations, PositionIterations);
+    run.seconds = Seconds(std::chrono::steady_clock::now() - start);
+    run.steps = steps;
+    for (const b2Body* body : bodies)
+        run.bodiesAtEnd.push_back({body->GetPosition().x, body->GetPosition().y});
+    return run;
+}
+
 void BM_PhysicsLayerVsRawBox2D(benchmark::State& state) {
     Log::SetQuiet(true);
+    const int steps = RunOurs().steps; // also warms the allocator, so neither side pays for fresh pages
     double rawTotal = 0;
     double oursTotal = 0;
     double lateAllocations = 0;
     double contacts = 0;
+    double drift = 0; // how far our bodies end from the raw world's, in metres: 0 when both ran the same simulation
+    bool oursFirst = true;
     for (auto _ : state) {
-        auto world = std::make_unique<World>();
-        BuildOurs(*world);
-        StepCounter& counter = *world->FindObjectOfType<StepCounter>();
-        auto start = std::chrono::steady_clock::now();
-        for (int frame = 0; frame < Frames; ++frame) {
-            if (frame == Frames / 2) lateAllocations -= static_cast<double>(allocations);
-            world->Step(World::HeadlessFrameSeconds);
+        // Alternating which runs first keeps the order out of the ratio.
+        Run ours;
+        Run raw;
+        if (oursFirst) {
+            ours = RunOurs();
+            raw = RunRaw(steps);
+        } else {
+            raw = RunRaw(steps);
+            ours = RunOurs();
         }
-        lateAllocations += static_cast<double>(allocations);
-        const double ours = Seconds(std::chrono::steady_clock::now() - start);
-        contacts += static_cast<double>(world->GetSystem<Physics2D>().ContactCount());
-        const int steps = counter.steps;
-        world.reset();
-
-        b2World raw(b2Vec2(Physics2D::DefaultGravity.x, Physics2D::DefaultGravity.y));
-        BuildRaw(raw);
-        start = std::chrono::steady_clock::now();
-        for (int step = 0; step < steps; ++step)
-            raw.Step(Time::fixedDeltaTime, VelocityIterations, PositionIterations);
-        const double rawSeconds = Seconds(std::chrono::steady_clock::now() - start);
-
-        state.SetIterationTime(ours);
-        oursTotal += ours;
-        rawTotal += rawSeconds;
+        oursFirst = !oursFirst;
+        state.SetIterationTime(ours.seconds);
+        oursTotal += ours.seconds;
+        rawTotal += raw.seconds;
+        lateAllocations += static_cast<double>(ours.lateAllocations);
+        contacts += static_cast<double>(ours.contacts);
+        for (std::size_t i = 0; i < raw.bodiesAtEnd.size(); ++i)
+            drift += Vector2::Distance(ours.bodiesAtEnd[i], raw.bodiesAtEnd[i]);
     }
     const auto runs = static_cast<double>(state.iterations());
     state.counters["ours_ms"] = oursTotal / runs * 1000;
     state.counters["raw_ms"] = rawTotal / runs * 1000;
     state.counters["ratio"] = oursTotal / rawTotal;
-    state.counters["late_allocs"] = lateAllocations / runs; // in the second 300 frames
+    state.counters["late_allocs"] = lateAllocations / runs;
     state.counters["contacts"] = contacts / runs;
-    state.counters["hits"] = static_cast<double>(HitCounter::hits) / runs;
+    state.counters["drift_m"] = drift / runs / BodyCount;
+    state.counters["hits"] = static_cast<double>(HitCounter::hits) / (runs + 1);
     HitCounter::hits = 0;
 }
-BENCHMARK(BM_PhysicsLayerVsRawBox2D)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_PhysicsLayerVsRawBox2D)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(6);
 
 } // namespace
 } // namespace bg
