@@ -13,6 +13,9 @@ namespace bg {
 struct LifeRecord {
     bool alive = true;
     std::uint32_t handles = 0;
+    /// The object still exists and frees the record itself; once it is gone the last handle frees it. Kept apart
+    /// from `alive`, which ends earlier (when destruction starts) while the object is still in memory.
+    bool owned = true;
 };
 
 /// Base of everything a handle may point at: scene objects and components. The life record is made when the
@@ -23,6 +26,7 @@ public:
     virtual ~Tracked() {
         if (!life_) return;
         life_->alive = false;
+        life_->owned = false;
         if (life_->handles == 0) delete life_;
     }
     Tracked(const Tracked&) = delete;
@@ -115,7 +119,7 @@ private:
         ++life_->handles;
     }
     void Release() {
-        if (life_ && --life_->handles == 0 && !life_->alive) delete life_;
+        if (life_ && --life_->handles == 0 && !life_->owned) delete life_;
         object_ = nullptr;
         life_ = nullptr;
     }

@@ -175,5 +175,20 @@ TEST_F(LifecycleTest, UnknownOrFailingTemplateIsAnErrorAtTheCall) {
     EXPECT_EQ(World::Current().ObjectCount(), before) << "a failed build leaves nothing behind";
 }
 
+/// Holds a handle to a component that is destroyed after it, as an event list holds its handlers.
+class HandleHolder final : public Component {
+public:
+    Ref<Component> held;
+};
+
+TEST_F(LifecycleTest, HandleToALaterComponentOfTheSameObjectIsReleasedSafely) {
+    SceneObject& object = CreateObject("holder");
+    auto& holder = object.AddComponent<HandleHolder>();
+    holder.held = Record(object);
+    World::Current().Destroy(object);
+    harness.Step(); // the sanitizers fail this test if the handle's release outlives its record
+    EXPECT_EQ(harness.Find("holder"), nullptr);
+}
+
 } // namespace
 } // namespace bg

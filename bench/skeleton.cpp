@@ -1,0 +1,129 @@
+// Frame cost of a crowd of animated skeletons: 1,000 humanoids running, attacking and idling, each heard by a
+// handler that counts its keyframe events and turns each finished attack back into a run, as enemies do.
+// The baseline is the same crowd with a do-nothing component, so the figures show what skeletons add.
+// Allocations are counted: once the crowd is warmed up, a frame should make none.
+
+#include "platform/object/Log.hpp"
+#include "platform/object/World.hpp"
+#include "platform/skeleton/SkeletonAnimation.hpp"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <new>
+
+namespace {
+std::size_t allocations = 0;
+} // namespace
+
+// The counting replacement pairs malloc with free; GCC cannot see that through the inlined static destructors.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+#endif
+
+void* operator new(std::size_t size) {
+    ++allocations;
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
+
+namespace bg {
+namespace {
+
+constexpr int CrowdSize = 1000;
+constexpr int WarmUpFrames = 120;
+
+/// Hears one skeleton: counts its events and sends it back to running after each attack.
+class Listener final : public Component {
+public:
+    void Watch(SkeletonAnimation& skeleton) {
+        state_ = &skeleton.GetAnimationState();
+        state_->Keyframe.Add(*this, &Listener::Heard);
+        state_->Complete.Add(*this, &Listener::Finished);
+    }
+    void Heard(TrackEntry, const KeyframeEvent&) { ++events; }
+    void Finished(TrackEntry entry) {
+        if (entry.AnimationName() == "attack") {
+            state_->SetAnimation(0, "run", true);
+            state_->AddAnimation(0, "attack", false, 1.2f);
+        }
+    }
+    static inline long events = 0;
+
+private:
+    AnimationState* state_ = nullptr;
+};
+
+class Idle final : public Component {
+public:
+    void Update() override { benchmark::DoNotOptimize(this); }
+};
+
+/// The crowd, each member at its own speed and phase so their events spread over frames.
+void BuildCrowd(World& world, bool skeletons) {
+    auto data = SkeletonData::Load("skeletons/humanoid.json");
+    static constexpr const char* starts[] = {"run", "attack", "idle"};
+    for (int i = 0; i < CrowdSize; ++i) {
+        SceneObject& object = world.CreateObject("figure");
+        object.GetTransform().SetPosition({static_cast<float>(i % 50), static_cast<float>(i / 50), 0});
+        if (!skeletons) {
+            object.AddComponent<Idle>();
+            continue;
+        }
+        auto& skeleton = object.AddComponent<SkeletonAnimation>(data);
+        object.AddComponent<Listener>().Watch(skeleton);
+        skeleton.GetAnimationState().SetAnimation(0, starts[i % 3], i % 3 != 1).SetTimeScale(0.8f + 0.001f * (i % 400));
+        skeleton.GetSkeleton().SetFlipX(i % 2 == 0);
+    }
+    for (int frame = 0; frame < WarmUpFrames; ++frame)
+        world.Step(World::HeadlessFrameSeconds);
+}
+
+template <class Frame>
+void Measure(benchmark::State& state, bool skeletons, Frame&& frame) {
+    Log::SetQuiet(true);
+    World world;
+    BuildCrowd(world, skeletons);
+    Listener::events = 0;
+    allocations = 0;
+    for (auto _ : state)
+        frame(world);
+    state.counters["events/frame"] = benchmark::Counter(static_cast<double>(Listener::events) / state.iterations());
+    state.counters["allocs/frame"] = benchmark::Counter(static_cast<double>(allocations) / state.iterations());
+}
+
+void StepOnce(World& world) {
+    world.Step(World::HeadlessFrameSeconds);
+}
+
+void BM_Baseline_CrowdWithoutSkeletons(benchmark::State& state) {
+    Measure(state, false, StepOnce);
+}
+
+void BM_SkeletonCrowd_Frame(benchmark::State& state) {
+    Measure(state, true, StepOnce);
+}
+
+/// The frame plus what the renderer asks of each skeleton: its posed regions in the world.
+void BM_SkeletonCrowd_FrameAndRegions(benchmark::State& state) {
+    Measure(state, true, [](World& world) {
+        world.Step(World::HeadlessFrameSeconds);
+        std::size_t regions = 0;
+        for (const auto& object : world.Objects())
+            regions += object->GetComponent<SkeletonAnimation>()->VisibleRegions().size();
+        benchmark::DoNotOptimize(regions);
+    });
+}
+
+BENCHMARK(BM_Baseline_CrowdWithoutSkeletons)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SkeletonCrowd_Frame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SkeletonCrowd_FrameAndRegions)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+} // namespace bg
