@@ -150,12 +150,14 @@ void Physics2D::RemoveMover(RigidBody2D& body) {
 
 // --- the frame ---------------------------------------------------------------------------------------------------
 
+// Exits are told again once the new scene stands: at the end of the frame that loaded it, or at the next frame
+// for a scene loaded between frames.
 void Physics2D::BeginFrame() {
     contacts_.SetQuiet(false);
 }
 
 void Physics2D::EndFrame() {
-    contacts_.SetQuiet(false); // a scene loaded at the end of this frame is whole again
+    contacts_.SetQuiet(false);
 }
 
 void Physics2D::BeforeSceneUnload() {

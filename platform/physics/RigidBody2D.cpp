@@ -1,5 +1,6 @@
 #include "platform/physics/RigidBody2D.hpp"
 
+#include "platform/object/Log.hpp"
 #include "platform/object/SceneObject.hpp"
 #include "platform/object/World.hpp"
 #include "platform/physics/Collider2D.hpp"
@@ -93,6 +94,7 @@ void RigidBody2D::DestroyBody() {
         fixture = next;
     }
     GetTransform().RemoveWatcher(*this);
+    physics_->RemoveMover(*this);
     physics_->Box2DWorld().DestroyBody(body_);
     body_ = nullptr;
 }
@@ -113,7 +115,11 @@ void RigidBody2D::SetGravityScale(float scale) {
 }
 
 void RigidBody2D::SetMass(float mass) {
-    mass_ = mass > 0 ? mass : b2_epsilon;
+    if (!(mass > 0)) {
+        Log::Warning("mass ", mass, " of ", GetObject().Name(), " is not above 0; kept at ", mass_);
+        return;
+    }
+    mass_ = mass;
     if (body_) ApplyMass();
 }
 

@@ -41,7 +41,7 @@ public:
     void SetBodyType(BodyType2D type);
     float GravityScale() const { return gravityScale_; }
     void SetGravityScale(float scale);
-    /// Kilograms, whatever the size of the colliders; the spread of the mass follows their shapes.
+    /// Kilograms (above 0), whatever the size of the colliders; the spread of the mass follows their shapes.
     float Mass() const { return mass_; }
     void SetMass(float mass);
     /// Metres per second.
