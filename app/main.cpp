@@ -1,4 +1,6 @@
 #include "content/Content.hpp"
+#include "core/GameManager.hpp"
+#include "core/SaveGameController.hpp"
 #include "platform/assets/Registry.hpp"
 #include "platform/assets/Scenes.hpp"
 #include "platform/object/Log.hpp"
@@ -8,8 +10,11 @@
 #include "platform/render/RenderSystem.hpp"
 #include "platform/render/Window.hpp"
 #include "platform/schedule/Routine.hpp"
+#include "platform/store/DataFolder.hpp"
+#include "platform/store/SettingsStore.hpp"
 #include "platform/tween/Tween.hpp"
 #include "platform/ui/InputSystem.hpp"
+#include "shell/account/AppFaceMgr.hpp"
 
 #include <charconv>
 #include <chrono>
@@ -33,11 +38,13 @@ struct Options {
     std::optional<int> frames;
     std::uint64_t seed = 1;
     std::optional<std::string> scene;
+    std::optional<std::string> dataDir;
     std::optional<std::string> screenshot;
 };
 
 void PrintUsage(std::ostream& out) {
-    out << "usage: bladeguard [--headless] [--frames N] [--seed S] [--scene NAME] [--screenshot FILE]\n"
+    out << "usage: bladeguard [--headless] [--frames N] [--seed S] [--scene NAME] [--data-dir DIR] "
+           "[--screenshot FILE]\n"
            "  --headless         run without a window and print a summary at the end\n"
            "  --frames N         frames to run (headless default "
         << DefaultHeadlessFrames
@@ -46,6 +53,9 @@ void PrintUsage(std::ostream& out) {
            "  --scene NAME       scene to start in (default "
         << WindowScene << " with a window, " << HeadlessScene
         << " headless)\n"
+           "  --data-dir DIR     folder of the saved game (default $"
+        << bg::DataFolder::EnvironmentVariable
+        << ", else $XDG_DATA_HOME/bladeguard or ~/.local/share/bladeguard)\n"
            "  --screenshot FILE  write a PNG of the last frame and exit (with a window or headless)\n"
            "  scenes:";
     for (const auto& name : bg::Scenes::Names())
@@ -72,7 +82,8 @@ std::optional<Options> ParseArguments(int argc, char** argv) {
         };
         if (arg == "--headless") {
             options.headless = true;
-        } else if (arg == "--frames" || arg == "--seed" || arg == "--scene" || arg == "--screenshot") {
+        } else if (arg == "--frames" || arg == "--seed" || arg == "--scene" || arg == "--data-dir" ||
+                   arg == "--screenshot") {
             auto text = value();
             if (!text) {
                 std::cerr << "bladeguard: " << arg << " needs a value\n";
@@ -80,6 +91,8 @@ std::optional<Options> ParseArguments(int argc, char** argv) {
             }
             if (arg == "--scene") {
                 options.scene = std::string(*text);
+            } else if (arg == "--data-dir") {
+                options.dataDir = std::string(*text);
             } else if (arg == "--screenshot") {
                 options.screenshot = std::string(*text);
             } else if (arg == "--frames") {
@@ -110,6 +123,23 @@ std::optional<Options> ParseArguments(int argc, char** argv) {
         return std::nullopt;
     }
     return options;
+}
+
+/// Opens the saved game's store in the data folder and makes it the one the game uses. Prints why not on failure.
+bool OpenSavedGame(const Options& options) {
+    auto folder = bg::DataFolder::Resolve(options.dataDir);
+    if (folder.folder.empty()) {
+        std::cerr << "bladeguard: " << folder.error << '\n';
+        return false;
+    }
+    auto store = bg::SettingsStore::Open(folder.folder / bg::DataFolder::SettingsFileName);
+    if (!store) {
+        std::cerr << "bladeguard: cannot open the saved game in " << folder.folder.string() << '\n';
+        return false;
+    }
+    bg::SettingsStore::Install(std::move(store));
+    bg::AppFaceMgr::Instance().Init();
+    return true;
 }
 
 /// Opens the window unless told not to; with no display the game runs headless and says so.
@@ -144,6 +174,8 @@ void RunFrames(bg::World& world, bg::Window* window, const Options& options) {
 
 int Run(const Options& options) {
     bg::Log::SetQuiet(true);
+    if (!OpenSavedGame(options)) return 1;
+    const bool savedBefore = bg::SettingsStore::Current().HasKey(bg::AppFaceMgr::LocalCopyKey);
     bg::Random::InitState(options.seed);
     auto window = OpenWindow(options);
     const std::string scene = options.scene.value_or(window ? WindowScene : HeadlessScene);
@@ -151,6 +183,8 @@ int Run(const Options& options) {
     world.GetSystem<bg::InputSystem>();
     auto& render = world.GetSystem<bg::RenderSystem>();
     world.LoadSceneNow(scene);
+    // The save manager outlives every scene; it loads the record when it starts.
+    world.CreateObject("SaveGameController").AddComponent<bg::SaveGameController>();
     RunFrames(world, window.get(), options);
     bool shot = true;
     if (options.screenshot) {
@@ -162,6 +196,16 @@ int Run(const Options& options) {
                     scene.c_str(), bg::Time::frameCount, bg::Time::time, world.ObjectCount(),
                     world.GetScheduler().PendingCount(), world.GetRoutines().RunningCount(), bg::Tweens::ActiveCount(),
                     static_cast<unsigned long long>(options.seed));
+    }
+    const std::string file = bg::SettingsStore::Current().File().string();
+    if (bg::SaveGameController::IsRecordLoaded()) {
+        // The game saves on its way out: the whole record, in one transaction.
+        bg::AppFaceMgr::Instance().Store()->SaveData2Json();
+        std::printf("saved game %s (%s): level %d, %d coins, %d gems, stage %d\n", file.c_str(),
+                    savedBefore ? "loaded" : "new", bg::GameManager::levelPlayer, bg::GameManager::totalCoin,
+                    bg::GameManager::totalGem, bg::GameManager::key_stage);
+    } else {
+        std::printf("saved game %s: not loaded, as no frame ran; left as it was\n", file.c_str());
     }
     return shot && bg::Log::ErrorCount() == 0 ? 0 : 1;
 }

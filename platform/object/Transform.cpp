@@ -1,6 +1,8 @@
 #include "platform/object/Transform.hpp"
 
+#include "platform/object/Log.hpp"
 #include "platform/object/SceneObject.hpp"
+#include "platform/object/World.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -72,6 +74,11 @@ Vector3 Transform::LossyScale() const {
 void Transform::SetParent(Transform* parent, bool keepWorld) {
     if (parent == parent_) return;
     if (parent && (parent == this || parent->IsChildOf(*this))) return; // a cycle would loop every walk
+    if (owner_.IsDestroying()) {
+        // Taken out of its dying subtree it would stay marked for destruction yet never be destroyed.
+        Log::Warning("SetParent refused: ", owner_.Name(), " is being destroyed");
+        return;
+    }
     Vector3 position = Position();
     float rotation = Rotation();
     Vector3 scale = LossyScale();
@@ -87,6 +94,7 @@ void Transform::SetParent(Transform* parent, bool keepWorld) {
     }
     owner_.OnParentChanged();
     NotifyMoved();
+    if (parent_ && parent_->owner_.IsDestroying()) owner_.GetWorld().Destroy(owner_); // it goes with its parent
 }
 
 Transform* Transform::Find(const std::string& name) const {
@@ -106,8 +114,28 @@ bool Transform::IsChildOf(const Transform& ancestor) const {
     return false;
 }
 
+void Transform::AddWatcher(TransformWatcher& watcher) {
+    watcher.nextWatcher_ = watchers_;
+    watchers_ = &watcher;
+}
+
+void Transform::RemoveWatcher(TransformWatcher& watcher) {
+    for (TransformWatcher** link = &watchers_; *link; link = &(*link)->nextWatcher_) {
+        if (*link == &watcher) {
+            *link = watcher.nextWatcher_;
+            watcher.nextWatcher_ = nullptr;
+            return;
+        }
+    }
+}
+
 void Transform::NotifyMoved() {
-    if (watcher_) watcher_->OnTransformMoved(*this);
+    // The next link is read first: a watcher may remove itself when told.
+    for (TransformWatcher* watcher = watchers_; watcher;) {
+        TransformWatcher* next = watcher->nextWatcher_;
+        watcher->OnTransformMoved(*this);
+        watcher = next;
+    }
     for (Transform* child : children_)
         child->NotifyMoved();
 }

@@ -16,7 +16,11 @@ public:
     virtual void OnTransformMoved(Transform& moved) = 0;
 
 protected:
-    ~TransformWatcher() = default;
+    virtual ~TransformWatcher() = default;
+
+private:
+    friend class Transform;
+    TransformWatcher* nextWatcher_ = nullptr; // the transform's watchers form a list through their own links
 };
 
 /// Position, rotation (degrees about the view axis) and scale of a scene object, relative to its parent.
@@ -49,7 +53,8 @@ public:
     Vector3 InverseTransformPoint(Vector3 world) const;
 
     Transform* Parent() const { return parent_; }
-    /// Re-parents this transform; with keepWorld the world position, rotation and scale stay as they were.
+    /// Re-parents this transform; with keepWorld the world position, rotation and scale stay as they were. An
+    /// object being destroyed keeps its parent; one put under a parent being destroyed goes with it.
     void SetParent(Transform* parent, bool keepWorld = true);
     const std::vector<Transform*>& Children() const { return children_; }
     int ChildCount() const { return static_cast<int>(children_.size()); }
@@ -58,8 +63,10 @@ public:
     Transform* Find(const std::string& name) const;
     bool IsChildOf(const Transform& ancestor) const;
 
-    /// One watcher per transform (the 2D body of its object); null removes it.
-    void SetWatcher(TransformWatcher* watcher) { watcher_ = watcher; }
+    /// Watchers of this transform: the 2D body and colliders of its object. A watcher is added once at most and
+    /// must be removed before it dies.
+    void AddWatcher(TransformWatcher& watcher);
+    void RemoveWatcher(TransformWatcher& watcher);
 
 private:
     friend class World;
@@ -71,7 +78,7 @@ private:
     Vector3 localScale_{1, 1, 1};
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
-    TransformWatcher* watcher_ = nullptr;
+    TransformWatcher* watchers_ = nullptr;
 };
 
 } // namespace bg

@@ -27,6 +27,8 @@ World::World() : previous_(currentWorld) {
 }
 
 World::~World() {
+    for (auto& entry : systems_)
+        entry.system->BeforeSceneUnload();
     // Every object gets its OnDisable and OnDestroy while the systems they talk to still exist.
     while (!objects_.empty()) {
         SceneObject* root = nullptr;

@@ -25,7 +25,7 @@ public:
     virtual void AfterLateUpdate() {}
     /// Last in the frame, after destruction and scene loading: drawing.
     virtual void EndFrame() {}
-    /// The scene's objects are about to go.
+    /// The scene's objects are about to go: a scene load, or the world closing.
     virtual void BeforeSceneUnload() {}
 };
 

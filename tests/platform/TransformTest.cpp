@@ -54,5 +54,19 @@ TEST_F(TransformTest, ParentingIntoOwnSubtreeIsRefused) {
     EXPECT_EQ(b.GetTransform().Parent(), &a.GetTransform());
 }
 
+TEST_F(TransformTest, ADyingSubtreeKeepsItsShape) {
+    SceneObject& parent = CreateObject("parent");
+    SceneObject& child = CreateObject("child", &parent.GetTransform());
+    SceneObject& newcomer = CreateObject("newcomer");
+    Destroy(parent);
+    // Taken out, the child would stay marked for destruction yet never go; put in, the newcomer goes along.
+    child.GetTransform().SetParent(nullptr);
+    newcomer.GetTransform().SetParent(&parent.GetTransform());
+    EXPECT_EQ(child.GetTransform().Parent(), &parent.GetTransform());
+    EXPECT_TRUE(harness.Logged("SetParent refused: child", LogLevel::Warning));
+    harness.Step();
+    EXPECT_EQ(harness.GetWorld().ObjectCount(), 0u);
+}
+
 } // namespace
 } // namespace bg

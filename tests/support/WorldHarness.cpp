@@ -1,12 +1,15 @@
 #include "tests/support/WorldHarness.hpp"
 
 #include "content/Content.hpp"
+#include "core/GameManager.hpp"
 #include "platform/audio/Audio.hpp"
 #include "platform/locale/Locale.hpp"
 #include "platform/object/Random.hpp"
 #include "platform/render/Keys.hpp"
+#include "platform/store/SettingsStore.hpp"
 #include "platform/ui/Button.hpp"
 #include "platform/ui/Joystick.hpp"
+#include "shell/account/AppFaceMgr.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -21,6 +24,11 @@ WorldHarness::WorldHarness(std::uint64_t seed) {
     audio_ = audio.get();
     previousAudio_ = bg::Audio::Install(std::move(audio));
     Locale::Reset();
+    // A new game: the default state, an empty settings store and the account package's store made from it.
+    GameManager::ResetToDefaults();
+    SettingsStore::Install(SettingsStore::InMemory());
+    AppFaceMgr::ResetToDefaults();
+    AppFaceMgr::Instance().Init();
     RegisterContent();
     Random::InitState(seed);
     world_ = std::make_unique<World>();

@@ -1,0 +1,48 @@
+#pragma once
+
+namespace bg {
+
+// How many of each thing the game has: the sizes of the balance tables, of the saved level arrays and of the stage
+// list. Shops, screens and the level director read their loops and bounds from here.
+
+inline constexpr int WeaponCount = 11;
+inline constexpr int GunCount = 10;
+/// The arena hands out guns 0 to 8 only.
+inline constexpr int ArenaGunCount = 9;
+inline constexpr int SkinCount = 14;
+inline constexpr int PetCount = 4;
+inline constexpr int ZodiacCount = 4;
+inline constexpr int WeaponTalentCount = 8;
+inline constexpr int GunTalentCount = 8;
+inline constexpr int DefenseTalentCount = 11;
+
+/// Weapon 0, the starting weapon, tops out earlier than the others.
+inline constexpr int FirstWeaponMaxLevel = 20;
+inline constexpr int WeaponMaxLevel = 25;
+inline constexpr int GunMaxLevel = 20;
+inline constexpr int SkinMaxLevel = 10;
+inline constexpr int TalentMaxLevel = 5;
+inline constexpr int ZodiacMaxLevel = 10;
+inline constexpr int MaxPlayerLevel = 120;
+
+/// Story stages: 15 maps of 10, numbered from 0. Boss-only stages follow them, then the endless stage.
+inline constexpr int StagesPerMap = 10;
+inline constexpr int StoryStageCount = 150;
+inline constexpr int BossStageCount = 10;
+inline constexpr int FirstBossStage = StoryStageCount;
+inline constexpr int EndlessStage = FirstBossStage + BossStageCount;
+
+inline constexpr int TieredMissionCount = 12;
+inline constexpr int DailyMissionCount = 6;
+
+// Built-in lengths of the saved level arrays. The gun list keeps one spare slot: guns and weapons were added
+// together in the past, so both arrays come up from the same older length.
+inline constexpr int WeaponLevelSlots = WeaponCount;
+inline constexpr int GunLevelSlots = WeaponCount;
+inline constexpr int SkinLevelSlots = SkinCount;
+inline constexpr int PetLevelSlots = PetCount;
+inline constexpr int ZodiacLevelSlots = ZodiacCount;
+/// Clear counts of the story and boss stages.
+inline constexpr int StageBonusSlots = StoryStageCount + BossStageCount;
+
+} // namespace bg

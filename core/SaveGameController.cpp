@@ -1,0 +1,225 @@
+#include "core/SaveGameController.hpp"
+
+#include "core/Data.hpp"
+#include "core/GameManager.hpp"
+#include "core/SaveRecord.hpp"
+#include "platform/locale/Locale.hpp"
+#include "platform/object/Log.hpp"
+#include "platform/object/World.hpp"
+#include "platform/store/PrefsArray.hpp"
+#include "shell/account/GameModel.hpp"
+#include "shell/account/PlayerPrefsHelper.hpp"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace bg {
+
+namespace {
+
+using G = SaveGameController;
+
+/// One upgrade of a saved array: at the trigger length, `insertCount` new entries go in right after index
+/// `insertAfter` (none when it is negative) and `appendCount` go on the end.
+struct LayoutUpgrade {
+    std::vector<int>* array;
+    int trigger;
+    int insertAfter;
+    int insertCount;
+    int appendCount;
+};
+
+constexpr int NoInsert = -1;
+
+const LayoutUpgrade Upgrades[] = {
+    {&GameManager::bonusStage, G::stageLayoutA, G::stageInsertA, G::stageRunA, G::stageTailA},
+    {&GameManager::bonusStage, G::stageLayoutB, G::stageInsertB, G::stageRunB, 1},
+    {&GameManager::bonusStage, G::stageLayoutC, G::stageInsertC, G::stageRunA, 2},
+    {&GameManager::levelWeapon, G::weaponLayoutA, NoInsert, 0, 1},
+    {&GameManager::levelWeapon, G::weaponLayoutB, NoInsert, 0, 1},
+    {&GameManager::levelGun, G::weaponLayoutB, NoInsert, 0, 1},
+    {&GameManager::levelSkin, G::skinLayoutA, NoInsert, 0, 2},
+    {&GameManager::levelSkin, G::skinLayoutB, NoInsert, 0, 1},
+    {&GameManager::levelPet, G::petLayoutA, NoInsert, 0, 1},
+};
+
+// Each history ends at today's length, and no trigger is today's length (a new game's arrays never upgrade).
+static_assert(G::stageLayoutA + G::stageRunA + G::stageTailA == G::stageLayoutB);
+static_assert(G::stageLayoutB + G::stageRunB + 1 == G::stageLayoutC);
+static_assert(G::stageLayoutC + G::stageRunA + 2 == StageBonusSlots);
+static_assert(G::stageInsertA < G::stageLayoutA && G::stageInsertB < G::stageLayoutB &&
+              G::stageInsertC < G::stageLayoutC);
+static_assert(G::weaponLayoutA + 1 == G::weaponLayoutB && G::weaponLayoutB + 1 == WeaponLevelSlots);
+static_assert(G::weaponLayoutB + 1 == GunLevelSlots);
+static_assert(G::skinLayoutA + 2 == G::skinLayoutB && G::skinLayoutB + 1 == SkinLevelSlots);
+static_assert(G::petLayoutA + 1 == PetLevelSlots);
+
+std::vector<int> Upgraded(const std::vector<int>& loaded, const LayoutUpgrade& upgrade) {
+    std::vector<int> result;
+    result.reserve(loaded.size() + static_cast<std::size_t>(upgrade.insertCount + upgrade.appendCount));
+    const auto split = loaded.begin() + (upgrade.insertAfter + 1);
+    result.insert(result.end(), loaded.begin(), split);
+    result.insert(result.end(), static_cast<std::size_t>(upgrade.insertCount), G::newEntryValue);
+    result.insert(result.end(), split, loaded.end());
+    result.insert(result.end(), static_cast<std::size_t>(upgrade.appendCount), G::newEntryValue);
+    return result;
+}
+
+void PadTo(std::vector<int>& array, std::size_t length) {
+    if (array.size() < length) array.resize(length, G::newEntryValue);
+}
+
+// --- the store pairs: a save member writes and asks the store to persist; a get member returns the stored value,
+// or writes the current one when the key is missing ---------------------------------------------------------------
+
+void SaveInt(int value, std::string_view key) {
+    PrefsHelper::SetInt(key, value);
+    PrefsHelper::Save();
+}
+
+int GetInt(int value, std::string_view key) {
+    if (PrefsHelper::HasKey(key)) return PrefsHelper::GetInt(key, value); // unreadable text gives `value` back
+    SaveInt(value, key);
+    return value;
+}
+
+void SaveString(const std::string& value, std::string_view key) {
+    PrefsHelper::SetString(key, value);
+    PrefsHelper::Save();
+}
+
+std::string GetString(const std::string& value, std::string_view key) {
+    if (PrefsHelper::HasKey(key)) return PrefsHelper::GetString(key, value);
+    SaveString(value, key);
+    return value;
+}
+
+void SaveArrayInt(const std::vector<int>& value, std::string_view key) {
+    PrefsArray::SetIntArray(key, value);
+    PrefsHelper::Save();
+}
+
+std::vector<int> GetArrayInt(const std::vector<int>& value, std::string_view key) {
+    if (PrefsArray::HasKey(key)) return PrefsArray::GetIntArray(key).value_or(value);
+    SaveArrayInt(value, key);
+    return value;
+}
+
+struct Saver {
+    std::string_view key;
+    void operator()(const int* field) const { SaveInt(*field, key); }
+    void operator()(const std::string* field) const { SaveString(*field, key); }
+    void operator()(const std::vector<int>* field) const { SaveArrayInt(*field, key); }
+};
+
+struct Loader {
+    std::string_view key;
+    void operator()(int* field) const { *field = GetInt(*field, key); }
+    void operator()(std::string* field) const { *field = GetString(*field, key); }
+    void operator()(std::vector<int>* field) const { *field = GetArrayInt(*field, key); }
+};
+
+/// A loaded id outside [0, count), and not the "none" value when the field has one, goes back to its default.
+void CheckId(int& id, int count, int defaultId, const char* what) {
+    if ((id >= 0 && id < count) || id == defaultId) return;
+    Log::Warning("save: ", what, " ", id, " is not in the game; back to ", defaultId);
+    id = defaultId;
+}
+
+} // namespace
+
+bool SaveGameController::IsRecordLoaded() {
+    return loadedFrom == PlayerPrefsHelper::Generation();
+}
+
+void SaveGameController::SaveAllGame() {
+    if (!IsRecordLoaded()) {
+        Log::Warning("save: the saved record has not been loaded from this store yet; not saving over it");
+        return;
+    }
+    for (const SaveRecordEntry& entry : SaveRecord())
+        std::visit(Saver{entry.key}, entry.field);
+    PrefsHelper::Save();
+}
+
+void SaveGameController::LoadGame() {
+    for (const SaveRecordEntry& entry : SaveRecord())
+        std::visit(Loader{entry.key}, entry.field);
+    UpgradeLayouts();
+    PadArrays();
+    CheckIds();
+    if (GameManager::_languageSave.empty()) Locale::SetLanguage(DefaultLanguage);
+    if (GameManager::totalPoint < talentPointFloor) GameManager::totalPoint = GameManager::levelPlayer;
+    loadedFrom = PlayerPrefsHelper::Generation();
+}
+
+void SaveGameController::UpgradeLayouts() {
+    for (const LayoutUpgrade& upgrade : Upgrades) {
+        if (static_cast<int>(upgrade.array->size()) == upgrade.trigger)
+            *upgrade.array = Upgraded(*upgrade.array, upgrade);
+    }
+}
+
+void SaveGameController::PadArrays() {
+    // Readers index the arrays by id: every array covers at least the ids of a new game. Longer arrays stay
+    // whole; they may come from a newer version.
+    for (const SaveRecordEntry& entry : SaveRecord()) {
+        if (auto* array = std::get_if<std::vector<int>*>(&entry.field))
+            PadTo(**array, static_cast<std::size_t>(entry.builtInLength));
+    }
+    // Each mission's claims sit beside its progress.
+    auto& progress = GameManager::progressMission;
+    auto& claimed = GameManager::receive;
+    const std::size_t missions = std::max(progress.size(), claimed.size());
+    PadTo(progress, missions);
+    PadTo(claimed, missions);
+    PadTo(GameManager::progressMissionDaily, GameManager::receiveDaily.size());
+}
+
+void SaveGameController::CheckIds() {
+    CheckId(GameManager::idGun, Data::damageGun.Rows(), GameManager::StartingItemId, "gun");
+    CheckId(GameManager::idWp, Data::damageWp.Rows(), GameManager::StartingItemId, "weapon");
+    CheckId(GameManager::idSkin, Data::damageSkin.Rows(), GameManager::StartingSkinId, "skin");
+    CheckId(GameManager::idPet, PetCount, GameManager::NoPet, "pet");
+    CheckId(GameManager::idZodiac, Data::Constellation.Rows(), GameManager::NoZodiac, "zodiac sign");
+    if (GameManager::levelPlayer < 1 || GameManager::levelPlayer > GameManager::ExpMaxlevelPlayer.Count()) {
+        Log::Warning("save: player level ", GameManager::levelPlayer, " is not in the game; back to ",
+                     GameManager::StartingPlayerLevel);
+        GameManager::levelPlayer = GameManager::StartingPlayerLevel;
+    }
+}
+
+void SaveGameController::UpdateData(int code) {
+    if (code == static_cast<int>(GameModelEventType::LogSuccess)) LoadGame();
+}
+
+void SaveGameController::UpdateData(int, const std::vector<std::string>&) {
+    throw std::logic_error("SaveGameController does not take event values");
+}
+
+void SaveGameController::Awake() {
+    if (instance && instance.Get() != this) {
+        GetWorld().Destroy(GetObject());
+        return;
+    }
+    instance = this;
+    GetWorld().DontDestroyOnLoad(GetObject());
+}
+
+void SaveGameController::OnEnable() {
+    // A second copy only waits for its destruction at the end of the frame.
+    if (instance.Get() == this) GameModel::Instance().RegisterDataUpdate(this);
+}
+
+void SaveGameController::OnDisable() {
+    GameModel::Instance().UnRegisterDataUpdate(this);
+}
+
+void SaveGameController::Start() {
+    if (instance.Get() != this) return;
+    LoadGame();
+    // The localisation keeps nothing between runs: it comes up in the language the player chose last.
+    if (!GameManager::_languageSave.empty()) Locale::SetLanguage(GameManager::_languageSave);
+}
+
+} // namespace bg

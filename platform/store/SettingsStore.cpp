@@ -1,0 +1,286 @@
+#include "platform/store/SettingsStore.hpp"
+
+#include "platform/object/Log.hpp"
+
+#include <sqlite3.h>
+
+#include <cmath>
+#include <limits>
+#include <stdexcept>
+#include <system_error>
+
+namespace bg {
+
+namespace {
+
+constexpr int BusyTimeoutMilliseconds = 2000;
+constexpr const char* SetAsideSuffix = ".unreadable-";
+constexpr const char* Schema =
+    "CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID";
+
+std::unique_ptr<SettingsStore>& Installed() {
+    static std::unique_ptr<SettingsStore> store;
+    return store;
+}
+
+/// The file holds something, but not a store we can read: the only errors that justify moving it aside.
+bool IsUnreadable(int code) {
+    code &= 0xff;
+    return code == SQLITE_NOTADB || code == SQLITE_CORRUPT || code == SQLITE_ERROR;
+}
+
+/// Moves the file and its journal aside under the first free name, so a player's data is never deleted.
+bool SetAside(const std::filesystem::path& file) {
+    std::error_code error;
+    for (int n = 1; n < 1000; ++n) {
+        std::filesystem::path aside = file;
+        aside += SetAsideSuffix + std::to_string(n);
+        if (std::filesystem::exists(aside, error)) continue;
+        std::filesystem::rename(file, aside, error);
+        if (error) return false;
+        for (const char* journal : {"-wal", "-shm"}) {
+            std::filesystem::path from = file, to = aside;
+            from += journal;
+            to += journal;
+            if (std::filesystem::exists(from, error)) std::filesystem::rename(from, to, error);
+        }
+        Log::Error("settings store: ", file.string(), " could not be read; kept as ", aside.string(),
+                   " and a new store started");
+        return true;
+    }
+    return false;
+}
+
+} // namespace
+
+struct SettingsStore::Statements {
+    sqlite3_stmt* begin = nullptr;
+    sqlite3_stmt* commit = nullptr;
+    sqlite3_stmt* rollback = nullptr;
+    sqlite3_stmt* upsert = nullptr;
+    sqlite3_stmt* remove = nullptr;
+    sqlite3_stmt* clear = nullptr;
+
+    ~Statements() {
+        for (sqlite3_stmt* statement : {begin, commit, rollback, upsert, remove, clear})
+            sqlite3_finalize(statement);
+    }
+};
+
+SettingsStore::SettingsStore(sqlite3* db, std::filesystem::path file)
+    : db_(db), statements_(std::make_unique<Statements>()), file_(std::move(file)) {}
+
+SettingsStore::~SettingsStore() {
+    statements_.reset();
+    sqlite3_close_v2(db_);
+}
+
+std::unique_ptr<SettingsStore> SettingsStore::Open(const std::filesystem::path& file) {
+    return OpenDatabase(file, true);
+}
+
+std::unique_ptr<SettingsStore> SettingsStore::InMemory() {
+    return OpenDatabase({}, false);
+}
+
+std::unique_ptr<SettingsStore> SettingsStore::OpenDatabase(const std::filesystem::path& file, bool setAsideUnreadable) {
+    const std::string name = file.empty() ? ":memory:" : file.string();
+    sqlite3* db = nullptr;
+    const int opened =
+        sqlite3_open_v2(name.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+    if (opened != SQLITE_OK) {
+        Log::Error("settings store: cannot open ", name, ": ", db ? sqlite3_errmsg(db) : sqlite3_errstr(opened));
+        sqlite3_close_v2(db);
+        return nullptr;
+    }
+    std::unique_ptr<SettingsStore> store(new SettingsStore(db, file));
+    sqlite3_busy_timeout(db, BusyTimeoutMilliseconds);
+    // Write-ahead journal: a commit is one append, and a crash mid-write leaves the last commit readable. NORMAL
+    // sync keeps every commit through an app crash; a power cut may lose the latest ones, never the file.
+    const bool ready = sqlite3_exec(db, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr) == SQLITE_OK &&
+                       sqlite3_exec(db, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr) == SQLITE_OK &&
+                       sqlite3_exec(db, Schema, nullptr, nullptr, nullptr) == SQLITE_OK && store->Prepare() &&
+                       store->ReadAll();
+    if (ready) return store;
+
+    const int code = sqlite3_extended_errcode(db);
+    const std::string reason = sqlite3_errmsg(db);
+    store.reset();
+    if (setAsideUnreadable && IsUnreadable(code) && SetAside(file)) return OpenDatabase(file, false);
+    Log::Error("settings store: cannot use ", name, ": ", reason);
+    return nullptr;
+}
+
+bool SettingsStore::Prepare() {
+    auto prepare = [&](const char* sql, sqlite3_stmt*& statement) {
+        return sqlite3_prepare_v3(db_, sql, -1, SQLITE_PREPARE_PERSISTENT, &statement, nullptr) == SQLITE_OK;
+    };
+    Statements& s = *statements_;
+    return prepare("BEGIN IMMEDIATE", s.begin) && prepare("COMMIT", s.commit) && prepare("ROLLBACK", s.rollback) &&
+           prepare("INSERT INTO settings (key, value) VALUES (?1, ?2) "
+                   "ON CONFLICT (key) DO UPDATE SET value = excluded.value",
+                   s.upsert) &&
+           prepare("DELETE FROM settings WHERE key = ?1", s.remove) && prepare("DELETE FROM settings", s.clear);
+}
+
+bool SettingsStore::ReadAll() {
+    sqlite3_stmt* select = nullptr;
+    if (sqlite3_prepare_v2(db_, "SELECT key, value FROM settings", -1, &select, nullptr) != SQLITE_OK) return false;
+    int step;
+    while ((step = sqlite3_step(select)) == SQLITE_ROW) {
+        std::string key(reinterpret_cast<const char*>(sqlite3_column_text(select, 0)),
+                        static_cast<std::size_t>(sqlite3_column_bytes(select, 0)));
+        std::optional<SettingValue> value;
+        switch (sqlite3_column_type(select, 1)) {
+        case SQLITE_INTEGER: {
+            const sqlite3_int64 number = sqlite3_column_int64(select, 1);
+            if (number >= std::numeric_limits<int>::min() && number <= std::numeric_limits<int>::max())
+                value = static_cast<int>(number);
+            break;
+        }
+        case SQLITE_FLOAT: {
+            const double number = sqlite3_column_double(select, 1);
+            if (std::isfinite(number) && std::fabs(number) <= std::numeric_limits<float>::max())
+                value = static_cast<float>(number);
+            break;
+        }
+        case SQLITE_TEXT:
+            value = std::string(reinterpret_cast<const char*>(sqlite3_column_text(select, 1)),
+                                static_cast<std::size_t>(sqlite3_column_bytes(select, 1)));
+            break;
+        default:
+            break;
+        }
+        // A value of no kind we store stays in the file untouched, until a new value replaces it.
+        if (value) {
+            entries_[std::move(key)] = Entry{std::move(value), false};
+        } else {
+            Log::Warning("settings store: the value under '", key, "' is of no known kind; ignored");
+        }
+    }
+    sqlite3_finalize(select);
+    return step == SQLITE_DONE;
+}
+
+SettingsStore& SettingsStore::Current() {
+    auto& store = Installed();
+    if (!store) {
+        Log::Warning("settings store: none installed; settings are kept in memory only");
+        store = InMemory();
+        if (!store) throw std::runtime_error("settings store: cannot make an in-memory store");
+    }
+    return *store;
+}
+
+void SettingsStore::Install(std::unique_ptr<SettingsStore> store) {
+    Installed() = std::move(store);
+}
+
+bool SettingsStore::HasKey(std::string_view key) const {
+    return Find(key) != nullptr;
+}
+
+const SettingValue* SettingsStore::Find(std::string_view key) const {
+    auto it = entries_.find(key);
+    return it != entries_.end() && it->second.value ? &*it->second.value : nullptr;
+}
+
+int SettingsStore::GetInt(std::string_view key, int defaultValue) const {
+    const SettingValue* value = Find(key);
+    return value && std::holds_alternative<int>(*value) ? std::get<int>(*value) : defaultValue;
+}
+
+float SettingsStore::GetFloat(std::string_view key, float defaultValue) const {
+    const SettingValue* value = Find(key);
+    return value && std::holds_alternative<float>(*value) ? std::get<float>(*value) : defaultValue;
+}
+
+std::string SettingsStore::GetString(std::string_view key, std::string_view defaultValue) const {
+    const SettingValue* value = Find(key);
+    return std::string(value && std::holds_alternative<std::string>(*value) ? std::get<std::string>(*value)
+                                                                            : defaultValue);
+}
+
+void SettingsStore::Set(std::string_view key, SettingValue value) {
+    auto it = entries_.find(key);
+    if (it == entries_.end()) it = entries_.emplace(std::string(key), Entry{}).first;
+    if (it->second.value == value) return;
+    it->second.value = std::move(value);
+    MarkDirty(it->first, it->second);
+}
+
+void SettingsStore::DeleteKey(std::string_view key) {
+    // A key unknown in memory may still hold an unreadable value in the file: the delete goes to the file anyway.
+    auto it = entries_.find(key);
+    if (it == entries_.end()) it = entries_.emplace(std::string(key), Entry{}).first;
+    it->second.value.reset();
+    MarkDirty(it->first, it->second);
+}
+
+void SettingsStore::DeleteAll() {
+    entries_.clear();
+    dirty_.clear();
+    cleared_ = true;
+}
+
+void SettingsStore::MarkDirty(const std::string& key, Entry& entry) {
+    if (entry.dirty) return;
+    entry.dirty = true;
+    dirty_.push_back(key);
+}
+
+bool SettingsStore::Save() {
+    if (!HasUnsavedChanges()) return true;
+    if (!WriteChanges()) {
+        Log::Error("settings store: saving to ", file_.empty() ? std::string("memory") : file_.string(),
+                   " failed: ", sqlite3_errmsg(db_));
+        sqlite3_reset(statements_->rollback);
+        sqlite3_step(statements_->rollback);
+        sqlite3_reset(statements_->rollback);
+        return false;
+    }
+    for (const std::string& key : dirty_) {
+        auto it = entries_.find(key);
+        if (it == entries_.end()) continue;
+        it->second.dirty = false;
+        if (!it->second.value) entries_.erase(it);
+    }
+    dirty_.clear();
+    cleared_ = false;
+    return true;
+}
+
+bool SettingsStore::WriteChanges() {
+    Statements& s = *statements_;
+    auto run = [](sqlite3_stmt* statement) {
+        const int step = sqlite3_step(statement);
+        sqlite3_reset(statement);
+        sqlite3_clear_bindings(statement);
+        return step == SQLITE_DONE;
+    };
+    if (!run(s.begin)) return false;
+    if (cleared_ && !run(s.clear)) return false;
+    for (const std::string& key : dirty_) {
+        const Entry& entry = entries_.find(key)->second;
+        sqlite3_stmt* statement = entry.value ? s.upsert : s.remove;
+        sqlite3_bind_text(statement, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+        if (entry.value) {
+            std::visit(
+                [&](const auto& value) {
+                    using T = std::decay_t<decltype(value)>;
+                    if constexpr (std::is_same_v<T, int>) {
+                        sqlite3_bind_int(statement, 2, value);
+                    } else if constexpr (std::is_same_v<T, float>) {
+                        sqlite3_bind_double(statement, 2, value);
+                    } else {
+                        sqlite3_bind_text(statement, 2, value.data(), static_cast<int>(value.size()), SQLITE_STATIC);
+                    }
+                },
+                *entry.value);
+        }
+        if (!run(statement)) return false;
+    }
+    return run(s.commit);
+}
+
+} // namespace bg

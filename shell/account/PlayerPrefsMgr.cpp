@@ -1,0 +1,198 @@
+#include "shell/account/PlayerPrefsMgr.hpp"
+
+#include "platform/object/Log.hpp"
+#include "platform/store/NumberText.hpp"
+#include "shell/account/PlayerPrefsHelper.hpp"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <charconv>
+
+namespace bg {
+
+namespace {
+
+constexpr const char* NotOneObject = "the text is not one JSON object";
+
+template <class Integer>
+std::string DecimalText(Integer value) {
+    char buffer[24];
+    auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return std::string(buffer, error == std::errc() ? end : buffer);
+}
+
+/// Reads a store text without building a document: one object whose members are texts. A number member is kept
+/// as its text; members of any other kind (null, true, lists, objects) are left out and counted. Nesting costs no
+/// recursion, so no text can exhaust the stack.
+class StoreTextReader final : public nlohmann::json_sax<nlohmann::json> {
+public:
+    std::map<std::string, std::string, std::less<>> members;
+    std::string error;
+    int leftOut = 0;
+
+    bool null() override { return Member(std::nullopt); }
+    bool boolean(bool) override { return Member(std::nullopt); }
+    bool number_integer(number_integer_t value) override { return Member(DecimalText(value)); }
+    bool number_unsigned(number_unsigned_t value) override { return Member(DecimalText(value)); }
+    bool number_float(number_float_t, const string_t& text) override { return Member(text); }
+    bool string(string_t& value) override { return Member(std::move(value)); }
+    bool binary(binary_t&) override { return Member(std::nullopt); }
+    bool start_object(std::size_t) override { return Open(); }
+    bool end_object() override { return Close(); }
+    bool start_array(std::size_t) override {
+        if (depth_ == 0) return Fail(NotOneObject);
+        return Open();
+    }
+    bool end_array() override { return Close(); }
+    bool key(string_t& name) override {
+        if (depth_ == 1) key_ = std::move(name);
+        return true;
+    }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& failure) override {
+        return Fail(failure.what());
+    }
+
+private:
+    bool Open() {
+        if (depth_ == 1) ++leftOut; // a list or object as a member's value
+        ++depth_;
+        return true;
+    }
+    bool Close() {
+        --depth_;
+        return true;
+    }
+    bool Member(std::optional<std::string> value) {
+        if (depth_ == 0) return Fail(NotOneObject);
+        if (depth_ > 1) return true; // inside a member already left out
+        if (value) {
+            members[key_] = std::move(*value);
+        } else {
+            ++leftOut;
+        }
+        return true;
+    }
+    bool Fail(std::string why) {
+        error = std::move(why);
+        return false;
+    }
+
+    int depth_ = 0;
+    std::string key_;
+};
+
+} // namespace
+
+PlayerPrefsMgr::PlayerPrefsMgr() {
+    PlayerPrefsHelper::InitMgr(this);
+}
+
+PlayerPrefsMgr::~PlayerPrefsMgr() {
+    PlayerPrefsHelper::Forget(this);
+}
+
+const std::string* PlayerPrefsMgr::Find(std::string_view key) const {
+    auto it = dic.find(key);
+    return it != dic.end() ? &it->second : nullptr;
+}
+
+void PlayerPrefsMgr::SetObject(std::string_view key, std::optional<std::string> value) {
+    if (!value) return;
+    auto it = dic.find(key);
+    if (it == dic.end()) {
+        dic.emplace(std::string(key), std::move(*value));
+    } else {
+        it->second = std::move(*value);
+    }
+}
+
+std::optional<std::string> PlayerPrefsMgr::GetObject(std::string_view key) const {
+    const std::string* text = Find(key);
+    return text ? std::optional<std::string>(*text) : std::nullopt;
+}
+
+void PlayerPrefsMgr::SetInt(std::string_view name, int value) {
+    SetObject(name, NumberText::FromInt(value));
+}
+
+/// The number in the entry's text; `defaultValue` when the entry is absent, or, with a warning, not a number.
+template <class T>
+T PlayerPrefsMgr::ReadNumber(std::string_view key, T defaultValue, std::optional<T> (*parse)(std::string_view),
+                             const char* what) const {
+    const std::string* text = Find(key);
+    if (!text) return defaultValue;
+    if (auto value = parse(*text)) return *value;
+    Log::Warning("store: the entry '", key, "' is not ", what, "; keeping ", defaultValue);
+    return defaultValue;
+}
+
+int PlayerPrefsMgr::GetInt(std::string_view name, int defaultValue) const {
+    return ReadNumber(name, defaultValue, &NumberText::ToInt, "a whole number");
+}
+
+void PlayerPrefsMgr::SetFloat(std::string_view key, float value) {
+    SetObject(key, NumberText::FromFloat(value));
+}
+
+float PlayerPrefsMgr::GetFloat(std::string_view key, float defaultValue) const {
+    return ReadNumber(key, defaultValue, &NumberText::ToFloat, "a number");
+}
+
+void PlayerPrefsMgr::SetString(std::string_view key, std::string_view value) {
+    SetObject(key, std::string(value));
+}
+
+std::string PlayerPrefsMgr::GetString(std::string_view key, std::string_view defaultValue) const {
+    const std::string* text = Find(key);
+    return std::string(text ? std::string_view(*text) : defaultValue);
+}
+
+void PlayerPrefsMgr::DeleteKey(std::string_view key) {
+    if (auto it = dic.find(key); it != dic.end()) dic.erase(it);
+}
+
+void PlayerPrefsMgr::DeleteAll() {
+    dic.clear();
+}
+
+bool PlayerPrefsMgr::HasKey(std::string_view key) const {
+    return Find(key) != nullptr;
+}
+
+std::string PlayerPrefsMgr::SerializeData() const {
+    const nlohmann::json object(dic);
+    // Bytes that are not UTF-8 become U+FFFD rather than failing the whole save.
+    return object.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+void PlayerPrefsMgr::DeSerializeData(std::string_view json) {
+    StoreTextReader reader;
+    if (!nlohmann::json::sax_parse(json, &reader))
+        throw StoreTextError(reader.error.empty() ? NotOneObject : reader.error);
+    if (reader.leftOut > 0)
+        Log::Warning("store: ", reader.leftOut, " entries of the text are neither text nor numbers; left out");
+    dic = std::move(reader.members);
+}
+
+void PlayerPrefsMgr::AddIntToList(std::string_view key, int value) {
+    std::vector<int> list = GetIntList(key);
+    list.push_back(value);
+    SetString(key, NumberText::FromIntList(list));
+}
+
+std::vector<int> PlayerPrefsMgr::GetIntList(std::string_view key) const {
+    const std::string* text = Find(key);
+    if (!text) return {};
+    if (auto list = NumberText::ToIntList(*text)) return std::move(*list);
+    Log::Warning("store: the entry '", key, "' is not a list of whole numbers; read as empty");
+    return {};
+}
+
+void PlayerPrefsMgr::RemoveIntFromList(std::string_view key, int value) {
+    std::vector<int> list = GetIntList(key);
+    if (auto it = std::find(list.begin(), list.end(), value); it != list.end()) list.erase(it);
+    SetString(key, NumberText::FromIntList(list));
+}
+
+} // namespace bg

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "shell/account/IData.hpp"
+
+#include <map>
+#include <stdexcept>
+
+namespace bg {
+
+/// A stored text that is not a store: not JSON, or not one object.
+class StoreTextError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// The account package's in-memory store: one dictionary of texts, an int or float held as its decimal text and an
+/// int list as its numbers joined by NumberText::ListSeparator. Making one makes it the store that
+/// PlayerPrefsHelper uses.
+class PlayerPrefsMgr final : public IData {
+public:
+    PlayerPrefsMgr();
+    ~PlayerPrefsMgr() override;
+    PlayerPrefsMgr(const PlayerPrefsMgr&) = delete;
+    PlayerPrefsMgr& operator=(const PlayerPrefsMgr&) = delete;
+
+    void SetObject(std::string_view key, std::optional<std::string> value) override;
+    std::optional<std::string> GetObject(std::string_view key) const override;
+    void SetInt(std::string_view name, int value) override;
+    int GetInt(std::string_view name, int defaultValue) const override;
+    void SetFloat(std::string_view key, float value) override;
+    float GetFloat(std::string_view key, float defaultValue) const override;
+    void SetString(std::string_view key, std::string_view value) override;
+    std::string GetString(std::string_view key, std::string_view defaultValue) const override;
+    void DeleteKey(std::string_view key) override;
+    void DeleteAll() override;
+    bool HasKey(std::string_view key) const override;
+    std::string SerializeData() const override;
+    void DeSerializeData(std::string_view json) override;
+    void AddIntToList(std::string_view key, int value) override;
+    std::vector<int> GetIntList(std::string_view key) const override;
+    void RemoveIntFromList(std::string_view key, int value) override;
+
+private:
+    const std::string* Find(std::string_view key) const;
+    template <class T>
+    T ReadNumber(std::string_view key, T defaultValue, std::optional<T> (*parse)(std::string_view),
+                 const char* what) const;
+
+    std::map<std::string, std::string, std::less<>> dic;
+};
+
+} // namespace bg

@@ -1,0 +1,266 @@
+#include "core/SaveGameController.hpp"
+#include "core/GameManager.hpp"
+#include "core/SaveRecord.hpp"
+#include "platform/locale/Locale.hpp"
+#include "platform/store/NumberText.hpp"
+#include "platform/store/PrefsArray.hpp"
+#include "shell/account/GameModel.hpp"
+#include "shell/account/PlayerPrefsHelper.hpp"
+#include "tests/core/SavedGame.hpp"
+#include "tests/support/TempFolder.hpp"
+#include "tests/support/WorldHarness.hpp"
+
+#include <gtest/gtest.h>
+
+#include <numeric>
+#include <string>
+#include <vector>
+
+namespace bg {
+namespace {
+
+using G = SaveGameController;
+using test::RecordSnapshot;
+using test::WorldTest;
+
+std::vector<int> Counting(int length) {
+    std::vector<int> values(static_cast<std::size_t>(length));
+    std::iota(values.begin(), values.end(), 1);
+    return values;
+}
+
+/// `count` new entries right after index `after`.
+std::vector<int> Inserted(std::vector<int> values, int after, int count) {
+    values.insert(values.begin() + after + 1, static_cast<std::size_t>(count), G::newEntryValue);
+    return values;
+}
+
+std::vector<int> Appended(std::vector<int> values, int count) {
+    values.insert(values.end(), static_cast<std::size_t>(count), G::newEntryValue);
+    return values;
+}
+
+class SaveGameControllerTest : public WorldTest {
+protected:
+    void Store(std::string_view key, const std::vector<int>& values) { PrefsArray::SetIntArray(key, values); }
+};
+
+TEST_F(SaveGameControllerTest, AnEmptyStoreGetsAllFortyEntriesWithTheDefaults) {
+    const auto defaults = RecordSnapshot();
+    G::LoadGame();
+    EXPECT_EQ(RecordSnapshot(), defaults);
+    int plain = 0, arrays = 0;
+    for (const SaveRecordEntry& entry : SaveRecord()) {
+        if (std::holds_alternative<std::vector<int>*>(entry.field)) {
+            arrays += PrefsArray::HasKey(entry.key);
+        } else {
+            plain += PrefsHelper::HasKey(entry.key);
+        }
+    }
+    EXPECT_EQ(plain, 27);
+    EXPECT_EQ(arrays, 13);
+    EXPECT_EQ(PrefsHelper::GetString("coin", ""), std::to_string(GameManager::StartingCoins));
+}
+
+TEST_F(SaveGameControllerTest, ARecordSavedInOneRunIsLoadedWholeInTheNext) {
+    test::TempFolder folder;
+    test::StartRun(folder / "settings.sqlite3");
+    G::LoadGame();
+    test::FillRecord(7);
+    const auto saved = RecordSnapshot();
+    test::SaveRun();
+    test::StartRun(folder / "settings.sqlite3");
+    ASSERT_NE(RecordSnapshot(), saved);
+    G::LoadGame();
+    EXPECT_EQ(RecordSnapshot(), saved);
+}
+
+TEST_F(SaveGameControllerTest, ArraysOfOlderLayoutsAreUpgradedInTurn) {
+    const std::vector<int> stagesA = Counting(G::stageLayoutA);
+    const auto afterA = Appended(Inserted(stagesA, G::stageInsertA, G::stageRunA), G::stageTailA);
+    const auto afterB = Appended(Inserted(afterA, G::stageInsertB, G::stageRunB), 1);
+    const auto afterC = Appended(Inserted(afterB, G::stageInsertC, G::stageRunA), 2);
+    const std::vector<int> stagesC = Counting(G::stageLayoutC);
+    struct Case {
+        const char* key;
+        std::vector<int>* field;
+        std::vector<int> stored;
+        std::vector<int> expected;
+    };
+    const std::vector<Case> cases = {
+        {"stageBonus", &GameManager::bonusStage, stagesA, afterC},
+        {"stageBonus", &GameManager::bonusStage, stagesC,
+         Appended(Inserted(stagesC, G::stageInsertC, G::stageRunA), 2)},
+        {"levelWeapon", &GameManager::levelWeapon, Counting(G::weaponLayoutA), Appended(Counting(G::weaponLayoutA), 2)},
+        {"levelWeapon", &GameManager::levelWeapon, Counting(G::weaponLayoutB), Appended(Counting(G::weaponLayoutB), 1)},
+        {"levelGun", &GameManager::levelGun, Counting(G::weaponLayoutB), Appended(Counting(G::weaponLayoutB), 1)},
+        {"levelSkin", &GameManager::levelSkin, Counting(G::skinLayoutA), Appended(Counting(G::skinLayoutA), 3)},
+        {"levelSkin", &GameManager::levelSkin, Counting(G::skinLayoutB), Appended(Counting(G::skinLayoutB), 1)},
+        {"levelPet", &GameManager::levelPet, Counting(G::petLayoutA), Appended(Counting(G::petLayoutA), 1)},
+        // No trigger: a shorter array is padded at its end, a longer one kept whole.
+        {"stageBonus", &GameManager::bonusStage, Counting(100), Appended(Counting(100), StageBonusSlots - 100)},
+        {"stageBonus", &GameManager::bonusStage, Counting(170), Counting(170)},
+        {"levelGun", &GameManager::levelGun, Counting(G::weaponLayoutA), Appended(Counting(G::weaponLayoutA), 2)},
+        {"levelPet", &GameManager::levelPet, {}, std::vector<int>(PetLevelSlots)},
+        {"talentDefense", &GameManager::levelTalentDef, {5}, Appended({5}, DefenseTalentCount - 1)},
+    };
+    for (const Case& c : cases) {
+        GameManager::ResetToDefaults();
+        Store(c.key, c.stored);
+        G::LoadGame();
+        EXPECT_EQ(*c.field, c.expected) << c.key << " stored at length " << c.stored.size();
+    }
+    ASSERT_EQ(afterC.size(), static_cast<std::size_t>(StageBonusSlots));
+    EXPECT_EQ(afterC[G::stageInsertA], G::stageInsertA + 1);
+    EXPECT_EQ(afterC[G::stageInsertA + 1], G::newEntryValue);
+}
+
+TEST_F(SaveGameControllerTest, MissionClaimsAreAsLongAsTheirProgress) {
+    Store("mission", Counting(TieredMissionCount + 3));
+    Store("missionClaimed", Counting(TieredMissionCount + 1));
+    Store("missionDaily", Counting(DailyMissionCount));
+    Store("missionDailyClaimed", Counting(DailyMissionCount + 2));
+    G::LoadGame();
+    EXPECT_EQ(GameManager::progressMission.size(), GameManager::receive.size());
+    EXPECT_EQ(GameManager::receive, Appended(Counting(TieredMissionCount + 1), 2));
+    EXPECT_EQ(GameManager::progressMissionDaily.size(), GameManager::receiveDaily.size());
+}
+
+TEST_F(SaveGameControllerTest, IdsAndLevelsOutsideTheGameGoBackToTheirDefaults) {
+    struct Case {
+        const char* key;
+        int* field;
+        int stored;
+        int expected;
+    };
+    const std::vector<Case> cases = {
+        {"gun", &GameManager::idGun, GunCount, GameManager::StartingItemId},
+        {"gun", &GameManager::idGun, -1, GameManager::StartingItemId},
+        {"gun", &GameManager::idGun, GunCount - 1, GunCount - 1},
+        {"weapon", &GameManager::idWp, WeaponCount, GameManager::StartingItemId},
+        {"skin", &GameManager::idSkin, SkinCount, GameManager::StartingSkinId},
+        {"pet", &GameManager::idPet, PetCount, GameManager::NoPet},
+        {"pet", &GameManager::idPet, GameManager::NoPet, GameManager::NoPet},
+        {"zodiac", &GameManager::idZodiac, -7, GameManager::NoZodiac},
+        {"zodiac", &GameManager::idZodiac, ZodiacCount - 1, ZodiacCount - 1},
+        {"levelPlayer", &GameManager::levelPlayer, 0, GameManager::StartingPlayerLevel},
+        {"levelPlayer", &GameManager::levelPlayer, MaxPlayerLevel + 1, GameManager::StartingPlayerLevel},
+        {"levelPlayer", &GameManager::levelPlayer, MaxPlayerLevel, MaxPlayerLevel},
+    };
+    for (const Case& c : cases) {
+        GameManager::ResetToDefaults();
+        PrefsHelper::SetInt(c.key, c.stored);
+        G::LoadGame();
+        EXPECT_EQ(*c.field, c.expected) << c.key << " stored as " << c.stored;
+    }
+    EXPECT_TRUE(harness.Logged("is not in the game", LogLevel::Warning));
+}
+
+TEST_F(SaveGameControllerTest, TalentPointsBelowTheFloorBecomeThePlayerLevel) {
+    for (int stored : {-1, G::talentPointFloor, 9}) {
+        GameManager::ResetToDefaults();
+        PrefsHelper::SetInt("talentPoint", stored);
+        PrefsHelper::SetInt("levelPlayer", 12);
+        G::LoadGame();
+        EXPECT_EQ(GameManager::totalPoint, stored < G::talentPointFloor ? 12 : stored) << stored;
+    }
+}
+
+TEST_F(SaveGameControllerTest, AFirstStartGetsTheDefaultLanguageAndAChosenOneIsLeftAlone) {
+    Locale::SetLanguage("Russian");
+    G::LoadGame();
+    EXPECT_EQ(Locale::CurrentLanguage().name, DefaultLanguage);
+    PrefsHelper::SetString("language", "Spanish");
+    Locale::SetLanguage("Russian");
+    G::LoadGame();
+    EXPECT_EQ(Locale::CurrentLanguage().name, "Russian");
+}
+
+TEST_F(SaveGameControllerTest, AnUnreadableEntryKeepsItsFieldAndTheRestStillLoad) {
+    G::LoadGame();
+    test::FillRecord(5);
+    GameManager::totalPoint = -4;
+    GameManager::bonusStage = Counting(G::stageLayoutC);
+    G::SaveAllGame();
+    PrefsHelper::SetString("gun", "two");
+    PrefsHelper::SetString("coin", "99999999999");
+    SettingsStore::Current().SetString("levelSkin", "1,x,3");
+    SettingsStore::Current().SetInt("talentGun", 4);
+    auto expected = RecordSnapshot();
+    GameManager::ResetToDefaults();
+    const int defaultGun = GameManager::idGun, defaultCoins = GameManager::totalCoin;
+    const auto defaultSkins = GameManager::levelSkin, defaultTalents = GameManager::levelTalentGun;
+    G::LoadGame();
+    EXPECT_EQ(GameManager::idGun, defaultGun);
+    EXPECT_EQ(GameManager::totalCoin, defaultCoins);
+    EXPECT_EQ(GameManager::levelSkin, defaultSkins);
+    EXPECT_EQ(GameManager::levelTalentGun, defaultTalents);
+    // Everything after the bad entries loaded, and the steps after the reads ran.
+    EXPECT_EQ(GameManager::userName, std::get<std::string>(expected[25]));
+    EXPECT_EQ(GameManager::bonusStage.size(), static_cast<std::size_t>(StageBonusSlots));
+    EXPECT_EQ(GameManager::totalPoint, GameManager::levelPlayer);
+    EXPECT_EQ(GameManager::levelZodiac, std::get<std::vector<int>>(expected[37]));
+}
+
+TEST_F(SaveGameControllerTest, NothingIsSavedOverARecordThatWasNotLoaded) {
+    PrefsHelper::SetInt("coin", 900);
+    G::SaveAllGame();
+    EXPECT_EQ(PrefsHelper::GetInt("coin", 0), 900);
+    EXPECT_FALSE(PrefsHelper::HasKey("gem"));
+    EXPECT_TRUE(harness.Logged("not saving over it", LogLevel::Warning));
+    G::LoadGame();
+    GameManager::totalCoin = 901;
+    G::SaveAllGame();
+    EXPECT_EQ(PrefsHelper::GetInt("coin", 0), 901);
+}
+
+/// The save manager as the game runs it: a component of the first scene.
+class SaveManagerTest : public WorldTest {
+protected:
+    SaveGameController& Make(const std::string& name) { return CreateObject(name).AddComponent<SaveGameController>(); }
+};
+
+TEST_F(SaveManagerTest, ItLoadsWhenItStartsAndComesUpInTheChosenLanguage) {
+    PrefsHelper::SetInt("coin", 1234);
+    PrefsHelper::SetString("language", "Japanese");
+    Make("save");
+    harness.Step();
+    EXPECT_EQ(GameManager::totalCoin, 1234);
+    EXPECT_EQ(Locale::CurrentLanguage().name, "Japanese");
+    EXPECT_TRUE(G::IsRecordLoaded());
+}
+
+TEST_F(SaveManagerTest, ASecondManagerDestroysItsOwnObject) {
+    SaveGameController& first = Make("first");
+    harness.Step();
+    Make("second");
+    harness.Step();
+    EXPECT_EQ(harness.Find("second"), nullptr);
+    EXPECT_EQ(G::instance.Get(), &first);
+    EXPECT_TRUE(GameModel::Instance().IsRegistered(&first));
+}
+
+TEST_F(SaveManagerTest, ALoginReloadsTheRecordAndOtherEventsChangeNothing) {
+    Make("save");
+    harness.Step();
+    PrefsHelper::SetInt("gem", 77);
+    GameModel::Instance().DataUpdate(GameModelEventType::RefreshRateUs);
+    EXPECT_EQ(GameManager::totalGem, GameManager::StartingGems);
+    GameModel::Instance().DataUpdate(GameModelEventType::LogSuccess);
+    EXPECT_EQ(GameManager::totalGem, 77);
+    ExpectErrors(1);
+    GameModel::Instance().DataUpdate(GameModelEventType::LogSuccess, {"value"});
+    EXPECT_EQ(GameManager::totalGem, 77);
+}
+
+TEST_F(SaveManagerTest, SerialisingTheStoreSavesTheCurrentStateFirst) {
+    Make("save");
+    harness.Step();
+    GameManager::totalCoin = 4321;
+    const std::string json = AppFaceMgr::Instance().Store()->SaveData2Json();
+    EXPECT_NE(json.find(R"("coin":"4321")"), std::string::npos);
+    EXPECT_EQ(SettingsStore::Current().GetString(AppFaceMgr::LocalCopyKey), json);
+}
+
+} // namespace
+} // namespace bg
