@@ -5,6 +5,7 @@
 #include "platform/object/SceneObject.hpp"
 #include "platform/object/Time.hpp"
 #include "platform/object/World.hpp"
+#include "platform/physics/CircleCollider2D.hpp"
 #include "platform/render/Camera.hpp"
 #include "platform/render/ClippedSprite.hpp"
 #include "platform/render/GhostTrail.hpp"
@@ -17,6 +18,7 @@
 #include "platform/ui/Button.hpp"
 #include "platform/ui/Controls.hpp"
 #include "platform/ui/Image.hpp"
+#include "platform/ui/InputSystem.hpp"
 #include "platform/ui/Joystick.hpp"
 #include "platform/ui/Panel.hpp"
 #include "platform/ui/Slider.hpp"
@@ -170,6 +172,12 @@ public:
         RefreshSpecial();
     }
 
+    void Strike(DemoEnemy& enemy) {
+        if (enemy.Hit()) CountKill();
+        charge_ = std::min(charge_ + 1, AttacksForSpecial);
+        RefreshSpecial();
+    }
+
 private:
     DemoEnemy* Nearest(float reach, float facing = 0) const {
         DemoEnemy* nearest = nullptr;
@@ -182,12 +190,6 @@ private:
             nearest = enemy;
         }
         return nearest;
-    }
-
-    void Strike(DemoEnemy& enemy) {
-        if (enemy.Hit()) CountKill();
-        charge_ = std::min(charge_ + 1, AttacksForSpecial);
-        RefreshSpecial();
     }
 
     void CountKill() {
@@ -239,9 +241,10 @@ public:
     }
 };
 
-/// Pause, the ghost-trail switch and the zoom slider.
+/// Pause, the ghost-trail switch, the zoom slider and taps on the dummies.
 class DemoDirector final : public Component {
 public:
+    DemoHero* hero = nullptr;
     Panel* pausePanel = nullptr;
     GhostTrail* trail = nullptr;
     Camera* camera = nullptr;
@@ -255,6 +258,16 @@ public:
         Time::timeScale = 1;
     }
     void SetGhostTrail(bool on) { trail->SetOn(on); }
+    /// A finger put down on a dummy strikes it.
+    void OnTouch(const Gesture& gesture) {
+        if (!gesture.began || !gesture.touchedObject) return;
+        if (auto* enemy = gesture.touchedObject->GetComponent<DemoEnemy>()) hero->Strike(*enemy);
+    }
+    void OnEnable() override { GetWorld().GetSystem<InputSystem>().onTouchDown.Add(*this, &DemoDirector::OnTouch); }
+    void OnDisable() override {
+        if (auto* input = GetWorld().FindSystem<InputSystem>())
+            input->onTouchDown.Remove(*this, &DemoDirector::OnTouch);
+    }
     void SetZoom(float zoom) { camera->orthographicSize = zoom; }
     void OnDestroy() override { Time::timeScale = 1; }
 };
@@ -275,6 +288,7 @@ DemoEnemy& BuildEnemy(World& world, const std::string& name, float x) {
     body.size = {1.1f, 1.1f};
     body.SetColor(EnemyColor);
     body.SetSortingLayer("Characters");
+    enemy.AddComponent<CircleCollider2D>().SetRadius(0.55f);
     MakeSprite(world, name + "/bar back", &enemy.GetTransform(), {0, 0.95f, 0}, Shape::Rect, {1.2f, 0.16f}, BarBack)
         .SetSortingLayer("Effects");
     SceneObject& bar = world.CreateObject(name + "/bar", &enemy.GetTransform());
@@ -393,6 +407,7 @@ Panel& BuildPausePanel(World& world, DemoDirector& director) {
 void BuildScreen(World& world, const WorldParts& parts) {
     DemoHero& hero = *parts.hero;
     auto& director = world.CreateObject("director").AddComponent<DemoDirector>();
+    director.hero = &hero;
     director.trail = parts.trail;
     director.camera = parts.camera;
 

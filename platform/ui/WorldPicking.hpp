@@ -7,9 +7,10 @@ namespace bg {
 class SceneObject;
 class World;
 
-/// The object whose enabled collider covers this world point, or null: what a touch on the world lands on.
+/// What a touch on the world lands on: among the objects whose enabled colliders cover the world point, one
+/// with a button first, then the one drawn in front; null over empty world.
 SceneObject* PickWorldObject(World& world, Vector2 point);
-/// Whether a touch can land on the object at all: it has an enabled collider.
+/// Whether a touch can land on the object at all: it, or a child of it, has an enabled collider.
 bool CanBeTouched(const SceneObject& object);
 
 } // namespace bg

@@ -1,4 +1,6 @@
 #include "content/UiParts.hpp"
+#include "platform/physics/BoxCollider2D.hpp"
+#include "platform/render/Camera.hpp"
 #include "platform/render/Keys.hpp"
 #include "platform/ui/Button.hpp"
 #include "platform/ui/InputSystem.hpp"
@@ -143,15 +145,74 @@ TEST_F(ButtonTest, TouchDownRepeatsEveryFrameAFingerIsDownAndCarriesTheTouchedOb
     EXPECT_EQ(downs, std::vector<SceneObject*>{nullptr}) << "a tap within one frame still touches down once";
 }
 
-TEST_F(ButtonTest, TapPutsAFingerOnAnyObject) {
+TEST_F(ButtonTest, TapPutsAFingerOnAnyTouchableObject) {
     std::vector<SceneObject*> downs;
     harness.Input().onTouchDown.Add([&](const Gesture& gesture) { downs.push_back(gesture.touchedObject); });
     SceneObject* thing = nullptr;
-    harness.Build([&](World& world) { thing = &world.CreateObject("thing"); });
+    harness.Build([&](World& world) {
+        thing = &world.CreateObject("thing");
+        thing->AddComponent<BoxCollider2D>();
+    });
     harness.Tap(*thing);
     harness.Step();
     EXPECT_EQ(downs, std::vector<SceneObject*>{thing});
     EXPECT_EQ(harness.Input().FingerCount(), 0);
+}
+
+/// A world button of one unit at (2, 1), over a wide ground, seen by a camera of 72 pixels a unit at the origin:
+/// the button shows at (784, 432) on the screen.
+class WorldButtonTest : public WorldTest {
+protected:
+    void SetUp() override {
+        harness.Build([&](World& world) {
+            world.CreateObject("camera").AddComponent<Camera>();
+            ground = &MakeSprite(world, "ground", nullptr, {0, 0, 0}, Shape::Rect, {20, 4}, Color::White()).GetObject();
+            ground->AddComponent<BoxCollider2D>().SetSize({20, 4});
+            SceneObject& object =
+                MakeSprite(world, "gun", nullptr, {2, 1, 0}, Shape::Rect, {1, 1}, Color::White()).GetObject();
+            collider = &object.AddComponent<BoxCollider2D>();
+            button = &object.AddComponent<Button>();
+            button->SetControl("Gun");
+            button->onClick.Add([this] { ++clicks; });
+        });
+        harness.Input().onTouchDown.Add([this](const Gesture& gesture) { touched.push_back(gesture.touchedObject); });
+        harness.Step();
+    }
+
+    void TouchAt(Vector2 at) {
+        harness.Input().QueuePointer(Window::MouseFinger, PointerPhase::Down, at);
+        harness.Step();
+        harness.Input().QueuePointer(Window::MouseFinger, PointerPhase::Up, at);
+        harness.Step();
+    }
+
+    SceneObject* ground = nullptr;
+    BoxCollider2D* collider = nullptr;
+    Button* button = nullptr;
+    int clicks = 0;
+    std::vector<SceneObject*> touched;
+};
+
+TEST_F(WorldButtonTest, ATouchLandsOnTheButtonsColliderBeforeTheGroundBehindIt) {
+    TouchAt({784, 432});
+    EXPECT_EQ(clicks, 1);
+    TouchAt({640, 300});
+    EXPECT_EQ(clicks, 1);
+    TouchAt({640, 700});
+    EXPECT_EQ(touched, (std::vector<SceneObject*>{&button->GetObject(), ground, nullptr}));
+}
+
+TEST_F(WorldButtonTest, ADisabledColliderStopsTouchesKeysAndPresses) {
+    collider->SetEnabled(false);
+    TouchAt({784, 432});
+    harness.Key("K");
+    harness.Press("gun");
+    EXPECT_EQ(clicks, 0);
+    EXPECT_EQ(touched, (std::vector<SceneObject*>{ground, nullptr, nullptr}))
+        << "the touch falls through to the ground; the key and the press touch nothing";
+    collider->SetEnabled(true);
+    harness.Key("K");
+    EXPECT_EQ(clicks, 1);
 }
 
 template <int N>
