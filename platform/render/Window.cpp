@@ -14,29 +14,35 @@ Vector2 FromSdl(float x, float y) {
     return {x, static_cast<float>(Screen::Height) - y};
 }
 
-WindowEvent KeyEvent(SDL_Keycode key, bool down) {
-    WindowEvent event;
-    event.kind = WindowEvent::Kind::Key;
-    event.key = static_cast<KeyCode>(key);
-    event.down = down;
-    return event;
-}
-
-WindowEvent PointerEvent(int finger, PointerPhase phase, Vector2 position) {
-    WindowEvent event;
-    event.kind = WindowEvent::Kind::Pointer;
-    event.finger = finger;
-    event.phase = phase;
-    event.position = position;
-    return event;
-}
-
 /// Our finger ids for touch-screen fingers: the mouse is 0, fingers count from 1.
 int FingerId(SDL_FingerID finger) {
     constexpr SDL_FingerID Range = 1 << 20;
     return 1 + static_cast<int>(((finger % Range) + Range) % Range);
 }
 } // namespace
+
+WindowEvent WindowEvent::Key(KeyCode key, bool down) {
+    WindowEvent event;
+    event.kind = Kind::Key;
+    event.key = key;
+    event.down = down;
+    return event;
+}
+
+WindowEvent WindowEvent::Pointer(int finger, PointerPhase phase, Vector2 position) {
+    WindowEvent event;
+    event.kind = Kind::Pointer;
+    event.finger = finger;
+    event.phase = phase;
+    event.position = position;
+    return event;
+}
+
+WindowEvent WindowEvent::FocusLost() {
+    WindowEvent event;
+    event.kind = Kind::FocusLost;
+    return event;
+}
 
 std::unique_ptr<Window> Window::Open(const std::string& title, std::string& error) {
     if (current) {
@@ -98,30 +104,26 @@ const std::vector<WindowEvent>& Window::PollEvents() {
             closeRequested_ = true;
             break;
         case SDL_WINDOWEVENT:
-            if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
-                WindowEvent lost;
-                lost.kind = WindowEvent::Kind::FocusLost;
-                events_.push_back(lost);
-            }
+            if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) events_.push_back(WindowEvent::FocusLost());
             break;
         case SDL_KEYDOWN:
         case SDL_KEYUP:
             if (event.key.repeat) break;
-            events_.push_back(KeyEvent(event.key.keysym.sym, event.type == SDL_KEYDOWN));
+            events_.push_back(WindowEvent::Key(static_cast<KeyCode>(event.key.keysym.sym), event.type == SDL_KEYDOWN));
             break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
             // Touches arrive as finger events; the mouse copies SDL makes of them would count twice.
             if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) break;
-            events_.push_back(
-                PointerEvent(MouseFinger, event.type == SDL_MOUSEBUTTONDOWN ? PointerPhase::Down : PointerPhase::Up,
-                             FromSdl(static_cast<float>(event.button.x), static_cast<float>(event.button.y))));
+            events_.push_back(WindowEvent::Pointer(
+                MouseFinger, event.type == SDL_MOUSEBUTTONDOWN ? PointerPhase::Down : PointerPhase::Up,
+                FromSdl(static_cast<float>(event.button.x), static_cast<float>(event.button.y))));
             break;
         case SDL_MOUSEMOTION:
             if (event.motion.which == SDL_TOUCH_MOUSEID) break;
             events_.push_back(
-                PointerEvent(MouseFinger, PointerPhase::Move,
-                             FromSdl(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y))));
+                WindowEvent::Pointer(MouseFinger, PointerPhase::Move,
+                                     FromSdl(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y))));
             break;
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
@@ -131,8 +133,9 @@ const std::vector<WindowEvent>& Window::PollEvents() {
                                        : event.type == SDL_FINGERUP ? PointerPhase::Up
                                                                     : PointerPhase::Move;
             // The renderer has already mapped finger positions onto the logical screen, as fractions of it.
-            events_.push_back(PointerEvent(FingerId(event.tfinger.fingerId), phase,
-                                           FromSdl(event.tfinger.x * Screen::Width, event.tfinger.y * Screen::Height)));
+            events_.push_back(
+                WindowEvent::Pointer(FingerId(event.tfinger.fingerId), phase,
+                                     FromSdl(event.tfinger.x * Screen::Width, event.tfinger.y * Screen::Height)));
             break;
         }
         default:

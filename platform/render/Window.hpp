@@ -27,6 +27,10 @@ struct WindowEvent {
     int finger = 0;
     PointerPhase phase = PointerPhase::Down;
     Vector2 position;
+
+    static WindowEvent Key(KeyCode key, bool down);
+    static WindowEvent Pointer(int finger, PointerPhase phase, Vector2 position);
+    static WindowEvent FocusLost();
 };
 
 /// The game window: SDL video, a window showing the fixed logical resolution scaled to its size, and its

@@ -66,37 +66,21 @@ bool InputSystem::GetControlUp(std::string_view control) const {
 // --- queueing --------------------------------------------------------------------------------------------------
 
 void InputSystem::QueueKey(KeyCode key, bool down) {
-    Queued input;
-    input.kind = Queued::Kind::Key;
-    input.key = key;
-    input.down = down;
-    queue_.push_back(std::move(input));
+    queue_.push_back({Queued::Kind::Window, WindowEvent::Key(key, down), 0, {}});
 }
 
 void InputSystem::QueuePointer(int finger, PointerPhase phase, Vector2 screen) {
-    Queued input;
-    input.kind = Queued::Kind::Pointer;
-    input.finger = finger;
-    input.phase = phase;
-    input.position = screen;
-    queue_.push_back(std::move(input));
+    queue_.push_back({Queued::Kind::Window, WindowEvent::Pointer(finger, phase, screen), 0, {}});
 }
 
 int InputSystem::TouchObject(SceneObject& object) {
     const int finger = nextScriptFinger_++;
-    Queued input;
-    input.kind = Queued::Kind::TouchObject;
-    input.finger = finger;
-    input.object = object;
-    queue_.push_back(std::move(input));
+    queue_.push_back({Queued::Kind::TouchObject, {}, finger, Ref<SceneObject>(object)});
     return finger;
 }
 
 void InputSystem::LiftFinger(int finger) {
-    Queued input;
-    input.kind = Queued::Kind::Lift;
-    input.finger = finger;
-    queue_.push_back(std::move(input));
+    queue_.push_back({Queued::Kind::Lift, {}, finger, {}});
 }
 
 // --- registration ----------------------------------------------------------------------------------------------
@@ -138,15 +122,8 @@ void InputSystem::BeginFrame() {
     controlUp_.fill(false);
 
     if (Window* window = Window::Current()) {
-        for (const WindowEvent& event : window->PollEvents()) {
-            if (event.kind == WindowEvent::Kind::Key) QueueKey(event.key, event.down);
-            if (event.kind == WindowEvent::Kind::Pointer) QueuePointer(event.finger, event.phase, event.position);
-            if (event.kind == WindowEvent::Kind::FocusLost) {
-                Queued lost;
-                lost.kind = Queued::Kind::FocusLost;
-                queue_.push_back(std::move(lost));
-            }
-        }
+        for (const WindowEvent& event : window->PollEvents())
+            queue_.push_back({Queued::Kind::Window, event, 0, {}});
     }
     std::swap(queue_, taking_);
     for (const Queued& input : taking_)
@@ -159,11 +136,8 @@ void InputSystem::BeginFrame() {
 
 void InputSystem::Take(const Queued& input) {
     switch (input.kind) {
-    case Queued::Kind::Key:
-        ApplyKey(input.key, input.down);
-        break;
-    case Queued::Kind::Pointer:
-        ApplyPointer(input.finger, input.phase, input.position);
+    case Queued::Kind::Window:
+        Take(input.event);
         break;
     case Queued::Kind::TouchObject:
         if (SceneObject* object = input.object.Get()) PutFingerOn(input.finger, *object);
@@ -171,7 +145,18 @@ void InputSystem::Take(const Queued& input) {
     case Queued::Kind::Lift:
         if (Finger* finger = FindFinger(input.finger); finger && !finger->ended) Lift(*finger, true);
         break;
-    case Queued::Kind::FocusLost:
+    }
+}
+
+void InputSystem::Take(const WindowEvent& event) {
+    switch (event.kind) {
+    case WindowEvent::Kind::Key:
+        ApplyKey(event.key, event.down);
+        break;
+    case WindowEvent::Kind::Pointer:
+        ApplyPointer(event.finger, event.phase, event.position);
+        break;
+    case WindowEvent::Kind::FocusLost:
         ReleaseEverything();
         break;
     }

@@ -87,14 +87,12 @@ private:
         bool began = true;
         bool ended = false;
     };
+    /// What the window reported (or a test in its place), or a script's finger put on an object or lifted.
     struct Queued {
-        enum class Kind { Key, Pointer, TouchObject, Lift, FocusLost };
-        Kind kind = Kind::Key;
-        KeyCode key = UnknownKey;
-        bool down = false;
+        enum class Kind { Window, TouchObject, Lift };
+        Kind kind = Kind::Window;
+        WindowEvent event;
         int finger = 0;
-        PointerPhase phase = PointerPhase::Down;
-        Vector2 position;
         Ref<SceneObject> object;
     };
     struct KeyState {
@@ -107,6 +105,7 @@ private:
     static constexpr int ControlFingerBase = 1 << 23;
 
     void Take(const Queued& input);
+    void Take(const WindowEvent& event);
     void ApplyKey(KeyCode key, bool down);
     void ApplyPointer(int finger, PointerPhase phase, Vector2 position);
     void PutFingerOn(int finger, SceneObject& object);
