@@ -36,13 +36,13 @@ void AudioController::Update() {
     // The play scene has music of its own; a setting that is neither off nor on leaves the music as it is.
     if (GameManager::key_music == 0 || GameManager::isMSGamePlay) {
         BGmusic->SetMute(true);
-    } else if (GameManager::key_music == SoundOn) {
+    } else if (GameManager::key_music == GameManager::SoundOn) {
         BGmusic->SetMute(false);
     }
 }
 
 void AudioController::Request(const AudioClipPtr& clip) {
-    if (GameManager::key_sound != SoundOn || !clip) return;
+    if (GameManager::key_sound != GameManager::SoundOn || !clip) return;
     StartRoutine(PlaySound(clip));
 }
 

@@ -14,8 +14,6 @@ namespace bg {
 /// on one object that survives scene loads; a copy in a later scene removes itself.
 class AudioController final : public Component {
 public:
-    /// The value of key_sound and key_music that means on (0 is off). The settings toggles write it.
-    static constexpr int SoundOn = 1;
     /// Start of the names of the temporary objects, followed by the clip's name.
     static constexpr std::string_view TemporaryObjectPrefix = "OneShot ";
 

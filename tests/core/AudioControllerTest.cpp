@@ -22,8 +22,8 @@ constexpr const char* MusicClip = "MenuTheme";
 class AudioControllerTest : public WorldTest {
 protected:
     void SetUp() override {
-        GameManager::key_sound = AudioController::SoundOn;
-        GameManager::key_music = AudioController::SoundOn;
+        GameManager::key_sound = GameManager::SoundOn;
+        GameManager::key_music = GameManager::SoundOn;
         GameManager::isMSGamePlay = false;
     }
     void TearDown() override {
@@ -120,14 +120,14 @@ TEST_F(AudioControllerTest, EachEffectPlaysItsOwnClipOnceOnATemporaryObject) {
 TEST_F(AudioControllerTest, OnlyTheOnValuePlaysEffectsAndTheMusicIsUntouched) {
     AudioController& player = Place();
     harness.Step();
-    for (int setting : {0, 2, -1, AudioController::SoundOn}) {
+    for (int setting : {0, 2, -1, GameManager::SoundOn}) {
         SCOPED_TRACE(setting);
         GameManager::key_sound = setting;
         const auto objects = harness.GetWorld().ObjectCount();
         const auto routines = harness.GetWorld().GetRoutines().RunningCount();
         harness.Sound().ClearRecord();
         player.SoundCoin();
-        const bool on = setting == AudioController::SoundOn;
+        const bool on = setting == GameManager::SoundOn;
         EXPECT_EQ(harness.Sound().PlayCount("CoinDrop"), on ? 1 : 0);
         EXPECT_EQ(harness.GetWorld().ObjectCount(), objects + (on ? 1 : 0));
         EXPECT_EQ(harness.GetWorld().GetRoutines().RunningCount(), routines + (on ? 1 : 0));
@@ -143,9 +143,9 @@ TEST_F(AudioControllerTest, MusicRuleAtCreationAndEachFrame) {
         bool mutedAfterFrame;
     };
     const Case cases[] = {
-        {AudioController::SoundOn, false, false, false},
+        {GameManager::SoundOn, false, false, false},
         {0, false, true, true},
-        {AudioController::SoundOn, true, false, true}, // creation looks at the setting alone
+        {GameManager::SoundOn, true, false, true}, // creation looks at the setting alone
         {2, false, false, false},                      // neither off nor on: creation unmutes, frames keep it
         {2, true, false, true},
     };
@@ -183,7 +183,7 @@ TEST_F(AudioControllerTest, SettingAndPlaySceneChangesTakeEffectOnTheNextFrame) 
     GameManager::key_music = 2; // not the on value: stays as it is
     harness.Step();
     EXPECT_EQ(MusicVolume(), 0);
-    GameManager::key_music = AudioController::SoundOn;
+    GameManager::key_music = GameManager::SoundOn;
     harness.Step();
     EXPECT_GT(MusicVolume(), 0);
     EXPECT_EQ(harness.Sound().PlayCount(MusicClip), 1) << "the music is never restarted";
@@ -268,7 +268,7 @@ TEST_F(AudioControllerTest, FirstPlayerOutlivesSceneLoadsAndLaterCopiesRemoveThe
 }
 
 TEST_F(AudioControllerTest, SoundMusicAttack2MutesItsSourceOnlyWhenEffectsAreOff) {
-    for (int setting : {0, AudioController::SoundOn, 2}) {
+    for (int setting : {0, GameManager::SoundOn, 2}) {
         SCOPED_TRACE(setting);
         GameManager::key_sound = setting;
         SceneObject* made = nullptr;
@@ -278,7 +278,7 @@ TEST_F(AudioControllerTest, SoundMusicAttack2MutesItsSourceOnlyWhenEffectsAreOff
             made->AddComponent<SoundMusicAttack2>().audio = source;
         });
         EXPECT_EQ(made->GetComponent<AudioSource>()->Muted(), setting == 0);
-        GameManager::key_sound = setting == 0 ? AudioController::SoundOn : 0;
+        GameManager::key_sound = setting == 0 ? GameManager::SoundOn : 0;
         harness.Step();
         EXPECT_EQ(made->GetComponent<AudioSource>()->Muted(), setting == 0) << "read once, at creation";
     }

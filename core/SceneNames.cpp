@@ -1,0 +1,17 @@
+#include "core/SceneNames.hpp"
+
+#include "platform/physics/Physics2D.hpp"
+
+namespace bg::Layers {
+
+void Register() {
+    Physics2D::SetLayerName(Player, "Player");
+    Physics2D::SetLayerName(Enemy, "Enemy");
+    Physics2D::SetLayerName(Ground, "Ground");
+    Physics2D::SetLayerName(PlayerBullet, "PlayerBullet");
+    Physics2D::SetLayerName(EnemyBullet, "EnemyBullet");
+    Physics2D::SetLayerName(Pickup, "Pickup");
+    Physics2D::SetLayerName(Touch, "Touch");
+}
+
+} // namespace bg::Layers

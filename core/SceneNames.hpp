@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string_view>
+
+// The tags and physics layers that the game's objects are found and filtered by: one list, so a template and the
+// code that looks for it never disagree.
+namespace bg {
+
+namespace Tags {
+inline constexpr std::string_view Player = "Player";
+inline constexpr std::string_view Enemy = "Enemy";
+inline constexpr std::string_view Ground = "Ground";
+inline constexpr std::string_view Tower = "Tower";
+inline constexpr std::string_view Column = "Column";
+inline constexpr std::string_view GamePlay = "GamePlay";
+} // namespace Tags
+
+namespace Layers {
+inline constexpr int Default = 0;
+inline constexpr int Player = 8;
+inline constexpr int Enemy = 9;
+inline constexpr int Ground = 10;
+inline constexpr int PlayerBullet = 11;
+inline constexpr int EnemyBullet = 12;
+inline constexpr int Pickup = 13;
+/// The level's touch buttons: world objects with colliders that touches pick.
+inline constexpr int Touch = 14;
+
+/// Names the layers and sets who collides with whom, for the world's physics. Idempotent.
+void Register();
+} // namespace Layers
+
+} // namespace bg
