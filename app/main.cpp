@@ -3,6 +3,7 @@
 #include "core/SaveGameController.hpp"
 #include "platform/assets/Registry.hpp"
 #include "platform/assets/Scenes.hpp"
+#include "platform/audio/Audio.hpp"
 #include "platform/object/Log.hpp"
 #include "platform/object/Random.hpp"
 #include "platform/object/Time.hpp"
@@ -172,6 +173,20 @@ void RunFrames(bg::World& world, bg::Window* window, const Options& options) {
     }
 }
 
+/// The sound device for a windowed game, closed after the world it played for. Headless runs stay silent.
+class SoundDevice {
+public:
+    explicit SoundDevice(bool wanted) : open_(wanted && bg::Audio::OpenDevice()) {}
+    ~SoundDevice() {
+        if (open_) bg::Audio::CloseDevice();
+    }
+    SoundDevice(const SoundDevice&) = delete;
+    SoundDevice& operator=(const SoundDevice&) = delete;
+
+private:
+    bool open_;
+};
+
 int Run(const Options& options) {
     bg::Log::SetQuiet(true);
     if (!OpenSavedGame(options)) return 1;
@@ -179,6 +194,7 @@ int Run(const Options& options) {
     bg::Random::InitState(options.seed);
     auto window = OpenWindow(options);
     const std::string scene = options.scene.value_or(window ? WindowScene : HeadlessScene);
+    SoundDevice sound(window != nullptr && !options.screenshot);
     bg::World world;
     world.GetSystem<bg::InputSystem>();
     auto& render = world.GetSystem<bg::RenderSystem>();
