@@ -5,6 +5,7 @@
 namespace bg {
 
 void RegisterContent() {
+    RegisterLevelFeedback();
     RegisterSandbox();
     RegisterSoundPlayer();
     RegisterWidgets();

@@ -1,0 +1,49 @@
+#include "level/ComBoController.hpp"
+
+#include "core/GameManager.hpp"
+#include "platform/object/SceneObject.hpp"
+#include "platform/tween/Tween.hpp"
+
+#include <string>
+
+namespace bg {
+
+void ComBoController::ComBoIncrease() {
+    ++numberCombo;
+    if (!isRun && textMeshNumberCombo) {
+        // Out and back: two plays of a back-and-forth loop end at the starting scale.
+        Tweens::Scale(textMeshNumberCombo->GetTransform(), popScale, popSeconds)
+            .SetEase(Ease::OutQuad)
+            .SetLoops(2, LoopMode::Yoyo)
+            .OnComplete([this] { EndRun(); });
+        isRun = true;
+    }
+    if (numberCombo > bonusTiers.front().above && textMeshIncreaseDmg) textMeshIncreaseDmg->GetObject().SetActive(true);
+    SettextIncrease();
+    if (textMeshNumberCombo) textMeshNumberCombo->text = std::to_string(numberCombo);
+    CancelInvoke(&ComBoController::End);
+    Invoke(&ComBoController::End, comboTimeOut);
+}
+
+void ComBoController::SettextIncrease() {
+    const BonusTier* reached = nullptr;
+    for (const BonusTier& tier : bonusTiers) {
+        if (numberCombo > tier.above) reached = &tier;
+    }
+    if (!reached) return;
+    if (textMeshIncreaseDmg) textMeshIncreaseDmg->text = reached->label;
+    GameManager::numberDmgCombo = reached->bonus;
+}
+
+void ComBoController::EndRun() {
+    isRun = false;
+}
+
+void ComBoController::End() {
+    numberCombo = 0;
+    GameManager::numberDmgCombo = 0;
+    if (textMeshIncreaseDmg) textMeshIncreaseDmg->GetObject().SetActive(false);
+    GetObject().SetActive(false);
+}
+
+} // namespace bg

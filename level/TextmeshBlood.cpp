@@ -1,0 +1,59 @@
+#include "level/TextmeshBlood.hpp"
+
+#include "platform/assets/SpawnPool.hpp"
+#include "platform/object/SceneObject.hpp"
+#include "platform/object/World.hpp"
+#include "platform/tween/Tween.hpp"
+
+#include <string>
+
+namespace bg {
+
+namespace {
+/// The number after an optional prefix; short enough to stay inside the text's own buffer.
+void ShowNumber(std::string& text, std::string_view prefix, int number) {
+    text.assign(prefix);
+    text += std::to_string(number);
+}
+} // namespace
+
+void TextmeshBlood::Start() {
+    Appear();
+}
+
+void TextmeshBlood::OnSpawned() {
+    // A fresh copy appears on its first frame; a reused one after its creator has set the new number.
+    if (appeared_) Invoke(&TextmeshBlood::Appear, 0);
+}
+
+void TextmeshBlood::Appear() {
+    appeared_ = true;
+    if (!textmeshblood) return;
+    if (type == damageKind)
+        ShowNumber(textmeshblood->text, isCrit ? critPrefix : std::string_view{}, blood);
+    else if (type == coinKind)
+        ShowNumber(textmeshblood->text, {}, blood);
+    // Any other kind keeps the template's own text.
+    Tweens::Scale(textmeshblood->GetTransform(), popScale, popSeconds)
+        .SetEase(Ease::OutQuad)
+        .SetLoops(2, LoopMode::Yoyo)
+        .OnComplete([this] { CompleteTween(); });
+}
+
+void TextmeshBlood::CompleteTween() {
+    Transform& transform = GetTransform();
+    Tweens::MoveY(transform, transform.Position().y + rise, riseSeconds)
+        .SetDelay(riseDelay)
+        .SetEase(Ease::OutSine)
+        .OnComplete([this] { DestroyObject(); });
+}
+
+void TextmeshBlood::DestroyObject() {
+    auto* member = GetComponent<PoolMember>();
+    if (SpawnPool* pool = member ? member->pool.Get() : nullptr)
+        pool->Despawn(GetObject());
+    else
+        Destroy(GetObject());
+}
+
+} // namespace bg

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "platform/object/Component.hpp"
+#include "platform/object/Math.hpp"
+#include "platform/render/TextMesh.hpp"
+
+#include <string_view>
+
+namespace bg {
+
+/// A floating number: damage dealt or taken, or the coins picked up. Its creator sets `blood` right after making
+/// it; on its first frame it shows the number, pops, then rises and goes. A copy handed out again by a spawn pool
+/// shows its new number the same way and goes back to its pool at the end.
+class TextmeshBlood final : public Component {
+public:
+    /// Display variants, a template setting.
+    static constexpr int damageKind = 0;
+    static constexpr int coinKind = 1;
+    /// Keeps the template's own text: the gem label.
+    static constexpr int labelKind = 2;
+    /// Put before a critical hit's damage; normal damage and coin amounts show the bare number.
+    static constexpr std::string_view critPrefix = "!!";
+    static constexpr Vector3 popScale{1.4f, 1.4f, 1};
+    static constexpr float popSeconds = 0.12f;
+    /// After the pop the number waits, then rises this far and is gone.
+    static constexpr float riseDelay = 0.15f;
+    static constexpr float rise = 1.0f;
+    static constexpr float riseSeconds = 0.5f;
+
+    int type = damageKind;
+    int blood = 0;
+    /// The critical template's number.
+    bool isCrit = false;
+    Ref<TextMesh> textmeshblood;
+
+    void Start() override;
+    void OnSpawned() override;
+
+    void CompleteTween();
+    void DestroyObject();
+
+private:
+    void Appear();
+
+    bool appeared_ = false;
+};
+
+} // namespace bg
