@@ -123,17 +123,17 @@ void BuildSkillButton(SceneObject& root, int slot) {
 void RegisterLevelFeedback() {
     using T = TextmeshBlood;
     Templates::Register(std::string(FeedbackTemplates::Blood),
-                        [](SceneObject& root) { BuildNumber(root, T::damageKind, false, NumberSize, DamageColor); });
+                        [](SceneObject& root) { BuildNumber(root, T::DamageKind, false, NumberSize, DamageColor); });
     Templates::Register(std::string(FeedbackTemplates::BloodCrit),
-                        [](SceneObject& root) { BuildNumber(root, T::damageKind, true, CritNumberSize, CritColor); });
+                        [](SceneObject& root) { BuildNumber(root, T::DamageKind, true, CritNumberSize, CritColor); });
     Templates::Register(std::string(FeedbackTemplates::CoinText),
-                        [](SceneObject& root) { BuildNumber(root, T::coinKind, false, NumberSize, CoinColor); });
+                        [](SceneObject& root) { BuildNumber(root, T::CoinKind, false, NumberSize, CoinColor); });
     Templates::Register(std::string(FeedbackTemplates::GemText), [](SceneObject& root) {
-        BuildNumber(root, T::labelKind, false, NumberSize, GemColor, GemLabel);
+        BuildNumber(root, T::LabelKind, false, NumberSize, GemColor, GemLabel);
     });
     Templates::Register(std::string(FeedbackTemplates::Combo), BuildCombo);
     Templates::Register(std::string(FeedbackTemplates::ArenaCombo), BuildArenaCombo);
-    for (int slot = 0; slot < IconSkillController::skillSlots; ++slot) {
+    for (int slot = 0; slot < IconSkillController::SkillSlots; ++slot) {
         Templates::Register(std::string(FeedbackTemplates::SkillButtons[slot]),
                             [slot](SceneObject& root) { BuildSkillButton(root, slot); });
     }

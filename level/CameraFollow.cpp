@@ -20,25 +20,25 @@ void CameraFollow::Awake() {
 void CameraFollow::Start() {
     if (GameManager::isArena || GameManager::isDefenseMultiplayer) return; // the spawner sets Player later
     if (SceneObject* hero = Player.Get())
-        GetTransform().SetPosition({hero->GetTransform().Position().x, startY, startZ});
+        GetTransform().SetPosition({hero->GetTransform().Position().x, StartY, StartZ});
 }
 
 void CameraFollow::LateUpdate() {
     SceneObject* hero = Player.Get();
     if (!hero || isShake) return;
-    if (typeCamera < 0 || typeCamera >= static_cast<int>(cases.size())) return;
-    const Case& c = cases[static_cast<std::size_t>(typeCamera)][GameManager::isArena ? 1 : 0];
+    if (typeCamera < 0 || typeCamera >= static_cast<int>(Cases.size())) return;
+    const Case& c = Cases[static_cast<std::size_t>(typeCamera)][GameManager::isArena ? 1 : 0];
     const float heroX = hero->GetTransform().Position().x;
     const float mapped = c.mapping == Mapping::Scaled ? heroX * c.factor : heroX - offset.x - c.factor;
     GetTransform().SetPosition({std::clamp(mapped, c.lo, c.hi), c.y, c.z});
 }
 
 void CameraFollow::ShakeCamera() {
-    Shake(lightShake);
+    Shake(LightShake);
 }
 
 void CameraFollow::ShakeCamera1() {
-    Shake(heavyShake);
+    Shake(HeavyShake);
 }
 
 void CameraFollow::Finish() {

@@ -29,31 +29,31 @@ public:
         float z;
     };
     /// The kinds: the play camera, then the far, middle and near background layers.
-    static constexpr int playCamera = 0;
-    static constexpr int farLayer = 1;
-    static constexpr int middleLayer = 2;
-    static constexpr int nearLayer = 3;
+    static constexpr int PlayCamera = 0;
+    static constexpr int FarLayer = 1;
+    static constexpr int MiddleLayer = 2;
+    static constexpr int NearLayer = 3;
     /// [kind][0 story and defence, 1 arena]. The arena's field is wider than a story stage's.
-    static constexpr std::array<std::array<Case, 2>, 4> cases{{
+    static constexpr std::array<std::array<Case, 2>, 4> Cases{{
         {{{Mapping::Shifted, 0, -12, 12, 0, -10}, {Mapping::Shifted, 0, -24, 24, 0, -10}}},
         {{{Mapping::Scaled, 0.2f, -3, 3, 0, -10}, {Mapping::Scaled, 0.2f, -5, 5, 0, -10}}},
         {{{Mapping::Scaled, 0.5f, -6, 6, 0, -10}, {Mapping::Scaled, 0.5f, -12, 12, 0, -10}}},
         {{{Mapping::Scaled, 1.2f, -14, 14, 0, -10}, {Mapping::Scaled, 1.2f, -28, 28, 0, -10}}},
     }};
     /// Where the first frame puts a single-player camera, before the hero's x is mapped.
-    static constexpr float startY = 0;
-    static constexpr float startZ = -10;
+    static constexpr float StartY = 0;
+    static constexpr float StartZ = -10;
 
     struct ShakeTuning {
         float seconds;
         float strength;
         int vibrato;
     };
-    static constexpr ShakeTuning lightShake{0.2f, 0.15f, 14};
-    static constexpr ShakeTuning heavyShake{0.35f, 0.3f, 18};
+    static constexpr ShakeTuning LightShake{0.2f, 0.15f, 14};
+    static constexpr ShakeTuning HeavyShake{0.35f, 0.3f, 18};
 
     /// The mapping kind (a template setting).
-    int typeCamera = playCamera;
+    int typeCamera = PlayCamera;
     /// The hero followed: set on the template in single-player, by the online spawners otherwise.
     Ref<SceneObject> Player;
     /// Its x is taken off the hero's by the shifted mappings.

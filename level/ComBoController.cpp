@@ -12,22 +12,22 @@ void ComBoController::ComBoIncrease() {
     ++numberCombo;
     if (!isRun && textMeshNumberCombo) {
         // Out and back: two plays of a back-and-forth loop end at the starting scale.
-        Tweens::Scale(textMeshNumberCombo->GetTransform(), popScale, popSeconds)
+        Tweens::Scale(textMeshNumberCombo->GetTransform(), PopScale, PopSeconds)
             .SetEase(Ease::OutQuad)
             .SetLoops(2, LoopMode::Yoyo)
             .OnComplete([this] { EndRun(); });
         isRun = true;
     }
-    if (numberCombo > bonusTiers.front().above && textMeshIncreaseDmg) textMeshIncreaseDmg->GetObject().SetActive(true);
+    if (numberCombo > BonusTiers.front().above && textMeshIncreaseDmg) textMeshIncreaseDmg->GetObject().SetActive(true);
     SettextIncrease();
     if (textMeshNumberCombo) textMeshNumberCombo->text = std::to_string(numberCombo);
     CancelInvoke(&ComBoController::End);
-    Invoke(&ComBoController::End, comboTimeOut);
+    Invoke(&ComBoController::End, ComboTimeOut);
 }
 
 void ComBoController::SettextIncrease() {
     const BonusTier* reached = nullptr;
-    for (const BonusTier& tier : bonusTiers) {
+    for (const BonusTier& tier : BonusTiers) {
         if (numberCombo > tier.above) reached = &tier;
     }
     if (!reached) return;

@@ -22,17 +22,17 @@ public:
         int bonus;
     };
     /// From the lowest up; the first tier's bound is the threshold below which there is no bonus and no label.
-    static constexpr std::array<BonusTier, 4> bonusTiers{{
+    static constexpr std::array<BonusTier, 4> BonusTiers{{
         {10, "+5%", 5},
         {25, "+10%", 10},
         {50, "+15%", 15},
         {100, "+20%", 20},
     }};
     /// Seconds without a hit that end the combo.
-    static constexpr float comboTimeOut = 3;
+    static constexpr float ComboTimeOut = 3;
     /// The counter's pop: out to this scale and back.
-    static constexpr Vector3 popScale{1.35f, 1.35f, 1};
-    static constexpr float popSeconds = 0.1f;
+    static constexpr Vector3 PopScale{1.35f, 1.35f, 1};
+    static constexpr float PopSeconds = 0.1f;
 
     Ref<TextMesh> textMeshNumberCombo;
     /// Shows the current tier's label; its object is hidden below the first threshold.

@@ -21,12 +21,12 @@ public:
         std::string_view sprite;
         void (AudioController::*sound)();
     };
-    static const std::array<Streak, 4> streaks;
-    static constexpr Color startColor = Color::White();
-    static constexpr Color endColor = Color::White().WithAlpha(0);
-    /// The picture holds this long, then fades over fadeSeconds.
-    static constexpr float holdSeconds = 0.8f;
-    static constexpr float fadeSeconds = 0.5f;
+    static const std::array<Streak, 4> Streaks;
+    static constexpr Color StartColor = Color::White();
+    static constexpr Color EndColor = Color::White().WithAlpha(0);
+    /// The picture holds this long, then fades over FadeSeconds.
+    static constexpr float HoldSeconds = 0.8f;
+    static constexpr float FadeSeconds = 0.5f;
 
     Ref<SpriteRenderer> _icon;
 

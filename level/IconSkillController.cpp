@@ -54,8 +54,8 @@ float Whole(float value) {
 void IconSkillController::Start() {
     float cooldown;
     if (GameManager::isArena) {
-        ShowSkill(arenaStartWeapon);
-        cooldown = timeCoolDown[arenaStartWeapon].at(static_cast<std::size_t>(idSkill));
+        ShowSkill(ArenaStartWeapon);
+        cooldown = timeCoolDown[ArenaStartWeapon].at(static_cast<std::size_t>(idSkill));
     } else {
         // A saved weapon id with no skills shows the starting weapon's.
         const int weapon = HasSkills(GameManager::idWp) ? GameManager::idWp : GameManager::StartingItemId;
@@ -77,7 +77,7 @@ void IconSkillController::UseSkill() {
     // A use while cooling starts the cooldown again with one tick chain, never a second one beside the first.
     CancelInvoke(&IconSkillController::CooldownBox);
     t = 0;
-    t2 = timeCD + shownExtra;
+    t2 = timeCD + ShownExtra;
     ShowSeconds(t2);
     SetPressable(false);
     if (clipSkill) clipSkill->GetObject().SetActive(true);
@@ -87,11 +87,11 @@ void IconSkillController::UseSkill() {
 
 void IconSkillController::CooldownBox() {
     if (t < timeCD) {
-        t += timeCD / stepsPerCooldown;
-        t2 -= timeCD / countdownStepsPerCooldown;
+        t += timeCD / StepsPerCooldown;
+        t2 -= timeCD / CountdownStepsPerCooldown;
         if (clipSkill) clipSkill->SetClipRect(0, -t / timeCD, 1, 1);
         ShowSeconds(t2);
-        Invoke(&IconSkillController::CooldownBox, timeCD / ticksPerCooldown);
+        Invoke(&IconSkillController::CooldownBox, timeCD / TicksPerCooldown);
         return;
     }
     CancelInvoke(&IconSkillController::CooldownBox);
@@ -102,12 +102,11 @@ void IconSkillController::CooldownBox() {
 
 void IconSkillController::SetTimeCoolDown() {
     CancelInvoke(&IconSkillController::CooldownBox);
-    const int sign = powerZodiacSign;
-    const float share = Data::Constellation.At(sign, SavedLevel(GameManager::levelZodiac, sign));
-    timeCD = crrtimeCD - Whole(crrtimeCD * share / percentDivisor);
+    const float share = Data::Constellation.At(PowerZodiacSign, SavedLevel(GameManager::levelZodiac, PowerZodiacSign));
+    timeCD = crrtimeCD - Whole(crrtimeCD * share / PercentDivisor);
     if (!isRotate) return;
-    t = timeCD - Whole((crrtimeCD - Whole(t)) * share / runningShareDivisor);
-    t2 = Whole(timeCD + shownExtra - t);
+    t = timeCD - Whole((crrtimeCD - Whole(t)) * share / RunningShareDivisor);
+    t2 = Whole(timeCD + ShownExtra - t);
     CooldownBox();
 }
 
@@ -117,7 +116,7 @@ void IconSkillController::SetTimeCoolDownNormal() {
     timeCD = crrtimeCD;
     if (!isRotate) return;
     t = timeCD - (Whole(shortened) - Whole(t));
-    t2 = Whole(timeCD + shownExtra - t);
+    t2 = Whole(timeCD + ShownExtra - t);
     CooldownBox();
 }
 
@@ -129,8 +128,8 @@ void IconSkillController::ShowSkill(int idWeapon) {
 
 float IconSkillController::TalentCooldown(int idWeapon) const {
     const float base = timeCoolDown[static_cast<std::size_t>(idWeapon)].at(static_cast<std::size_t>(idSkill));
-    const float share = Data::TalentWp.At(cooldownTalent, SavedLevel(GameManager::levelTalentWp, cooldownTalent));
-    return base - Whole(base * share / percentDivisor);
+    const float share = Data::TalentWp.At(CooldownTalent, SavedLevel(GameManager::levelTalentWp, CooldownTalent));
+    return base - Whole(base * share / PercentDivisor);
 }
 
 void IconSkillController::ShowSeconds(float seconds) {

@@ -16,30 +16,30 @@ namespace bg {
 /// talent, and by the power zodiac sign while its special runs.
 class IconSkillController final : public Component {
 public:
-    static constexpr int skillSlots = 3;
+    static constexpr int SkillSlots = 3;
     template <class T>
-    using PerWeapon = std::array<std::array<T, skillSlots>, WeaponCount>;
+    using PerWeapon = std::array<std::array<T, SkillSlots>, WeaponCount>;
 
     /// Icon sprite names and base cooldowns in seconds, [weapon id][slot].
     static const PerWeapon<std::string_view> nameSpriteSkillHero;
     static const PerWeapon<float> timeCoolDown;
 
     /// The weapon-tree talent that shortens cooldowns, in percent; tables read as percentages of this divisor.
-    static constexpr int cooldownTalent = 6;
-    static constexpr float percentDivisor = 100;
+    static constexpr int CooldownTalent = 6;
+    static constexpr float PercentDivisor = 100;
     /// The zodiac sign whose special shortens cooldowns, and the divisor of the share left of a running one.
-    static constexpr int powerZodiacSign = 3;
-    static constexpr float runningShareDivisor = 100;
+    static constexpr int PowerZodiacSign = 3;
+    static constexpr float RunningShareDivisor = 100;
     /// The weapon whose skills the arena's buttons show at the start.
-    static constexpr int arenaStartWeapon = 0;
+    static constexpr int ArenaStartWeapon = 0;
     /// Added to the seconds left before they are shown whole: with the step that each tick takes at once, the
     /// number reads as the seconds begun and never shows 0.
-    static constexpr float shownExtra = 1;
+    static constexpr float ShownExtra = 1;
     /// Ticks of one cooldown: each moves `t` on by timeCD / N and comes timeCD / N seconds after the last, so `t`
     /// runs with the clock. A power of two, so the steps of a whole-second cooldown add up exactly.
-    static constexpr float stepsPerCooldown = 16;
-    static constexpr float countdownStepsPerCooldown = 16;
-    static constexpr float ticksPerCooldown = 16;
+    static constexpr float StepsPerCooldown = 16;
+    static constexpr float CountdownStepsPerCooldown = 16;
+    static constexpr float TicksPerCooldown = 16;
 
     Ref<ClippedSprite> clipSkill;
     Ref<TextMesh> textmeshNumber;

@@ -19,10 +19,10 @@ void PointRedController::Alo() {
 }
 
 Routine PointRedController::NhapNhay() {
-    Paint(brightColor);
-    co_await Wait(brightSeconds);
-    Paint(dimColor);
-    Invoke(&PointRedController::Alo, dimSeconds);
+    Paint(BrightColor);
+    co_await Wait(BrightSeconds);
+    Paint(DimColor);
+    Invoke(&PointRedController::Alo, DimSeconds);
 }
 
 void PointRedController::Paint(Color color) {

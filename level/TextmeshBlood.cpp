@@ -29,12 +29,12 @@ void TextmeshBlood::OnSpawned() {
 void TextmeshBlood::Appear() {
     appeared_ = true;
     if (!textmeshblood) return;
-    if (type == damageKind)
-        ShowNumber(textmeshblood->text, isCrit ? critPrefix : std::string_view{}, blood);
-    else if (type == coinKind)
+    if (type == DamageKind)
+        ShowNumber(textmeshblood->text, isCrit ? CriticalPrefix : std::string_view{}, blood);
+    else if (type == CoinKind)
         ShowNumber(textmeshblood->text, {}, blood);
     // Any other kind keeps the template's own text.
-    Tweens::Scale(textmeshblood->GetTransform(), popScale, popSeconds)
+    Tweens::Scale(textmeshblood->GetTransform(), PopScale, PopSeconds)
         .SetEase(Ease::OutQuad)
         .SetLoops(2, LoopMode::Yoyo)
         .OnComplete([this] { CompleteTween(); });
@@ -42,8 +42,8 @@ void TextmeshBlood::Appear() {
 
 void TextmeshBlood::CompleteTween() {
     Transform& transform = GetTransform();
-    Tweens::MoveY(transform, transform.Position().y + rise, riseSeconds)
-        .SetDelay(riseDelay)
+    Tweens::MoveY(transform, transform.Position().y + RiseHeight, RiseSeconds)
+        .SetDelay(RiseDelay)
         .SetEase(Ease::OutSine)
         .OnComplete([this] { DestroyObject(); });
 }

@@ -14,20 +14,20 @@ namespace bg {
 class TextmeshBlood final : public Component {
 public:
     /// Display variants, a template setting.
-    static constexpr int damageKind = 0;
-    static constexpr int coinKind = 1;
+    static constexpr int DamageKind = 0;
+    static constexpr int CoinKind = 1;
     /// Keeps the template's own text: the gem label.
-    static constexpr int labelKind = 2;
+    static constexpr int LabelKind = 2;
     /// Put before a critical hit's damage; normal damage and coin amounts show the bare number.
-    static constexpr std::string_view critPrefix = "!!";
-    static constexpr Vector3 popScale{1.4f, 1.4f, 1};
-    static constexpr float popSeconds = 0.12f;
+    static constexpr std::string_view CriticalPrefix = "!!";
+    static constexpr Vector3 PopScale{1.4f, 1.4f, 1};
+    static constexpr float PopSeconds = 0.12f;
     /// After the pop the number waits, then rises this far and is gone.
-    static constexpr float riseDelay = 0.15f;
-    static constexpr float rise = 1.0f;
-    static constexpr float riseSeconds = 0.5f;
+    static constexpr float RiseDelay = 0.15f;
+    static constexpr float RiseHeight = 1.0f;
+    static constexpr float RiseSeconds = 0.5f;
 
-    int type = damageKind;
+    int type = DamageKind;
     int blood = 0;
     /// The critical template's number.
     bool isCrit = false;

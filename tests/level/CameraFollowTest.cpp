@@ -49,12 +49,12 @@ TEST_F(CameraFollowTest, TheCameraFollowsTheHerosXWithinTheScrollRange) {
         float cameraX;
     };
     const Case cases[] = {
-        {F::playCamera, false, 0, 3, 3},   {F::playCamera, false, 1.5f, 3, 1.5f}, // x - offset.x
-        {F::playCamera, false, 0, 40, 12}, {F::playCamera, false, 0, -40, -12},   // pinned at the ends
-        {F::playCamera, true, 0, 20, 20},  {F::playCamera, true, 0, 40, 24},      // the arena's wider range
-        {F::farLayer, false, 0, 10, 2},    {F::farLayer, false, 0, 100, 3},       // a fifth of the hero's way
-        {F::middleLayer, true, 0, 10, 5},  {F::middleLayer, true, 0, -100, -12},  //
-        {F::nearLayer, false, 0, 5, 6},    {F::nearLayer, false, 0, 20, 14},      //
+        {F::PlayCamera, false, 0, 3, 3},   {F::PlayCamera, false, 1.5f, 3, 1.5f}, // x - offset.x
+        {F::PlayCamera, false, 0, 40, 12}, {F::PlayCamera, false, 0, -40, -12},   // pinned at the ends
+        {F::PlayCamera, true, 0, 20, 20},  {F::PlayCamera, true, 0, 40, 24},      // the arena's wider range
+        {F::FarLayer, false, 0, 10, 2},    {F::FarLayer, false, 0, 100, 3},       // a fifth of the hero's way
+        {F::MiddleLayer, true, 0, 10, 5},  {F::MiddleLayer, true, 0, -100, -12},  //
+        {F::NearLayer, false, 0, 5, 6},    {F::NearLayer, false, 0, 20, 14},      //
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "kind " << c.kind << (c.arena ? " arena" : "") << " hero at " << c.heroX);
@@ -64,7 +64,7 @@ TEST_F(CameraFollowTest, TheCameraFollowsTheHerosXWithinTheScrollRange) {
         PutHero(c.heroX);
         harness.Step();
         EXPECT_FLOAT_EQ(At().x, c.cameraX);
-        EXPECT_FLOAT_EQ(At().y, F::cases[static_cast<std::size_t>(c.kind)][c.arena].y) << "y stays fixed";
+        EXPECT_FLOAT_EQ(At().y, F::Cases[static_cast<std::size_t>(c.kind)][c.arena].y) << "y stays fixed";
     }
 }
 
@@ -76,7 +76,7 @@ TEST_F(CameraFollowTest, WithNoHeroOrAnUnknownKindTheCameraStaysWhereItIs) {
     PutHero(-5);
     harness.Step();
     EXPECT_EQ(At(), still);
-    follow->typeCamera = CameraFollow::playCamera;
+    follow->typeCamera = CameraFollow::PlayCamera;
     Destroy(*hero);
     harness.Step();
     follow->GetTransform().SetPosition(still);
@@ -89,10 +89,10 @@ TEST_F(CameraFollowTest, FollowingWaitsForAShakeAndResumesFromTheHerosPlace) {
     harness.Step();
     follow->ShakeCamera();
     PutHero(6);
-    harness.StepSeconds(CameraFollow::lightShake.seconds / 2);
+    harness.StepSeconds(CameraFollow::LightShake.seconds / 2);
     EXPECT_TRUE(follow->isShake);
-    EXPECT_LT(std::fabs(At().x), CameraFollow::lightShake.strength + 1e-4f) << "the shake moves it, not the hero";
-    harness.StepSeconds(CameraFollow::lightShake.seconds / 2 + 0.05f);
+    EXPECT_LT(std::fabs(At().x), CameraFollow::LightShake.strength + 1e-4f) << "the shake moves it, not the hero";
+    harness.StepSeconds(CameraFollow::LightShake.seconds / 2 + 0.05f);
     EXPECT_FALSE(follow->isShake);
     EXPECT_FLOAT_EQ(At().x, 6);
 }
@@ -105,10 +105,10 @@ TEST_F(CameraFollowTest, AShakeDuringAShakeReplacesIt) {
     follow->ShakeCamera1();
     EXPECT_EQ(Tweens::ActiveCount(), 1) << "one shake moves the camera";
     PutHero(6);
-    harness.StepSeconds(CameraFollow::lightShake.seconds);
+    harness.StepSeconds(CameraFollow::LightShake.seconds);
     EXPECT_TRUE(follow->isShake) << "the first shake's end does not hand the camera back to following";
-    EXPECT_LT(std::fabs(At().x), CameraFollow::heavyShake.strength + 1e-4f);
-    harness.StepSeconds(CameraFollow::heavyShake.seconds);
+    EXPECT_LT(std::fabs(At().x), CameraFollow::HeavyShake.strength + 1e-4f);
+    harness.StepSeconds(CameraFollow::HeavyShake.seconds);
     EXPECT_FALSE(follow->isShake);
     EXPECT_FLOAT_EQ(At().x, 6);
 }

@@ -61,7 +61,7 @@ TEST_F(ComboTest, TheBonusComesInTiersAboveTheFirstThreshold) {
 }
 
 TEST_F(ComboTest, HitsWithinTheQuietTimeKeepOneComboAndAQuietTimeEndsIt) {
-    const float justInside = ComBoController::comboTimeOut - 0.25f;
+    const float justInside = ComBoController::ComboTimeOut - 0.25f;
     for (int i = 0; i < 12; ++i) {
         Hit();
         harness.StepSeconds(justInside);
@@ -84,11 +84,11 @@ TEST_F(ComboTest, HitsWithinTheQuietTimeKeepOneComboAndAQuietTimeEndsIt) {
 
 TEST_F(ComboTest, AHitDuringThePopChangesTheNumberButDoesNotRestartThePop) {
     Hit();
-    harness.StepSeconds(ComBoController::popSeconds);
+    harness.StepSeconds(ComBoController::PopSeconds);
     Hit();
     EXPECT_EQ(Tweens::ActiveCount(), 1);
     EXPECT_EQ(combo->textMeshNumberCombo->text, "2");
-    harness.StepSeconds(ComBoController::popSeconds + 0.05f);
+    harness.StepSeconds(ComBoController::PopSeconds + 0.05f);
     EXPECT_FALSE(combo->isRun) << "the pop ends when the first hit's pop ends";
     EXPECT_EQ(combo->textMeshNumberCombo->GetTransform().LocalScale(), (Vector3{1, 1, 1}));
 }
@@ -132,20 +132,20 @@ TEST_F(ComboNotiTest, OnlyTheFourStreakCountsShowANoticeWithTheirPictureAndSound
         } else {
             EXPECT_TRUE(harness.Sound().Played().empty());
         }
-        harness.StepSeconds(ComboNoti::holdSeconds + ComboNoti::fadeSeconds + 0.1f);
+        harness.StepSeconds(ComboNoti::HoldSeconds + ComboNoti::FadeSeconds + 0.1f);
         EXPECT_FALSE(Shown());
     }
 }
 
 TEST_F(ComboNotiTest, ANewNoticeIsNotHiddenByTheFadeOfTheOneBefore) {
     notice->SetNewCombo(2);
-    harness.StepSeconds(ComboNoti::holdSeconds);
+    harness.StepSeconds(ComboNoti::HoldSeconds);
     notice->SetNewCombo(3);
-    harness.StepSeconds(ComboNoti::fadeSeconds + 0.1f);
+    harness.StepSeconds(ComboNoti::FadeSeconds + 0.1f);
     EXPECT_TRUE(Shown()) << "the double kill's fade would have ended here";
     EXPECT_EQ(notice->_icon->sprite, "combo/tripleKill");
-    EXPECT_FLOAT_EQ(notice->_icon->GetColor().a, ComboNoti::startColor.a) << "the new notice holds before it fades";
-    harness.StepSeconds(ComboNoti::holdSeconds);
+    EXPECT_FLOAT_EQ(notice->_icon->GetColor().a, ComboNoti::StartColor.a) << "the new notice holds before it fades";
+    harness.StepSeconds(ComboNoti::HoldSeconds);
     EXPECT_FALSE(Shown());
 }
 
@@ -189,10 +189,10 @@ TEST_F(NumberTest, ANumberPopsRisesAndRemovesItself) {
         largest = std::max(largest, object->GetTransform().LocalScale().x);
     }
     EXPECT_FALSE(object) << "the number is gone";
-    EXPECT_FLOAT_EQ(largest, TextmeshBlood::popScale.x);
+    EXPECT_FLOAT_EQ(largest, TextmeshBlood::PopScale.x);
     // The last frame, which reaches the top, is the one that removes it: the frame before is within a hair of it.
-    EXPECT_NEAR(highest, startY + TextmeshBlood::rise, 0.01f);
-    const float lifetime = 2 * TextmeshBlood::popSeconds + TextmeshBlood::riseDelay + TextmeshBlood::riseSeconds;
+    EXPECT_NEAR(highest, startY + TextmeshBlood::RiseHeight, 0.01f);
+    const float lifetime = 2 * TextmeshBlood::PopSeconds + TextmeshBlood::RiseDelay + TextmeshBlood::RiseSeconds;
     EXPECT_NEAR(static_cast<float>(frames) * World::HeadlessFrameSeconds, lifetime, 4 * World::HeadlessFrameSeconds);
 }
 
@@ -222,17 +222,17 @@ TEST_F(WorldTest, ARedDotBlinksWhileShownAndStartsAgainBrightWhenShownAgain) {
         object.AddComponent<PointRedController>();
     });
     using P = PointRedController;
-    EXPECT_EQ(dot->GetColor(), P::brightColor);
-    harness.StepSeconds(P::brightSeconds + 0.05f);
-    EXPECT_EQ(dot->GetColor(), P::dimColor);
-    harness.StepSeconds(P::dimSeconds);
-    EXPECT_EQ(dot->GetColor(), P::brightColor) << "the cycle goes on";
-    harness.StepSeconds(P::brightSeconds + 0.05f);
+    EXPECT_EQ(dot->GetColor(), P::BrightColor);
+    harness.StepSeconds(P::BrightSeconds + 0.05f);
+    EXPECT_EQ(dot->GetColor(), P::DimColor);
+    harness.StepSeconds(P::DimSeconds);
+    EXPECT_EQ(dot->GetColor(), P::BrightColor) << "the cycle goes on";
+    harness.StepSeconds(P::BrightSeconds + 0.05f);
     dot->GetObject().SetActive(false);
     harness.StepSeconds(3);
-    EXPECT_EQ(dot->GetColor(), P::dimColor) << "hidden mid-blink, it keeps its colour";
+    EXPECT_EQ(dot->GetColor(), P::DimColor) << "hidden mid-blink, it keeps its colour";
     dot->GetObject().SetActive(true);
-    EXPECT_EQ(dot->GetColor(), P::brightColor);
+    EXPECT_EQ(dot->GetColor(), P::BrightColor);
 }
 
 } // namespace

@@ -57,10 +57,10 @@ protected:
 
 TEST_F(SkillButtonTest, TheCooldownIsShortenedByTheWeaponTalentAndThePowerSign) {
     ASSERT_EQ(Skill::timeCoolDown[longSword][bigSlot], bigBase);
-    ASSERT_FLOAT_EQ(Data::TalentWp.At(Skill::cooldownTalent, 3), 18);
-    ASSERT_FLOAT_EQ(Data::TalentWp.At(Skill::cooldownTalent, 5), 30);
-    ASSERT_FLOAT_EQ(Data::Constellation.At(Skill::powerZodiacSign, 0), 10);
-    ASSERT_FLOAT_EQ(Data::Constellation.At(Skill::powerZodiacSign, 10), 25);
+    ASSERT_FLOAT_EQ(Data::TalentWp.At(Skill::CooldownTalent, 3), 18);
+    ASSERT_FLOAT_EQ(Data::TalentWp.At(Skill::CooldownTalent, 5), 30);
+    ASSERT_FLOAT_EQ(Data::Constellation.At(Skill::PowerZodiacSign, 0), 10);
+    ASSERT_FLOAT_EQ(Data::Constellation.At(Skill::PowerZodiacSign, 10), 25);
     struct Case {
         int talent;
         int zodiac;
@@ -78,8 +78,8 @@ TEST_F(SkillButtonTest, TheCooldownIsShortenedByTheWeaponTalentAndThePowerSign) 
         SCOPED_TRACE(c.talent * 100 + c.zodiac);
         GameManager::idWp = longSword;
         GameManager::isArena = c.arena;
-        GameManager::levelTalentWp[Skill::cooldownTalent] = c.talent;
-        GameManager::levelZodiac[Skill::powerZodiacSign] = c.zodiac;
+        GameManager::levelTalentWp[Skill::CooldownTalent] = c.talent;
+        GameManager::levelZodiac[Skill::PowerZodiacSign] = c.zodiac;
         Place(bigSlot);
         EXPECT_EQ(skill->timeCD, c.cooldown);
         EXPECT_EQ(skill->crrtimeCD, c.cooldown);
@@ -126,13 +126,13 @@ TEST_F(SkillButtonTest, ASecondUseWhileCoolingStartsTheCooldownAgainWithOneTickC
     const float took = SecondsUntilReady();
     // Two chains would tick twice as fast and end in half the time. Each tick may come up to a frame late.
     EXPECT_GE(took, skill->timeCD - World::HeadlessFrameSeconds);
-    EXPECT_LE(took, skill->timeCD + Skill::ticksPerCooldown * World::HeadlessFrameSeconds);
+    EXPECT_LE(took, skill->timeCD + Skill::TicksPerCooldown * World::HeadlessFrameSeconds);
     EXPECT_TRUE(Pressable());
 }
 
 TEST_F(SkillButtonTest, ThePowerSignDuringACooldownLeavesItsShareOfTheWholeSecondsLeft) {
     GameManager::idWp = longSword;
-    GameManager::levelZodiac[Skill::powerZodiacSign] = 10; // 25 percent
+    GameManager::levelZodiac[Skill::PowerZodiacSign] = 10; // 25 percent
     Place(bigSlot);
     skill->UseSkill();
     harness.StepSeconds(5.1f);
@@ -141,18 +141,18 @@ TEST_F(SkillButtonTest, ThePowerSignDuringACooldownLeavesItsShareOfTheWholeSecon
     skill->SetTimeCoolDown();
     EXPECT_EQ(skill->timeCD, 12);
     // 10 whole seconds were left; a quarter of them, cut to 2, is what is left now (the first tick is taken at once).
-    EXPECT_FLOAT_EQ(skill->t, 10 + 12.f / Skill::stepsPerCooldown);
+    EXPECT_FLOAT_EQ(skill->t, 10 + 12.f / Skill::StepsPerCooldown);
     EXPECT_EQ(Shown(), "2");
     harness.StepSeconds(1);
 
     skill->SetTimeCoolDownNormal();
     EXPECT_EQ(skill->timeCD, bigBase);
     // One whole second was left of the shortened cooldown, and one is left of the full one.
-    EXPECT_FLOAT_EQ(skill->t, bigBase - 1 + bigBase / Skill::stepsPerCooldown);
+    EXPECT_FLOAT_EQ(skill->t, bigBase - 1 + bigBase / Skill::StepsPerCooldown);
     EXPECT_EQ(Shown(), "1");
     const float took = SecondsUntilReady();
     EXPECT_GE(took, 1);
-    EXPECT_LE(took, 1 + 2 * bigBase / Skill::ticksPerCooldown + 0.1f)
+    EXPECT_LE(took, 1 + 2 * bigBase / Skill::TicksPerCooldown + 0.1f)
         << "the 3.5 seconds of the shortened one are not kept";
 }
 
