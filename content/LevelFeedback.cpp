@@ -44,6 +44,9 @@ constexpr Color SkillIconColor = Color::Hex(0x16a085);
 constexpr Color CooldownMaskColor{0, 0, 0, 0.7f};
 constexpr float CooldownNumberSize = 0.5f;
 constexpr std::string_view SkillControls[] = {"Skill1", "Skill2", "Skill3"};
+/// Names the slot on the placeholder icon, under the mask.
+constexpr std::string_view SkillLabels[] = {"S1", "S2", "S3"};
+constexpr float SkillLabelSize = 0.35f;
 
 TextMesh& AddText(SceneObject& object, float size, Color color, int order = 0) {
     auto& text = object.AddComponent<TextMesh>();
@@ -101,6 +104,8 @@ void BuildSkillButton(SceneObject& root, int slot) {
     icon.SetSortingOrder(DisplayOrder);
     root.AddComponent<BoxCollider2D>().SetSize({SkillButtonSize, SkillButtonSize});
     root.AddComponent<Button>().SetControl(std::string(SkillControls[slot]));
+
+    AddText(AddChild(root, "label"), SkillLabelSize, Color::White(), DisplayOrder).text = SkillLabels[slot];
 
     SceneObject& maskObject = AddChild(root, "mask");
     auto& mask = maskObject.AddComponent<ClippedSprite>();
