@@ -6,5 +6,7 @@ namespace bg {
 void RegisterSandbox();
 void RegisterSoundPlayer();
 void RegisterWidgets();
+void RegisterHero();
+void RegisterYard();
 
 } // namespace bg
