@@ -155,6 +155,8 @@ void BuildHero(SceneObject& root) {
     auto& body = root.AddComponent<RigidBody2D>();
     body.SetMass(BodyMass);
     body.SetFreezeRotation(true);
+    // The player's hero stays awake, so a drop that lands on it standing still is picked up at once.
+    body.SetSleepingAllowed(false);
     body.SetGravityScale(HeroTuning::normalGravityScale);
     auto& box = root.AddComponent<BoxCollider2D>();
     box.SetSize(BodySize);

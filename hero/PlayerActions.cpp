@@ -50,15 +50,18 @@ void PlayerController::ChangeSDA() {
     if (systemBullet) systemBullet->SetActive(isGun);
     playerchild[0]->SetActive(!isGun);
     playerchild[1]->SetActive(isGun);
-    // A hero holding the melee weapon holds no gun, so a gun held down is let go with it.
-    if (!isGun) isFocus = false;
+    // Putting the gun away ends what the gun was doing: its hold and its draw.
+    if (!isGun) {
+        isFocus = false;
+        isFocus1 = false;
+    }
     DisPlayer();
     OnPlayer();
     // The skeleton now shown faces the way the hero does.
     FlipPlayer();
     isAttack = false;
     SetAnim(isGun ? HeroAnimations::AnimDrawGun : HeroAnimations::AnimDrawWeapon, false);
-    if (isGun) isSwap = true;
+    isSwap = isGun;
 }
 
 void PlayerController::OnPlayer() {

@@ -281,6 +281,8 @@ private:
     std::string_view ComboStep(int n) const;
 
     Ref<GhostTrail> ghostTrail_;
+    /// The entry whose animation completed last.
+    TrackEntry lastCompleted_;
     /// The ammunition text is rebuilt every frame; its text keeps its room.
     char ammoText_[24]{};
 };

@@ -30,18 +30,15 @@ constexpr std::array<std::string_view, 5> StandardCombo{AnimAttackA, AnimAttackB
 /// The heavy weapons end in the finisher at the second step.
 constexpr std::array<std::string_view, 3> HeavyCombo{AnimAttackA, AnimAttackB, AnimAttackE};
 
-/// A one-shot animation that has run to its end holds its last pose, but plays no longer.
-bool HasRunOut(const TrackEntry& entry) {
-    return !entry.Loop() && entry.TrackTime() >= entry.Duration();
-}
-
 } // namespace
 
 void PlayerController::SetAnim(std::string_view nameAnim, bool loop) {
     if (!skeletonAnimationHead) return;
     AnimationState& state = skeletonAnimationHead->GetAnimationState();
     const TrackEntry current = state.GetCurrent(HeroTrack);
-    if (current && current.AnimationName() == nameAnim && !HasRunOut(current)) return;
+    // A one-shot animation that has completed holds its last pose, but plays no longer: it may start again.
+    const bool playing = current && !(current == lastCompleted_ && !current.Loop());
+    if (playing && current.AnimationName() == nameAnim) return;
     state.SetAnimation(HeroTrack, nameAnim, loop);
 }
 
@@ -157,8 +154,8 @@ void PlayerController::PlayAnimationRules(bool moved) {
         isComplete = true;
         ShowSpecial(true);
     }
-    // An attack pressed in the jump's window strikes in the air, over whatever the first strike chose.
-    if (isJump && isJumping && isAttack) {
+    // An attack pressed in the jump's window strikes in the air, once, over whatever the first strike chose.
+    if (isJump && isJumping && isAttack && !isJumpAtk) {
         FlipPlayer();
         if (!isGun && !HeroItems::IsHeavyWeapon(idWp)) {
             if (rigi) {
@@ -230,6 +227,7 @@ void PlayerController::Rest() {
 }
 
 void PlayerController::AnimationComplete(TrackEntry entry) {
+    lastCompleted_ = entry;
     const std::string& name = entry.AnimationName();
     if (name == AnimDown) {
         // The dead stay down.
@@ -238,12 +236,12 @@ void PlayerController::AnimationComplete(TrackEntry entry) {
         isFocus1 = false;
         crrTime = crrTimeStart;
         CancelInvoke(&PlayerController::EndNga);
-    } else if (name == AnimAttackA || name == AnimAttackB || name == AnimSkill1 || name == AnimFollowUp ||
-               name == AnimDrawGun) {
+    } else if (name == AnimAttackA || name == AnimAttackB || name == AnimSkill1 || name == AnimSkill2 ||
+               name == AnimSkill3 || name == AnimFollowUp || name == AnimDrawGun) {
         Rest();
-    } else if (name == AnimAttackC || name == AnimAttackD || name == AnimAttackE || name == AnimAttackF ||
-               name == AnimSkill2 || name == AnimSkill3) {
-        // The longer actions recover before the hero rests.
+    } else if (name == AnimAttackC || name == AnimAttackD || name == AnimAttackE || name == AnimAttackF) {
+        // The heavier strikes recover before the hero rests; their rules start them once, so nothing plays them
+        // again over the recovery.
         SetAnim(AnimFollowUp, false);
         crrTime = crrTimeStart;
     }
