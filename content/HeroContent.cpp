@@ -71,7 +71,7 @@ constexpr Color SpecialColor{1.0f, 0.45f, 0.1f, 0.45f};
 constexpr Vector2 SpecialSize{0.9f, 0.9f};
 constexpr Vector3 SpecialAt{0.7f, 1.0f, -0.05f};
 
-constexpr Color HandColor = Color::Hex(0xfdebd0);
+constexpr Color HandColor{0.99f, 0.92f, 0.82f, 0.75f};
 constexpr Vector2 HandSize{0.55f, 0.7f};
 constexpr Vector2 HandTapArea{1.2f, 1.2f};
 
