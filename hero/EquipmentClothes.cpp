@@ -1,7 +1,6 @@
 #include "hero/EquipmentClothes.hpp"
 
 #include "core/GameManager.hpp"
-#include "platform/object/Log.hpp"
 #include "platform/object/SceneObject.hpp"
 #include "platform/skeleton/SkeletonAnimation.hpp"
 

@@ -6,7 +6,7 @@
 // The balance tables (core/Data.hpp) hold their numbers; this says which id is which kind.
 namespace bg::HeroItems {
 
-// --- melee weapons ---------------------------------------------------------------------------------------------------
+// --- melee weapons -------------------------------------------------------------------------------------------------
 /// The starting sword: two skills, and a first strike drawn at random from two.
 inline constexpr int swordWeaponId = 0;
 inline constexpr int longSwordWeaponId = 1;
@@ -34,8 +34,7 @@ constexpr bool IsHeavyWeapon(int id) {
     return id == hammerWeaponId || id == scytheWeaponId;
 }
 
-// --- guns
-// --------------------------------------------------------------------------------------------------------------
+// --- guns ----------------------------------------------------------------------------------------------------------
 inline constexpr int pistolGunId = 0;
 inline constexpr int machineGunId = 1;
 /// Its shots use the second bullet; its damage is multiplied by its own id.
@@ -58,7 +57,7 @@ constexpr bool IsFocusGun(int id) {
     return id == focusGunIds[0] || id == focusGunIds[1] || id == focusGunIds[2];
 }
 
-// --- pets and zodiac signs -------------------------------------------------------------------------------------------
+// --- pets and zodiac signs -----------------------------------------------------------------------------------------
 /// The pets that strengthen the hero: A adds health, B and C damage.
 inline constexpr int petIdA = 0;
 inline constexpr int petIdB = 1;
@@ -66,7 +65,7 @@ inline constexpr int petIdC = 2;
 /// Besides sign 0, the sign whose special lasts timeS seconds.
 inline constexpr int timedZodiacSign = 2;
 
-// --- skins -----------------------------------------------------------------------------------------------------------
+// --- skins ---------------------------------------------------------------------------------------------------------
 /// What a skin's special value means for the hero.
 enum class SkinSpecial { None, AttackSpeed, Damage, Health };
 

@@ -13,8 +13,7 @@ namespace bg::HeroTuning {
 /// Divisor of every percent share in the hero's formulas.
 inline constexpr int percentScale = 100;
 
-// --- defaults of a new hero
-// --------------------------------------------------------------------------------------------
+// --- defaults of a new hero ----------------------------------------------------------------------------------------
 /// The ids a hero holds until its set-up copies the equipped ones.
 inline constexpr int defaultItemId = 0;
 /// Running speed in metres per second, before the speed talent.
@@ -25,7 +24,7 @@ inline constexpr float defaultSpecialSeconds = 8;
 inline constexpr std::array<float, GunCount> gunRefillSeconds{0.5f, 0.25f, 0.6f, 0.8f, 0.7f,
                                                               0.6f, 0.4f,  0.4f, 0.6f, 0.7f};
 
-// --- set-up ----------------------------------------------------------------------------------------------------------
+// --- set-up --------------------------------------------------------------------------------------------------------
 /// Attack-speed table points per unit of animation speed.
 inline constexpr float attackSpeedScale = 100;
 /// Base damage: this much, and as much again per hero level.
@@ -55,7 +54,7 @@ inline constexpr std::string_view weaponSkeletonPrefix = "hero/weapon";
 inline constexpr std::string_view gunSkeletonPrefix = "hero/gun";
 inline constexpr std::string_view tutorialHandResource = "level/tutorialHand";
 
-// --- talent slots ----------------------------------------------------------------------------------------------------
+// --- talent slots --------------------------------------------------------------------------------------------------
 inline constexpr int weaponDamageTalent = 0;
 inline constexpr int gunDamageTalent = 0;
 inline constexpr int gunCooldownTalent = 1;
@@ -65,7 +64,7 @@ inline constexpr int dodgeTalent = 1;
 inline constexpr int healthTalent = 2;
 inline constexpr int speedTalent = 3;
 
-// --- controls --------------------------------------------------------------------------------------------------------
+// --- controls ------------------------------------------------------------------------------------------------------
 /// Run requests.
 inline constexpr int runLeft = -1;
 inline constexpr int runStop = 0;
@@ -92,7 +91,7 @@ inline constexpr int skill3Slot = 2;
 inline constexpr float jumpAttackDelay = 0.15f;
 inline constexpr float jumpAttackWindow = 0.45f;
 
-// --- frame loop ------------------------------------------------------------------------------------------------------
+// --- frame loop ----------------------------------------------------------------------------------------------------
 inline constexpr float normalGravityScale = 2.5f;
 /// The air strike hangs the hero in the air.
 inline constexpr float hoverGravityScale = 0.4f;
@@ -135,7 +134,7 @@ inline constexpr int ammoRefillStep = 1;
 /// Between the count and the magazine size on the ammunition text.
 inline constexpr std::string_view ammoSeparator = "/";
 
-// --- pickups ---------------------------------------------------------------------------------------------------------
+// --- pickups -------------------------------------------------------------------------------------------------------
 inline constexpr int gemAmount = 1;
 inline constexpr int medalAmount = 1;
 inline constexpr float attackBoostSeconds = 10;

@@ -1,5 +1,6 @@
 #include "hero/PlayerController.hpp"
 
+#include "core/AudioController.hpp"
 #include "hero/HeroAnimations.hpp"
 #include "platform/physics/RigidBody2D.hpp"
 #include "platform/skeleton/SkeletonAnimation.hpp"
@@ -7,6 +8,14 @@
 namespace bg {
 
 using namespace HeroTuning;
+
+void PlayerController::Show(const Ref<SceneObject>& part, bool on) {
+    if (part) part->SetActive(on);
+}
+
+void PlayerController::PlaySound(void (AudioController::*sound)()) {
+    if (AudioController* audio = AudioController::Instance()) (audio->*sound)();
+}
 
 void PlayerController::CheckFinish() {
     isAttackinging = false;
@@ -47,7 +56,7 @@ void PlayerController::FlipPlayer() {
 }
 
 void PlayerController::ChangeSDA() {
-    if (systemBullet) systemBullet->SetActive(isGun);
+    Show(systemBullet, isGun);
     playerchild[0]->SetActive(!isGun);
     playerchild[1]->SetActive(isGun);
     // Putting the gun away ends what the gun was doing: its hold and its draw.

@@ -12,6 +12,7 @@
 
 namespace bg {
 
+class AudioController;
 class GhostTrail;
 class IconSkillController;
 class RigidBody2D;
@@ -30,7 +31,7 @@ class UIGamePlayController;
 /// PlayerPickups.cpp (drops) and PlayerGun.cpp (ammunition and the held guns).
 class PlayerController final : public Component {
 public:
-    // --- set on the hero template, or by the scene that places the hero ---------------------------------------------
+    // --- set on the hero template, or by the scene that places the hero --------------------------------------------
     /// Base refill period of each gun's magazine, by gun id.
     std::vector<float> timeCdgun{HeroTuning::gunRefillSeconds.begin(), HeroTuning::gunRefillSeconds.end()};
     /// Live running speed; the speed talent raises this start value at set-up.
@@ -65,8 +66,7 @@ public:
     /// Blocks the first strike while set; nothing in the game sets it.
     bool isAttacking = false;
 
-    // --- equipment and stats, from the set-up
-    // ---------------------------------------------------------------------------
+    // --- equipment and stats, from the set-up ----------------------------------------------------------------------
     int idWp = HeroTuning::defaultItemId;
     int idGun = HeroTuning::defaultItemId;
     int damageSkin = 0;
@@ -109,8 +109,7 @@ public:
     /// The tutorial hand, while the first-play tutorial runs.
     Ref<SceneObject> tu;
 
-    // --- action state
-    // ---------------------------------------------------------------------------------------------------
+    // --- action state ----------------------------------------------------------------------------------------------
     /// The shown skeleton's animation, which every action plays on.
     Ref<SkeletonAnimation> skeletonAnimationHead;
     Ref<RigidBody2D> rigi;
@@ -169,8 +168,7 @@ public:
     /// The ghost trail is wanted.
     bool isGhost = false;
 
-    // --- lifecycle
-    // ------------------------------------------------------------------------------------------------------
+    // --- lifecycle -------------------------------------------------------------------------------------------------
     /// The set-up: once, when the hero is created.
     void Awake() override;
     void OnEnable() override;
@@ -182,8 +180,7 @@ public:
     /// The pickups.
     void OnTriggerEnter2D(Collider2D& other) override;
 
-    // --- set-up (PlayerSetup.cpp)
-    // ---------------------------------------------------------------------------------------
+    // --- set-up (PlayerSetup.cpp) ----------------------------------------------------------------------------------
     void SetDataPlayer();
     void SetskeletonData();
     void SettextLevel();
@@ -192,8 +189,7 @@ public:
     /// One tick of the health-regeneration talent.
     void cooldownHPtalent();
 
-    // --- flags, facing, swap and callbacks (PlayerActions.cpp)
-    // ----------------------------------------------------------
+    // --- flags, facing, swap and callbacks (PlayerActions.cpp) -----------------------------------------------------
     /// Ends the action: clears the action flags, unless the hero lies knocked down.
     void CheckFinish();
     /// One push in the facing direction, until the action ends.
@@ -208,8 +204,7 @@ public:
     /// The air-strike window after a jump.
     Routine CanAttackJump();
 
-    // --- controls (PlayerInput.cpp)
-    // -------------------------------------------------------------------------------------
+    // --- controls (PlayerInput.cpp) --------------------------------------------------------------------------------
     void MoveLeft();
     void MoveRight();
     void OnMoveJoy(Vector2 _vec);
@@ -223,7 +218,7 @@ public:
     /// The end of the long sword's skill-1 window.
     void CountDownSkill1Sword();
 
-    // --- frame step and animation ends (PlayerFrame.cpp) -------------------------------------------------------------
+    // --- frame step and animation ends (PlayerFrame.cpp) -----------------------------------------------------------
     /// Plays the animation unless it is the one playing now.
     void SetAnim(std::string_view nameAnim, bool loop);
     void AnimationComplete(TrackEntry entry);
@@ -232,14 +227,12 @@ public:
     /// The end of a knock-down.
     void EndNga();
 
-    // --- pickups (PlayerPickups.cpp)
-    // ------------------------------------------------------------------------------------
+    // --- pickups (PlayerPickups.cpp) -------------------------------------------------------------------------------
     /// The ends of the attack boost and of the defence boost.
     void tangdamage();
     void tangthu();
 
-    // --- ammunition and the held guns (PlayerGun.cpp)
-    // -----------------------------------------------------------------
+    // --- ammunition and the held guns (PlayerGun.cpp) --------------------------------------------------------------
     /// One ammunition refill tick.
     void TinhBullet();
     /// One charge step of a held gun.
@@ -250,6 +243,11 @@ public:
     void EndTime();
 
 private:
+    /// Shows or hides a part that may be unset.
+    static void Show(const Ref<SceneObject>& part, bool on);
+    /// Plays a sound, when the scene has its sound player.
+    static void PlaySound(void (AudioController::*sound)());
+
     // Blocking rules of the controls.
     bool MoveRefused() const;
     bool AttackRefused() const;

@@ -42,8 +42,7 @@ void PlayerController::SetAnim(std::string_view nameAnim, bool loop) {
     state.SetAnimation(HeroTrack, nameAnim, loop);
 }
 
-// --- the frame step
-// ----------------------------------------------------------------------------------------------------
+// --- the frame step ------------------------------------------------------------------------------------------------
 
 void PlayerController::Update() {
     PlaceShadowAndConfine();
@@ -208,7 +207,7 @@ void PlayerController::ChargeHeldGun() {
     effRM = effect;
 }
 
-// --- landing, animation ends, keyframes ------------------------------------------------------------------------------
+// --- landing, animation ends, keyframes ----------------------------------------------------------------------------
 
 void PlayerController::OnCollisionEnter2D(Collision2D& contact) {
     if (!contact.GetObject().CompareTag(Tags::Ground)) return;

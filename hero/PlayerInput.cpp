@@ -13,19 +13,7 @@ namespace bg {
 
 using namespace HeroTuning;
 
-namespace {
-
-void Show(const Ref<SceneObject>& object, bool on) {
-    if (object) object->SetActive(on);
-}
-
-void Play(void (AudioController::*sound)()) {
-    if (AudioController* audio = AudioController::Instance()) (audio->*sound)();
-}
-
-} // namespace
-
-// --- which flags refuse which press. A dead hero takes none. ---------------------------------------------------------
+// --- which flags refuse which press. A dead hero takes none. -------------------------------------------------------
 
 bool PlayerController::MoveRefused() const {
     return isSkill1 || isSkill2 || isSkill33 || isNga || isSock || isFocus1 || isDeath;
@@ -55,8 +43,7 @@ bool PlayerController::Skill3Refused() const {
     return isAttack || isSkill1 || isSkill2 || isJump || isNga || isDeath;
 }
 
-// --- the swap forms
-// ----------------------------------------------------------------------------------------------------
+// --- the swap forms ------------------------------------------------------------------------------------------------
 
 void PlayerController::SwapToMelee() {
     isChangeSDA = true;
@@ -88,8 +75,7 @@ void PlayerController::PutHand(SceneObject& under, Vector3 offset) {
     tu->GetTransform().SetLocalPosition(offset);
 }
 
-// --- running
-// -----------------------------------------------------------------------------------------------------------
+// --- running -------------------------------------------------------------------------------------------------------
 
 void PlayerController::MoveLeft() {
     Log::Info("MoveLeft");
@@ -128,8 +114,7 @@ void PlayerController::OnStopPlayer() {
     Show(lightright, false);
 }
 
-// --- attack, gun and jump
-// ----------------------------------------------------------------------------------------------
+// --- attack, gun and jump ------------------------------------------------------------------------------------------
 
 void PlayerController::OnclickAttack() {
     if (!AttackRefused()) {
@@ -164,18 +149,17 @@ void PlayerController::OnclickGun() {
 
 void PlayerController::OnclickJump() {
     if (JumpRefused()) return;
-    Play(&AudioController::SoundJump);
+    PlaySound(&AudioController::SoundJump);
     isJump = true;
     isJumping = false;
     StartRoutine(CanAttackJump());
 }
 
-// --- skills
-// ------------------------------------------------------------------------------------------------------------
+// --- skills --------------------------------------------------------------------------------------------------------
 
 void PlayerController::OnclickSkill1() {
     if (!Skill1Refused()) {
-        Play(&AudioController::SoundButtonAll);
+        PlaySound(&AudioController::SoundButtonAll);
         if (isGun) SwapToMeleeForSkill();
         if (rigi) rigi->SetVelocity({});
         isMachine = false;
@@ -208,7 +192,7 @@ void PlayerController::CountDownSkill1Sword() {
 
 void PlayerController::OnclickSkill2() {
     if (Skill2Refused()) return;
-    Play(&AudioController::SoundButtonAll);
+    PlaySound(&AudioController::SoundButtonAll);
     if (isGun) SwapToMeleeForSkill();
     if (rigi) rigi->SetVelocity({});
     isSkill2 = true;
@@ -218,7 +202,7 @@ void PlayerController::OnclickSkill2() {
 
 void PlayerController::OnclickSkill3() {
     if (Skill3Refused()) return;
-    Play(&AudioController::SoundButtonAll);
+    PlaySound(&AudioController::SoundButtonAll);
     if (isGun) SwapToMeleeForSkill();
     if (rigi) rigi->SetVelocity({});
     isSkill3 = true;

@@ -13,18 +13,6 @@ namespace bg {
 
 using namespace HeroTuning;
 
-namespace {
-
-void Play(void (AudioController::*sound)()) {
-    if (AudioController* audio = AudioController::Instance()) (audio->*sound)();
-}
-
-void Show(const Ref<SceneObject>& object, bool on) {
-    if (object) object->SetActive(on);
-}
-
-} // namespace
-
 void PlayerController::OnTriggerEnter2D(Collider2D& other) {
     SceneObject& drop = other.GetObject();
     // A drop reported by a second contact before it is gone has been paid already.
@@ -36,7 +24,7 @@ void PlayerController::OnTriggerEnter2D(Collider2D& other) {
         return &Instantiate(text, GetTransform().Position() + offset);
     };
     if (drop.CompareTag(Tags::Coin)) {
-        Play(&AudioController::SoundCoin);
+        PlaySound(&AudioController::SoundCoin);
         // A coin without its amount is worth nothing.
         const CoinDrop* coin = drop.GetComponent<CoinDrop>();
         const int amount = coin ? coin->numberCoin : 0;
@@ -46,22 +34,22 @@ void PlayerController::OnTriggerEnter2D(Collider2D& other) {
         GameManager::coinDrop += amount;
         GameManager::totalCoin += amount;
     } else if (drop.CompareTag(Tags::Gem)) {
-        Play(&AudioController::SoundGem);
+        PlaySound(&AudioController::SoundGem);
         floatingText(tmG);
         GameManager::gemDrop += gemAmount;
         GameManager::totalGem += gemAmount;
     } else if (drop.CompareTag(Tags::Medal)) {
-        Play(&AudioController::SoundGem);
+        PlaySound(&AudioController::SoundGem);
         GameManager::medalDrop += medalAmount;
         GameManager::totalMedal += medalAmount;
     } else if (drop.CompareTag(Tags::ItemAttack)) {
-        Play(&AudioController::SoundItemAttack);
+        PlaySound(&AudioController::SoundItemAttack);
         GameManager::isDmg = true;
         Show(effAtk, true);
         CancelInvoke(&PlayerController::tangdamage);
         Invoke(&PlayerController::tangdamage, attackBoostSeconds);
     } else if (drop.CompareTag(Tags::ItemDefense)) {
-        Play(&AudioController::SoundItemDef);
+        PlaySound(&AudioController::SoundItemDef);
         isDef = true;
         Show(effDef, true);
         CancelInvoke(&PlayerController::tangthu);

@@ -45,10 +45,6 @@ std::string SkeletonTemplate(std::string_view prefix, int id) {
     return name;
 }
 
-void ShowIfSet(const Ref<SceneObject>& object) {
-    if (object) object->SetActive(true);
-}
-
 } // namespace
 
 void PlayerController::Awake() {
@@ -188,8 +184,8 @@ void PlayerController::SetskeletonData() {
 
     auto* weaponParts = playerchild[0]->GetComponent<SpecialPlayer>();
     if (idWp != HeroItems::swordWeaponId && weaponParts && LevelOf(GameManager::levelWeapon, idWp) == weaponMaxLevel) {
-        ShowIfSet(weaponParts->EffFullWeapon1);
-        ShowIfSet(weaponParts->EffFullWeapon2);
+        Show(weaponParts->EffFullWeapon1, true);
+        Show(weaponParts->EffFullWeapon2, true);
     }
     if (HeroItems::IsSpecialWeapon(idWp)) {
         if (weaponParts) special = weaponParts->special;

@@ -1,4 +1,5 @@
 #include "content/LevelControls.hpp"
+#include "content/UiParts.hpp"
 #include "core/GameManager.hpp"
 #include "hero/BtnAttackController.hpp"
 #include "hero/HeroAnimations.hpp"
@@ -9,7 +10,10 @@
 #include "online/defence/DefensePUN.hpp"
 #include "platform/physics/BoxCollider2D.hpp"
 #include "platform/physics/RigidBody2D.hpp"
+#include "platform/render/Camera.hpp"
+#include "platform/render/Window.hpp"
 #include "platform/skeleton/SkeletonAnimation.hpp"
+#include "platform/ui/Button.hpp"
 #include "tests/hero/HeroWorld.hpp"
 
 #include <gtest/gtest.h>
@@ -257,6 +261,26 @@ TEST_F(PlayerInputTest, TheTutorialHandMovesFromAttackToGunToSkillAndEndsOnceOnT
     harness.Key("U");
     EXPECT_TRUE(hero.isSkill1);
     EXPECT_FALSE(stick.ActiveSelf()) << "and only once";
+}
+
+TEST_F(PlayerInputTest, WithTheChargeGunATouchOnSomethingOverTheGunButtonLetsTheChargeGo) {
+    G::idGun = HeroItems::chargeGunId;
+    G::levelGun[HeroItems::chargeGunId] = 1;
+    PlayerController& hero = LoadYard();
+    const int hold = harness.Input().TouchObject(harness.Get(std::string(ControlNames::Gun)));
+    harness.Step(30);
+    ASSERT_TRUE(hero.isFocus) << "charging";
+    // A screen button over the gun button takes the touch; the gun button still hears of it, through the
+    // world under the pointer, and lets the charge go.
+    const Vector2 over = Camera::Main()->WorldToScreen(hero.btnGun->GetTransform().Position());
+    MakeButton(harness.GetWorld(), "overlay", nullptr, {Anchor::BottomLeft, over - Vector2{20, 20}, {40, 40}},
+               Color::White(), "");
+    harness.Input().QueuePointer(0, PointerPhase::Down, over);
+    harness.Step(2);
+    EXPECT_FALSE(hero.isFocus);
+    harness.Input().QueuePointer(0, PointerPhase::Up, over);
+    harness.Input().LiftFinger(hold);
+    harness.Step();
 }
 
 TEST_F(PlayerInputTest, InTheArenaAndInCoopTheButtonsSkipTheSinglePlayerHeroAndMissingReceivers) {
