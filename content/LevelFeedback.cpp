@@ -21,8 +21,8 @@ namespace bg {
 namespace {
 
 constexpr std::string_view EffectsLayer = "Effects";
-/// Drawn over the effects: the displays that sit under the camera.
-constexpr int DisplayOrder = 10;
+/// The displays that ride on the camera, with the touch controls over everything.
+constexpr std::string_view ControlsLayer = "Controls";
 
 constexpr Color DamageColor = Color::Hex(0xffffff);
 constexpr Color CritColor = Color::Hex(0xff8c1a);
@@ -39,7 +39,7 @@ constexpr Vector3 BonusBelowNumber{0, -0.6f, 0};
 
 constexpr Vector2 NoticeSize{3.2f, 1};
 
-constexpr float SkillButtonSize = 1.2f;
+constexpr float SkillButtonSize = 1.1f;
 constexpr Color SkillIconColor = Color::Hex(0x16a085);
 constexpr Color CooldownMaskColor{0, 0, 0, 0.7f};
 constexpr float CooldownNumberSize = 0.5f;
@@ -48,11 +48,11 @@ constexpr std::string_view SkillControls[] = {"Skill1", "Skill2", "Skill3"};
 constexpr std::string_view SkillLabels[] = {"S1", "S2", "S3"};
 constexpr float SkillLabelSize = 0.35f;
 
-TextMesh& AddText(SceneObject& object, float size, Color color, int order = 0) {
+TextMesh& AddText(SceneObject& object, float size, Color color, std::string_view layer = EffectsLayer, int order = 0) {
     auto& text = object.AddComponent<TextMesh>();
     text.characterSize = size;
     text.SetColor(color);
-    text.SetSortingLayer(EffectsLayer);
+    text.SetSortingLayer(layer);
     text.SetSortingOrder(order);
     return text;
 }
@@ -75,9 +75,9 @@ void BuildNumber(SceneObject& root, int type, bool isCrit, float size, Color col
 
 void BuildCombo(SceneObject& root) {
     auto& combo = root.AddComponent<ComBoController>();
-    combo.textMeshNumberCombo = AddText(AddChild(root, "number"), ComboNumberSize, ComboColor, DisplayOrder);
+    combo.textMeshNumberCombo = AddText(AddChild(root, "number"), ComboNumberSize, ComboColor, ControlsLayer);
     SceneObject& bonus = AddChild(root, "bonus", BonusBelowNumber);
-    combo.textMeshIncreaseDmg = AddText(bonus, BonusSize, BonusColor, DisplayOrder);
+    combo.textMeshIncreaseDmg = AddText(bonus, BonusSize, BonusColor, ControlsLayer);
     bonus.SetActive(false);
     root.SetActive(false); // shown by the hero's first hit
 }
@@ -86,35 +86,35 @@ void BuildArenaCombo(SceneObject& root) {
     auto& notice = root.AddComponent<ComboNoti>();
     auto& icon = AddChild(root, "icon").AddComponent<SpriteRenderer>();
     icon.size = NoticeSize;
-    icon.SetSortingLayer(EffectsLayer);
-    icon.SetSortingOrder(DisplayOrder);
+    icon.SetSortingLayer(ControlsLayer);
     notice._icon = icon;
     root.SetActive(false);
 }
 
-/// A world button: a round icon that touches find through its collider, a mask over it while it cools, and the
-/// seconds left on the mask.
+} // namespace
+
 void BuildSkillButton(SceneObject& root, int slot) {
     root.SetLayer(Layers::Touch);
     auto& icon = root.AddComponent<SpriteRenderer>();
     icon.shape = Shape::Circle;
     icon.size = {SkillButtonSize, SkillButtonSize};
     icon.SetColor(SkillIconColor);
-    icon.SetSortingLayer(EffectsLayer);
-    icon.SetSortingOrder(DisplayOrder);
-    root.AddComponent<BoxCollider2D>().SetSize({SkillButtonSize, SkillButtonSize});
+    icon.SetSortingLayer(ControlsLayer);
+    auto& area = root.AddComponent<BoxCollider2D>();
+    area.SetSize({SkillButtonSize, SkillButtonSize});
+    area.SetTrigger(true); // taps only: it pushes nothing
     root.AddComponent<Button>().SetControl(std::string(SkillControls[slot]));
 
-    AddText(AddChild(root, "label"), SkillLabelSize, Color::White(), DisplayOrder).text = SkillLabels[slot];
+    AddText(AddChild(root, "label"), SkillLabelSize, Color::White(), ControlsLayer, 1).text = SkillLabels[slot];
 
     SceneObject& maskObject = AddChild(root, "mask");
     auto& mask = maskObject.AddComponent<ClippedSprite>();
     mask.shape = Shape::Circle;
     mask.size = icon.size;
     mask.SetColor(CooldownMaskColor);
-    mask.SetSortingLayer(EffectsLayer);
-    mask.SetSortingOrder(DisplayOrder + 1);
-    TextMesh& seconds = AddText(AddChild(maskObject, "seconds"), CooldownNumberSize, Color::White(), DisplayOrder + 2);
+    mask.SetSortingLayer(ControlsLayer);
+    mask.SetSortingOrder(2);
+    TextMesh& seconds = AddText(AddChild(maskObject, "seconds"), CooldownNumberSize, Color::White(), ControlsLayer, 3);
     maskObject.SetActive(false);
 
     auto& skill = root.AddComponent<IconSkillController>();
@@ -122,8 +122,6 @@ void BuildSkillButton(SceneObject& root, int slot) {
     skill.clipSkill = mask;
     skill.textmeshNumber = seconds;
 }
-
-} // namespace
 
 void RegisterLevelFeedback() {
     using T = TextmeshBlood;
@@ -138,10 +136,6 @@ void RegisterLevelFeedback() {
     });
     Templates::Register(std::string(FeedbackTemplates::Combo), BuildCombo);
     Templates::Register(std::string(FeedbackTemplates::ArenaCombo), BuildArenaCombo);
-    for (int slot = 0; slot < IconSkillController::SkillSlots; ++slot) {
-        Templates::Register(std::string(FeedbackTemplates::SkillButtons[slot]),
-                            [slot](SceneObject& root) { BuildSkillButton(root, slot); });
-    }
 }
 
 } // namespace bg

@@ -6,8 +6,8 @@ namespace bg {
 
 class SceneObject;
 
-// The templates of the level's feedback: floating numbers, the combo counter, the arena's kill-streak notice and
-// the three skill buttons. Level scenes place the displays under their camera; attackers make the numbers.
+// The templates of the level's feedback: floating numbers, the combo counter and the arena's kill-streak notice.
+// Level scenes place the displays under their camera; attackers and the hero's pickups make the numbers.
 namespace FeedbackTemplates {
 /// Damage numbers, normal and critical.
 inline constexpr std::string_view Blood = "level/blood";
@@ -17,11 +17,13 @@ inline constexpr std::string_view CoinText = "level/coinText";
 inline constexpr std::string_view GemText = "level/gemText";
 inline constexpr std::string_view Combo = "level/combo";
 inline constexpr std::string_view ArenaCombo = "level/arenaCombo";
-/// The skill buttons of slots 0, 1 and 2.
-inline constexpr std::string_view SkillButtons[] = {"level/skill1", "level/skill2", "level/skill3"};
 } // namespace FeedbackTemplates
 
-/// The text the gem label shows.
-inline constexpr std::string_view GemLabel = "+gem";
+/// The gem label: it shows what one gem pickup gives.
+inline constexpr std::string_view GemLabel = "+1 \u25c6";
+
+/// Makes `root` the skill button of a slot (0, 1 or 2): a round icon on the touch layer that taps (through its
+/// collider) and the slot's keys press, with the cooldown's mask and seconds over it.
+void BuildSkillButton(SceneObject& root, int slot);
 
 } // namespace bg

@@ -7,5 +7,7 @@ void RegisterLevelFeedback();
 void RegisterSandbox();
 void RegisterSoundPlayer();
 void RegisterWidgets();
+void RegisterHero();
+void RegisterYard();
 
 } // namespace bg

@@ -33,15 +33,17 @@ public:
     static constexpr int FarLayer = 1;
     static constexpr int MiddleLayer = 2;
     static constexpr int NearLayer = 3;
-    /// [kind][0 story and defence, 1 arena]. The arena's field is wider than a story stage's.
+    /// [kind][0 story and defence, 1 arena]. Every camera looks 1.8 units above the ground line, so the ground runs
+    /// over the touch controls. The play camera keeps the view on the ground of a story stage (the hero's bounds at
+    /// +-12 and 6 more units of ground) and of the arena's wider field.
     static constexpr std::array<std::array<Case, 2>, 4> Cases{{
-        {{{Mapping::Shifted, 0, -12, 12, 0, -10}, {Mapping::Shifted, 0, -24, 24, 0, -10}}},
-        {{{Mapping::Scaled, 0.2f, -3, 3, 0, -10}, {Mapping::Scaled, 0.2f, -5, 5, 0, -10}}},
-        {{{Mapping::Scaled, 0.5f, -6, 6, 0, -10}, {Mapping::Scaled, 0.5f, -12, 12, 0, -10}}},
-        {{{Mapping::Scaled, 1.2f, -14, 14, 0, -10}, {Mapping::Scaled, 1.2f, -28, 28, 0, -10}}},
+        {{{Mapping::Shifted, 0, -8, 8, 1.8f, -10}, {Mapping::Shifted, 0, -20, 20, 1.8f, -10}}},
+        {{{Mapping::Scaled, 0.2f, -2, 2, 1.8f, -10}, {Mapping::Scaled, 0.2f, -4, 4, 1.8f, -10}}},
+        {{{Mapping::Scaled, 0.5f, -4, 4, 1.8f, -10}, {Mapping::Scaled, 0.5f, -10, 10, 1.8f, -10}}},
+        {{{Mapping::Scaled, 1.2f, -10, 10, 1.8f, -10}, {Mapping::Scaled, 1.2f, -24, 24, 1.8f, -10}}},
     }};
     /// Where the first frame puts a single-player camera, before the hero's x is mapped.
-    static constexpr float StartY = 0;
+    static constexpr float StartY = 1.8f;
     static constexpr float StartZ = -10;
 
     struct ShakeTuning {

@@ -49,12 +49,12 @@ TEST_F(CameraFollowTest, TheCameraFollowsTheHerosXWithinTheScrollRange) {
         float cameraX;
     };
     const Case cases[] = {
-        {F::PlayCamera, false, 0, 3, 3},   {F::PlayCamera, false, 1.5f, 3, 1.5f}, // x - offset.x
-        {F::PlayCamera, false, 0, 40, 12}, {F::PlayCamera, false, 0, -40, -12},   // pinned at the ends
-        {F::PlayCamera, true, 0, 20, 20},  {F::PlayCamera, true, 0, 40, 24},      // the arena's wider range
-        {F::FarLayer, false, 0, 10, 2},    {F::FarLayer, false, 0, 100, 3},       // a fifth of the hero's way
-        {F::MiddleLayer, true, 0, 10, 5},  {F::MiddleLayer, true, 0, -100, -12},  //
-        {F::NearLayer, false, 0, 5, 6},    {F::NearLayer, false, 0, 20, 14},      //
+        {F::PlayCamera, false, 0, 3, 3},  {F::PlayCamera, false, 1.5f, 3, 1.5f}, // x - offset.x
+        {F::PlayCamera, false, 0, 40, 8}, {F::PlayCamera, false, 0, -40, -8},    // pinned at the ends
+        {F::PlayCamera, true, 0, 15, 15}, {F::PlayCamera, true, 0, 40, 20},      // the arena's wider range
+        {F::FarLayer, false, 0, 5, 1},    {F::FarLayer, false, 0, 100, 2},       // a fifth of the hero's way
+        {F::MiddleLayer, true, 0, 10, 5}, {F::MiddleLayer, true, 0, -100, -10},  //
+        {F::NearLayer, false, 0, 5, 6},   {F::NearLayer, false, 0, 20, 10},      //
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "kind " << c.kind << (c.arena ? " arena" : "") << " hero at " << c.heroX);

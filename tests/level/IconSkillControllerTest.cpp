@@ -2,7 +2,6 @@
 #include "content/LevelFeedback.hpp"
 #include "core/Data.hpp"
 #include "core/GameManager.hpp"
-#include "platform/assets/Templates.hpp"
 #include "platform/object/SceneObject.hpp"
 #include "platform/physics/BoxCollider2D.hpp"
 #include "platform/render/Camera.hpp"
@@ -32,7 +31,9 @@ protected:
     void Place(int slot) {
         harness.Build([&](World& world) {
             world.CreateObject("camera").AddComponent<Camera>();
-            skill = Instantiate(FeedbackTemplates::SkillButtons[slot], {0, 0, 0}).GetComponent<Skill>();
+            SceneObject& button = world.CreateObject("skill");
+            BuildSkillButton(button, slot);
+            skill = button.GetComponent<Skill>();
             skill->GetComponent<Button>()->onClick.Add([this] { ++presses; });
         });
         harness.Step();
