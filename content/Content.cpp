@@ -7,6 +7,7 @@ namespace bg {
 void RegisterContent() {
     RegisterSandbox();
     RegisterSoundPlayer();
+    RegisterEnemies();
 }
 
 } // namespace bg

@@ -4,6 +4,7 @@
 namespace bg {
 
 void RegisterSandbox();
+void RegisterEnemies();
 void RegisterSoundPlayer();
 
 } // namespace bg
