@@ -9,6 +9,7 @@
 #include "platform/physics/Collider2D.hpp"
 #include "platform/physics/RigidBody2D.hpp"
 #include "platform/skeleton/SkeletonAnimation.hpp"
+#include "platform/tween/Tween.hpp"
 
 #include <algorithm>
 
@@ -49,6 +50,8 @@ void EnemyController::Die() {
     isdeath = true;
     CancelInvoke(&EnemyController::End);
     CancelInvoke(&EnemyController::Killyourself);
+    // A dash in progress stops where the enemy fell.
+    Tweens::KillAll(GetObject());
     if (SceneObject* bar = barHP.Get()) bar->SetActive(false);
     DeathNormal();
     DieSpecial();
