@@ -3,50 +3,62 @@
 #include "core/SaveGameController.hpp"
 #include "platform/assets/Registry.hpp"
 #include "platform/assets/Scenes.hpp"
+#include "platform/audio/Audio.hpp"
 #include "platform/object/Log.hpp"
 #include "platform/object/Random.hpp"
 #include "platform/object/Time.hpp"
 #include "platform/object/World.hpp"
+#include "platform/render/RenderSystem.hpp"
+#include "platform/render/Window.hpp"
 #include "platform/schedule/Routine.hpp"
 #include "platform/store/DataFolder.hpp"
 #include "platform/store/SettingsStore.hpp"
 #include "platform/tween/Tween.hpp"
+#include "platform/ui/InputSystem.hpp"
 #include "shell/account/AppFaceMgr.hpp"
 
 #include <charconv>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <thread>
 
 namespace {
 
-constexpr const char* DefaultScene = "sandbox";
+constexpr const char* WindowScene = "widgets";
+constexpr const char* HeadlessScene = "sandbox";
 constexpr int DefaultHeadlessFrames = 600;
+constexpr double WindowFrameSeconds = 1.0 / 60.0;
 
 struct Options {
     bool headless = false;
-    int frames = DefaultHeadlessFrames;
+    std::optional<int> frames;
     std::uint64_t seed = 1;
-    std::string scene = DefaultScene;
+    std::optional<std::string> scene;
     std::optional<std::string> dataDir;
+    std::optional<std::string> screenshot;
 };
 
 void PrintUsage(std::ostream& out) {
-    out << "usage: bladeguard [--headless] [--frames N] [--seed S] [--scene NAME] [--data-dir DIR]\n"
-           "  --headless     run without a window and print a summary at the end\n"
-           "  --frames N     frames to run headless (default "
+    out << "usage: bladeguard [--headless] [--frames N] [--seed S] [--scene NAME] [--data-dir DIR] "
+           "[--screenshot FILE]\n"
+           "  --headless         run without a window and print a summary at the end\n"
+           "  --frames N         frames to run (headless default "
         << DefaultHeadlessFrames
-        << ")\n"
-           "  --seed S       seed of the game's random stream (default 1)\n"
-           "  --scene NAME   scene to start in (default "
-        << DefaultScene
-        << ")\n"
-           "  --data-dir DIR folder of the saved game (default $"
-        << bg::DataFolder::EnvironmentVariable << ", else $XDG_DATA_HOME/bladeguard or ~/.local/share/bladeguard)\n"
-        << "  scenes:";
+        << "; with a window, until it is closed)\n"
+           "  --seed S           seed of the game's random stream (default 1)\n"
+           "  --scene NAME       scene to start in (default "
+        << WindowScene << " with a window, " << HeadlessScene
+        << " headless)\n"
+           "  --data-dir DIR     folder of the saved game (default $"
+        << bg::DataFolder::EnvironmentVariable
+        << ", else $XDG_DATA_HOME/bladeguard or ~/.local/share/bladeguard)\n"
+           "  --screenshot FILE  write a PNG of the last frame and exit (with a window or headless)\n"
+           "  scenes:";
     for (const auto& name : bg::Scenes::Names())
         out << ' ' << name;
     out << '\n';
@@ -71,16 +83,19 @@ std::optional<Options> ParseArguments(int argc, char** argv) {
         };
         if (arg == "--headless") {
             options.headless = true;
-        } else if (arg == "--frames" || arg == "--seed" || arg == "--scene" || arg == "--data-dir") {
+        } else if (arg == "--frames" || arg == "--seed" || arg == "--scene" || arg == "--data-dir" ||
+                   arg == "--screenshot") {
             auto text = value();
             if (!text) {
                 std::cerr << "bladeguard: " << arg << " needs a value\n";
                 return std::nullopt;
             }
             if (arg == "--scene") {
-                options.scene = *text;
+                options.scene = std::string(*text);
             } else if (arg == "--data-dir") {
                 options.dataDir = std::string(*text);
+            } else if (arg == "--screenshot") {
+                options.screenshot = std::string(*text);
             } else if (arg == "--frames") {
                 auto frames = ParseNumber<int>(*text);
                 if (!frames || *frames < 0) {
@@ -104,8 +119,8 @@ std::optional<Options> ParseArguments(int argc, char** argv) {
             return std::nullopt;
         }
     }
-    if (!bg::Scenes::Exists(options.scene)) {
-        std::cerr << "bladeguard: unknown scene '" << options.scene << "'\n";
+    if (options.scene && !bg::Scenes::Exists(*options.scene)) {
+        std::cerr << "bladeguard: unknown scene '" << *options.scene << "'\n";
         return std::nullopt;
     }
     return options;
@@ -128,21 +143,76 @@ bool OpenSavedGame(const Options& options) {
     return true;
 }
 
-int RunHeadless(const Options& options) {
+/// Opens the window unless told not to; with no display the game runs headless and says so.
+std::unique_ptr<bg::Window> OpenWindow(const Options& options) {
+    if (options.headless) return nullptr;
+    std::string why;
+    auto window = bg::Window::Open("bladeguard", why);
+    if (!window) std::cerr << "bladeguard: no window (" << why << "): running headless.\n";
+    return window;
+}
+
+/// Steps the world frame by frame: in real time in a window until it closes or the frames run out, at the fixed
+/// headless frame time otherwise (and for screenshots, so the same command gives the same picture).
+void RunFrames(bg::World& world, bg::Window* window, const Options& options) {
+    const bool realTime = window && !options.screenshot;
+    const int frames = options.frames.value_or(realTime ? -1 : DefaultHeadlessFrames);
+    using Clock = std::chrono::steady_clock;
+    auto last = Clock::now();
+    for (int frame = 0; frames < 0 || frame < frames; ++frame) {
+        if (window && window->CloseRequested()) break;
+        if (!realTime) {
+            world.Step(bg::World::HeadlessFrameSeconds);
+            continue;
+        }
+        const auto start = Clock::now();
+        world.Step(std::chrono::duration<float>(start - last).count());
+        last = start;
+        // Vsync paces most displays; this keeps a display without it from spinning.
+        std::this_thread::sleep_until(start + std::chrono::duration<double>(WindowFrameSeconds));
+    }
+}
+
+/// The sound device for a windowed game, closed after the world it played for. Headless runs stay silent.
+class SoundDevice {
+public:
+    explicit SoundDevice(bool wanted) : open_(wanted && bg::Audio::OpenDevice()) {}
+    ~SoundDevice() {
+        if (open_) bg::Audio::CloseDevice();
+    }
+    SoundDevice(const SoundDevice&) = delete;
+    SoundDevice& operator=(const SoundDevice&) = delete;
+
+private:
+    bool open_;
+};
+
+int Run(const Options& options) {
     bg::Log::SetQuiet(true);
     if (!OpenSavedGame(options)) return 1;
     const bool savedBefore = bg::SettingsStore::Current().HasKey(bg::AppFaceMgr::LocalCopyKey);
     bg::Random::InitState(options.seed);
+    auto window = OpenWindow(options);
+    const std::string scene = options.scene.value_or(window ? WindowScene : HeadlessScene);
+    SoundDevice sound(window != nullptr && !options.screenshot);
     bg::World world;
-    world.LoadSceneNow(options.scene);
+    world.GetSystem<bg::InputSystem>();
+    auto& render = world.GetSystem<bg::RenderSystem>();
+    world.LoadSceneNow(scene);
     // The save manager outlives every scene; it loads the record when it starts.
     world.CreateObject("SaveGameController").AddComponent<bg::SaveGameController>();
-    for (int frame = 0; frame < options.frames; ++frame)
-        world.Step(bg::World::HeadlessFrameSeconds);
-    std::printf("%s: %d frames, %.2f s, %zu objects, %zu delayed calls, %zu routines, %d tweens, seed %llu\n",
-                options.scene.c_str(), bg::Time::frameCount, bg::Time::time, world.ObjectCount(),
-                world.GetScheduler().PendingCount(), world.GetRoutines().RunningCount(), bg::Tweens::ActiveCount(),
-                static_cast<unsigned long long>(options.seed));
+    RunFrames(world, window.get(), options);
+    bool shot = true;
+    if (options.screenshot) {
+        shot = render.SaveScreenshot(*options.screenshot);
+        if (shot) std::printf("screenshot of %s written to %s\n", scene.c_str(), options.screenshot->c_str());
+    }
+    if (!window) {
+        std::printf("%s: %d frames, %.2f s, %zu objects, %zu delayed calls, %zu routines, %d tweens, seed %llu\n",
+                    scene.c_str(), bg::Time::frameCount, bg::Time::time, world.ObjectCount(),
+                    world.GetScheduler().PendingCount(), world.GetRoutines().RunningCount(), bg::Tweens::ActiveCount(),
+                    static_cast<unsigned long long>(options.seed));
+    }
     const std::string file = bg::SettingsStore::Current().File().string();
     if (bg::SaveGameController::IsRecordLoaded()) {
         // The game saves on its way out: the whole record, in one transaction.
@@ -153,7 +223,7 @@ int RunHeadless(const Options& options) {
     } else {
         std::printf("saved game %s: not loaded, as no frame ran; left as it was\n", file.c_str());
     }
-    return bg::Log::ErrorCount() == 0 ? 0 : 1;
+    return shot && bg::Log::ErrorCount() == 0 ? 0 : 1;
 }
 
 } // namespace
@@ -165,8 +235,5 @@ int main(int argc, char** argv) {
         PrintUsage(std::cerr);
         return 2;
     }
-    if (!options->headless) {
-        std::cerr << "This build has no game window yet: running headless.\n";
-    }
-    return RunHeadless(*options);
+    return Run(*options);
 }

@@ -8,6 +8,7 @@ void RegisterContent() {
     RegisterSandbox();
     RegisterSoundPlayer();
     RegisterEnemies();
+    RegisterWidgets();
 }
 
 } // namespace bg

@@ -6,5 +6,6 @@ namespace bg {
 void RegisterSandbox();
 void RegisterEnemies();
 void RegisterSoundPlayer();
+void RegisterWidgets();
 
 } // namespace bg

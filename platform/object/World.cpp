@@ -390,8 +390,9 @@ void World::Step(float frameSeconds) {
     Time::deltaTime = frameDelta;
     Time::time += frameDelta;
 
-    for (auto& entry : systems_)
-        entry.system->BeginFrame();
+    // By index, as in the other phases: input handlers may make a system on first use.
+    for (std::size_t i = 0; i < systems_.size(); ++i)
+        systems_[i].system->BeginFrame();
     RunStarts();
 
     fixedAccumulator_ += frameDelta;

@@ -5,7 +5,10 @@
 #include "platform/audio/Audio.hpp"
 #include "platform/locale/Locale.hpp"
 #include "platform/object/Random.hpp"
+#include "platform/render/Keys.hpp"
 #include "platform/store/SettingsStore.hpp"
+#include "platform/ui/Button.hpp"
+#include "platform/ui/Joystick.hpp"
 #include "shell/account/AppFaceMgr.hpp"
 
 #include <algorithm>
@@ -52,6 +55,49 @@ void WorldHarness::Step(int frames) {
 
 void WorldHarness::StepSeconds(float seconds) {
     Step(static_cast<int>(std::ceil(seconds / World::HeadlessFrameSeconds - 1e-4f)));
+}
+
+void WorldHarness::Press(const std::string& buttonName) {
+    SceneObject& object = Get(buttonName);
+    if (!object.GetComponent<Button>()) ADD_FAILURE() << "'" << buttonName << "' has no Button";
+    Tap(object);
+}
+
+void WorldHarness::Tap(SceneObject& object) {
+    const int finger = Input().TouchObject(object);
+    Step();
+    Input().LiftFinger(finger);
+}
+
+void WorldHarness::Joystick(Vector2 vector) {
+    auto* stick = world_->FindObjectOfType<bg::Joystick>();
+    if (!stick) {
+        ADD_FAILURE() << "the scene has no active joystick";
+        return;
+    }
+    stick->Hold(vector);
+    Step();
+}
+
+void WorldHarness::Release() {
+    auto* stick = world_->FindObjectOfType<bg::Joystick>();
+    if (!stick) {
+        ADD_FAILURE() << "the scene has no active joystick";
+        return;
+    }
+    stick->LetGo();
+    Step();
+}
+
+void WorldHarness::Key(const std::string& name) {
+    const KeyCode key = KeyFromName(name);
+    if (key == UnknownKey) {
+        ADD_FAILURE() << "no key is named '" << name << "'";
+        return;
+    }
+    Input().QueueKey(key, true);
+    Step();
+    Input().QueueKey(key, false);
 }
 
 SceneObject& WorldHarness::Get(const std::string& name) const {

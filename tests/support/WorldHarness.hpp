@@ -5,6 +5,7 @@
 #include "platform/audio/NullAudioBackend.hpp"
 #include "platform/object/Log.hpp"
 #include "platform/object/World.hpp"
+#include "platform/ui/InputSystem.hpp"
 
 #include <gtest/gtest.h>
 
@@ -37,6 +38,21 @@ public:
     void Step(int frames = 1);
     /// Steps whole frames until at least `seconds` of real time have passed.
     void StepSeconds(float seconds);
+
+    // --- the player's hands: each runs one frame, in which the input takes effect; what is let go is let go at
+    // the start of the next frame ---
+    /// Presses the named button as its key does: pressed and clicked in one frame, lifted in the next. A button
+    /// that is not interactable, covered on the screen, or (in the world) has no enabled collider is not pressed.
+    void Press(const std::string& buttonName);
+    /// A finger on any object, as Press: touch-down gestures carry it (world objects need an enabled collider).
+    void Tap(SceneObject& object);
+    /// Holds the scene's joystick at `vector`: it reports the vector every frame until Release.
+    void Joystick(Vector2 vector);
+    /// Lets the joystick go: it reports its release.
+    void Release();
+    /// Taps a key by name ("J", "Space", "Escape", "Left"): down in one frame, up in the next.
+    void Key(const std::string& name);
+    InputSystem& Input() { return world_->GetSystem<InputSystem>(); }
 
     SceneObject* Find(const std::string& name) const { return world_->Find(name); }
     /// The object of this name; the test fails when there is none.

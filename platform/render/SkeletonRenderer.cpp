@@ -1,0 +1,47 @@
+#include "platform/render/SkeletonRenderer.hpp"
+
+#include "platform/object/Log.hpp"
+#include "platform/object/SceneObject.hpp"
+#include "platform/render/Painter.hpp"
+#include "platform/skeleton/SkeletonAnimation.hpp"
+
+#include <array>
+
+namespace bg {
+
+SkeletonAnimation* SkeletonRenderer::Animation() const {
+    // Found on first use, so the two components may be added in either order.
+    if (!animation_) animation_ = GetComponent<SkeletonAnimation>();
+    return animation_;
+}
+
+void SkeletonRenderer::Start() {
+    if (!Animation()) Log::Warning(GetObject().Name(), ": a SkeletonRenderer needs a SkeletonAnimation on its object");
+}
+
+Color SkeletonRenderer::GetColor() const {
+    SkeletonAnimation* animation = Animation();
+    return animation ? animation->GetColor() : Renderer::GetColor();
+}
+
+void SkeletonRenderer::SetColor(Color color) {
+    if (SkeletonAnimation* animation = Animation()) {
+        animation->SetColor(color);
+    } else {
+        Renderer::SetColor(color);
+    }
+}
+
+void SkeletonRenderer::Draw(Painter& painter, const View& view, const Ghost* ghost) const {
+    SkeletonAnimation* animation = Animation();
+    if (!animation) return;
+    const Vector2 offset = ghost ? ghost->offset : Vector2{};
+    for (const SkeletonRegion& region : animation->VisibleRegions()) {
+        std::array<Vector2, 4> corners;
+        for (std::size_t i = 0; i < corners.size(); ++i)
+            corners[i] = view.ToScreen(region.corners[i] + offset);
+        painter.FillPolygon(corners, ghost ? ghost->color : region.color);
+    }
+}
+
+} // namespace bg

@@ -1,0 +1,34 @@
+#include "platform/ui/UiElement.hpp"
+
+#include "platform/object/Log.hpp"
+#include "platform/object/SceneObject.hpp"
+#include "platform/object/World.hpp"
+#include "platform/ui/UiRect.hpp"
+#include "platform/ui/UiSystem.hpp"
+
+namespace bg {
+
+namespace {
+std::uint64_t nextSequence = 0;
+}
+
+UiElement::UiElement() : sequence_(nextSequence++) {}
+
+Rect UiElement::ScreenRect() const {
+    return rect_ ? rect_->ScreenRect() : Rect{};
+}
+
+void UiElement::OnEnable() {
+    if (!rect_) rect_ = GetComponent<UiRect>();
+    if (rect_) {
+        GetWorld().GetSystem<UiSystem>().Add(*this);
+    } else if (!WorksInWorld()) {
+        Log::Warning(GetObject().Name(), ": a screen element needs a UiRect on its object; it is not shown");
+    }
+}
+
+void UiElement::OnDisable() {
+    if (auto* system = GetWorld().FindSystem<UiSystem>()) system->Remove(*this);
+}
+
+} // namespace bg
