@@ -13,9 +13,13 @@
 #include "platform/object/World.hpp"
 #include "platform/physics/BoxCollider2D.hpp"
 #include "platform/physics/RigidBody2D.hpp"
+#include "platform/render/ClippedSprite.hpp"
+#include "platform/render/SkeletonRenderer.hpp"
+#include "platform/render/SpriteRenderer.hpp"
 #include "platform/skeleton/SkeletonAnimation.hpp"
 #include "platform/tween/Tween.hpp"
 
+#include <algorithm>
 #include <string>
 
 namespace bg {
@@ -72,6 +76,18 @@ constexpr EnemyProfile Profiles[] = {
 };
 static_assert(std::size(Profiles) == EnemyKinds::Count, "one template per kind");
 
+/// The health bar floats this far over the figure's head, as wide as the figure plus a margin, and no narrower
+/// than the least width.
+constexpr float BarLift = 0.3f;
+constexpr float BarMargin = 0.4f;
+constexpr float BarLeastWidth = 1.0f;
+constexpr float BarHeight = 0.12f;
+constexpr Color BarBack = Color::Hex(0x2b2b2b);
+constexpr Color BarFill = Color::Hex(0xd63c3c);
+constexpr Color BossBarFill = Color::Hex(0xe08a1e);
+constexpr Color SpawnRing{0.85f, 0.9f, 1.0f, 0.7f};
+constexpr float SpawnRingSize = 1.2f;
+
 /// The slots the clothing sets dress, in the order of their name table's columns.
 constexpr const char* ClothedSlots[] = {"helmet", "torso", "arm_back", "arm_front", "leg_back", "leg_front", "belt"};
 
@@ -97,6 +113,21 @@ void BuildEnemy(SceneObject& root, const EnemyProfile& profile) {
     if (profile.weapon) skeleton.GetSkeleton().SetAttachment("weapon", profile.weapon);
     if (profile.shield) skeleton.GetSkeleton().SetAttachment("shield", "buckler");
     skeleton.GetAnimationState().SetAnimation(0, EnemyAnimations::Idle, true);
+    look.AddComponent<SkeletonRenderer>().SetSortingLayer("Characters");
+
+    SceneObject& bar = world.CreateObject("barHP", &root.GetTransform());
+    bar.GetTransform().SetLocalPosition({0, box.y + BarLift, 0});
+    const Vector2 barSize{std::max(box.x + BarMargin, BarLeastWidth), BarHeight};
+    auto& back = bar.AddComponent<SpriteRenderer>();
+    back.size = barSize;
+    back.SetColor(BarBack);
+    back.SetSortingLayer("Effects");
+    SceneObject& fillObject = world.CreateObject("fill", &bar.GetTransform());
+    auto& fill = fillObject.AddComponent<ClippedSprite>();
+    fill.size = barSize;
+    fill.SetColor(boss ? BossBarFill : BarFill);
+    fill.SetSortingLayer("Effects");
+    fill.SetSortingOrder(1);
 
     auto& enemy = root.AddComponent<EnemyController>();
     enemy.typeOfEnemy = profile.kind;
@@ -109,6 +140,8 @@ void BuildEnemy(SceneObject& root, const EnemyProfile& profile) {
     enemy.isInstance = boss;
     enemy.skeletonAnimationHead = skeleton;
     enemy.rigi = body;
+    enemy.barHP = bar;
+    enemy.ClipHealthEnemy = fill;
     if (EnemyKindRules::WearsMapClothing(profile.kind)) {
         auto& wardrobe = look.AddComponent<EnemyEquipmentClothes>();
         for (const char* slot : ClothedSlots)
@@ -123,6 +156,7 @@ public:
     static constexpr float Swell = 1.6f;
     void Start() override {
         Tweens::Scale(GetTransform(), {Swell, Swell, 1}, EnemyTuning::SpawnEffectLifetime).SetEase(Ease::OutQuad);
+        if (auto* ring = GetComponent<SpriteRenderer>()) Tweens::Fade(*ring, 0, EnemyTuning::SpawnEffectLifetime);
     }
 };
 
@@ -134,6 +168,12 @@ void RegisterEnemies() {
                             [&profile](SceneObject& root) { BuildEnemy(root, profile); });
     Templates::Register(EnemyTuning::SpawnEffectTemplate, [](SceneObject& root) {
         root.SetName("SpawnEffect");
+        auto& ring = root.AddComponent<SpriteRenderer>();
+        ring.shape = Shape::Circle;
+        ring.size = {SpawnRingSize, SpawnRingSize};
+        ring.offset = {0, SpawnRingSize / 2};
+        ring.SetColor(SpawnRing);
+        ring.SetSortingLayer("Effects");
         root.AddComponent<SpawnEffect>();
     });
 }

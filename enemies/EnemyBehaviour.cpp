@@ -10,6 +10,7 @@
 #include "platform/object/Random.hpp"
 #include "platform/object/Time.hpp"
 #include "platform/physics/RigidBody2D.hpp"
+#include "platform/render/Renderer.hpp"
 #include "platform/skeleton/SkeletonAnimation.hpp"
 #include "platform/tween/Tween.hpp"
 
@@ -38,6 +39,7 @@ float XOf(const SceneObject& object) {
 } // namespace
 
 void EnemyController::Update() {
+    UpdateDepth();
     const float x = GetTransform().Position().x;
     if (GameManager::isDefense) {
         ChangeTarget();
@@ -64,6 +66,13 @@ void EnemyController::Update() {
     } else {
         EnemyNorMal();
     }
+}
+
+void EnemyController::UpdateDepth() {
+    const int order = static_cast<int>(std::floor(GetTransform().Position().x / DepthStep));
+    if (order == depthOrder_) return; // a new order resorts the drawing: only when it changes
+    depthOrder_ = order;
+    if (Renderer* renderer = drawn_.Get()) renderer->SetSortingOrder(order);
 }
 
 void EnemyController::FindPlayer() {
@@ -214,7 +223,10 @@ void EnemyController::Witch() {
         SetAnim(Anim::Idle, true);
         if (RigidBody2D* body = rigi.Get()) body->SetVelocity({0, 0});
         isRun = false;
-        FindEnemyBuff();
+        if (Time::time >= nextSearch_) {
+            nextSearch_ = Time::time + WitchSearchInterval;
+            FindEnemyBuff();
+        }
         return;
     }
     const float x = GetTransform().Position().x;

@@ -13,7 +13,9 @@
 
 namespace bg {
 
+class ClippedSprite;
 class EnemyEquipmentClothes;
+class Renderer;
 class EnemyTargets;
 class RigidBody2D;
 class SkeletonAnimation;
@@ -140,6 +142,8 @@ public:
     Ref<SkeletonAnimation> skeletonAnimationHead;
     Ref<RigidBody2D> rigi;
     Ref<EnemyEquipmentClothes> clothes;
+    /// The health bar's fill: its clip rectangle's first coordinate grows as hit points fall.
+    Ref<ClippedSprite> ClipHealthEnemy;
     /// A remembered target position: the goal of the self-destroying run and of the boss dash.
     Vector3 posPlayer;
 
@@ -244,9 +248,16 @@ private:
     void SelfDestruct();
     void Die();
 
+    /// Keeps the drawing order with the horizontal position.
+    void UpdateDepth();
+
     EnemyTargets* targets_ = nullptr;
+    Ref<Renderer> drawn_;
+    int depthOrder_ = 0;
     /// The distance a skirmisher backs off to, drawn after each of its attacks.
     float keepDistance_ = 0;
+    /// When the witch looks for a wounded ally next.
+    double nextSearch_ = 0;
 };
 
 } // namespace bg

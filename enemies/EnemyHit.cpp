@@ -8,6 +8,7 @@
 #include "platform/object/World.hpp"
 #include "platform/physics/Collider2D.hpp"
 #include "platform/physics/RigidBody2D.hpp"
+#include "platform/render/ClippedSprite.hpp"
 #include "platform/skeleton/SkeletonAnimation.hpp"
 #include "platform/tween/Tween.hpp"
 
@@ -32,7 +33,14 @@ void EnemyController::Hit_Player(int damage, int wayMove, bool isG, bool /*isSki
 
 void EnemyController::TakeDamage(int damage) {
     // A hit never heals: a negative amount, from a caller or a formula, takes nothing.
-    HealthMaxEnemy -= static_cast<float>(std::max(damage, 0));
+    const float taken = static_cast<float>(std::max(damage, 0));
+    HealthMaxEnemy -= taken;
+    // The bar empties from its left by the share lost. An overkill moves the clip past the bar's end, where
+    // nothing of the fill is drawn.
+    ClippedSprite* fill = ClipHealthEnemy.Get();
+    if (!fill || currentHealthMax <= 0) return;
+    const Rect clip = fill->ClipRect();
+    fill->SetClipRect(clip.x + taken / currentHealthMax, clip.y, clip.width, clip.height);
 }
 
 void EnemyController::React(int wayMove) {

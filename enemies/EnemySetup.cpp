@@ -13,6 +13,7 @@
 #include "platform/object/Random.hpp"
 #include "platform/object/World.hpp"
 #include "platform/physics/RigidBody2D.hpp"
+#include "platform/render/Renderer.hpp"
 #include "platform/skeleton/SkeletonAnimation.hpp"
 #include "platform/tween/Tween.hpp"
 
@@ -65,6 +66,7 @@ float Draw(FloatRange range) {
 
 void EnemyController::Awake() {
     targets_ = &GetWorld().GetSystem<EnemyTargets>();
+    if (SkeletonAnimation* skeleton = skeletonAnimationHead.Get()) drawn_ = skeleton->GetComponent<Renderer>();
     CheckKind();
 }
 

@@ -72,8 +72,9 @@ inline constexpr float SpawnEffectLifetime = 0.8f;
 inline constexpr float SpawnShieldTime = 0.6f;
 
 // --- behaviours ---------------------------------------------------------------------------------------------------
-/// Draw order: the depth is -x over this.
-inline constexpr float DepthDivisor = 100;
+/// Draw order follows the horizontal position, the enemies further right in front: one place in the order per
+/// this many world units.
+inline constexpr float DepthStep = 0.25f;
 /// Outside defence mode an enemy takes the hero as its target once the hero comes this near.
 inline constexpr float SightRange = 18;
 /// The level's floor runs between these; an enemy outside runs back in.
@@ -94,6 +95,8 @@ inline constexpr float StalkRange = 6;
 inline constexpr float HealRange = 2.5f;
 inline constexpr float HealCastDelay = 0.6f;
 inline constexpr float WitchGuardRange = 1.5f;
+/// While nobody needs her, the witch looks over the crowd this often rather than every frame.
+inline constexpr float WitchSearchInterval = 0.3f;
 
 /// The bosses' rest between attacks, the bands that pick among their attacks (near, middle, far inside their
 /// reach) and the number of attack choices.

@@ -4,6 +4,8 @@
 
 #include "enemies/EnemyAnimations.hpp"
 #include "enemies/EnemyEquipmentClothes.hpp"
+#include "platform/render/ClippedSprite.hpp"
+#include "platform/render/SkeletonRenderer.hpp"
 
 #include <utility>
 
@@ -65,9 +67,22 @@ TEST_F(EnemyContentTest, EveryKindSpawnsFromItsTemplateWithItsBodyRolesAndEvents
             EXPECT_TRUE(HasEvent(*animation, extra.event)) << extra.animation << " " << extra.event;
         }
         EXPECT_EQ(enemy.clothes.Get() != nullptr, EnemyKindRules::WearsMapClothing(kind));
+        ASSERT_TRUE(enemy.barHP);
+        ASSERT_TRUE(enemy.ClipHealthEnemy);
+        EXPECT_TRUE(enemy.ClipHealthEnemy->GetObject().GetTransform().IsChildOf(enemy.barHP->GetTransform()));
+        EXPECT_GT(enemy.barHP->GetTransform().LocalPosition().y, box->Size().y);
+        EXPECT_NE(Skeleton(enemy).GetComponent<SkeletonRenderer>(), nullptr);
         Destroy(enemy.GetObject());
         harness.Step();
     }
+}
+
+TEST_F(EnemyContentTest, EnemiesFurtherRightAreDrawnInFront) {
+    EnemyController& left = Spawn(EnemyKinds::FootSoldier, -4);
+    EnemyController& right = Spawn(EnemyKinds::Slime, 3);
+    harness.Step();
+    EXPECT_LT(Skeleton(left).GetComponent<SkeletonRenderer>()->SortingOrder(),
+              Skeleton(right).GetComponent<SkeletonRenderer>()->SortingOrder());
 }
 
 TEST_F(EnemyContentTest, EveryClothingSetDressesItsSlotsAndAnEmptyEntryEmptiesTheSlot) {

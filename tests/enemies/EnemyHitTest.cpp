@@ -4,6 +4,7 @@
 
 #include "enemies/EnemyAnimations.hpp"
 #include "enemies/EnemyTuning.hpp"
+#include "platform/render/ClippedSprite.hpp"
 
 namespace bg::test {
 namespace {
@@ -23,16 +24,23 @@ protected:
     int killed = 0;
 };
 
-TEST_F(EnemyHitTest, AHitTakesItsDamageAndANegativeOneTakesNothing) {
+TEST_F(EnemyHitTest, AHitTakesItsDamageFromHealthAndBarAndANegativeOneTakesNothing) {
     EnemyController& enemy = Ready(K::Knight, 0);
     const float full = enemy.HealthMaxEnemy;
+    const ClippedSprite& bar = *enemy.ClipHealthEnemy;
+    ASSERT_FLOAT_EQ(bar.ClipRect().x, 0);
     enemy.Hit_Player(30, HitWay::Plain, true, false);
     EXPECT_FLOAT_EQ(enemy.HealthMaxEnemy, full - 30);
+    EXPECT_FLOAT_EQ(bar.ClipRect().x, 30 / full);
     EXPECT_TRUE(enemy.isGun);
     enemy.Hit_Player(-500, HitWay::Plain, false, false);
     EXPECT_FLOAT_EQ(enemy.HealthMaxEnemy, full - 30);
+    EXPECT_FLOAT_EQ(bar.ClipRect().x, 30 / full);
     EXPECT_LE(enemy.HealthMaxEnemy, enemy.currentHealthMax);
     EXPECT_FALSE(enemy.isGun);
+
+    enemy.Hit_Player(100000, HitWay::Plain, false, false);
+    EXPECT_FALSE(enemy.barHP->ActiveSelf());
 }
 
 TEST_F(EnemyHitTest, TwoLethalHitsInOneFrameKillOnceAndTheDeadLeaveTheLevelAfterFadingOut) {
