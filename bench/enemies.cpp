@@ -54,7 +54,7 @@ namespace bg {
 namespace {
 
 constexpr int EnemyCount = 200;
-constexpr float SpreadHalfWidth = 15;
+constexpr float SpreadHalfWidth = 11;
 constexpr int WarmUpFrames = 120; // set-up, spawn effects gone, the crowd under way
 constexpr int Frames = 600;
 constexpr float FloorWidth = 80;

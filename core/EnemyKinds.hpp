@@ -48,6 +48,13 @@ struct EnemyKinds {
     static constexpr int ReaperBoss = 18;
     static constexpr int WarlordBoss = 19;
 
+    /// What the kinds are called where a person picks one: the yard's placer.
+    static constexpr std::string_view Names[Count] = {
+        "foot soldier", "spearman",  "archer",     "brute",      "shield bearer", "witch",        "bomber",
+        "slime",        "giant",     "assassin",   "gunner",     "mage",          "knight",       "dark knight",
+        "ogre boss",    "fire boss", "stick boss", "golem boss", "reaper boss",   "warlord boss",
+    };
+
     static constexpr bool IsKnown(int kind) { return kind >= 0 && kind < Count; }
     static constexpr bool IsBoss(int kind) { return kind >= FirstBossKind && kind < Count; }
 

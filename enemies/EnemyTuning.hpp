@@ -77,9 +77,10 @@ inline constexpr float SpawnShieldTime = 0.6f;
 inline constexpr float DepthStep = 0.25f;
 /// Outside defence mode an enemy takes the hero as its target once the hero comes this near.
 inline constexpr float SightRange = 18;
-/// The level's floor runs between these; an enemy outside runs back in.
-inline constexpr float PlayAreaLeft = -16;
-inline constexpr float PlayAreaRight = 16;
+/// The level's floor runs between these, the bounds the hero stops at; an enemy outside (one that came in from
+/// beyond them) runs back in.
+inline constexpr float PlayAreaLeft = -12;
+inline constexpr float PlayAreaRight = 12;
 inline constexpr float StandingVelocity = 0;
 
 /// The ordinary kinds' rest between attacks, and the skirmishers' time to back off and wait before closing in.
@@ -108,7 +109,7 @@ inline constexpr int BossAttackChoices = 3;
 /// keeps the boss on the floor.
 inline constexpr float DashOvershoot = 2.0f;
 inline constexpr float DashSpeed = 10;
-inline constexpr float DashEdgeBound = 12;
+inline constexpr float DashEdgeBound = 9;
 inline constexpr float DashEdgeOvershoot = 0.5f;
 inline constexpr float DashEdgeSpeed = 6;
 inline constexpr float DashTimeScale = 1.6f;

@@ -199,8 +199,8 @@ struct DashCase {
 const DashCase DashCases[] = {
     {"hero on the left: ends at the hero's x minus the overshoot", 6, 0, -EnemyTuning::DashOvershoot},
     {"hero on the right", -6, 1, 1 + EnemyTuning::DashOvershoot},
-    {"at the left edge: the short overshoot", -13, -14.5f, -14.5f - EnemyTuning::DashEdgeOvershoot},
-    {"never off the floor", 9, 15.5f, EnemyTuning::PlayAreaRight},
+    {"at the left edge: the short overshoot", -10, -11, -11 - EnemyTuning::DashEdgeOvershoot},
+    {"never off the floor", 6, 11.5f, EnemyTuning::PlayAreaRight},
 };
 
 TEST_F(EnemyBehaviourTest, TheBossDashEndsBeyondTheHeroThenTurnsToStrikeImmuneUntilTheStrikeEnds) {

@@ -40,7 +40,7 @@ TEST_F(EnemySoakTest, ACrowdKeepsActingForAMinuteOfPlay) {
     std::vector<Watched> crowd;
     for (int kind = 0; kind < EnemyKinds::Count; ++kind) {
         for (int copy = 0; copy < PerKind; ++copy) {
-            const float x = -14 + 28 * static_cast<float>(crowd.size()) / (EnemyKinds::Count * PerKind);
+            const float x = -11 + 22 * static_cast<float>(crowd.size()) / (EnemyKinds::Count * PerKind);
             EnemyController& enemy = Spawn(kind, x);
             crowd.push_back({enemy.GetObject(), &enemy, kind});
         }
@@ -78,7 +78,7 @@ TEST_F(EnemySoakTest, ACrowdKeepsActingForAMinuteOfPlay) {
                 }
             }
         }
-        if (frame % MoveEvery == 0) hero.GetTransform().SetPosition({Random::Range(-10.f, 10.f), FloorTop, 0});
+        if (frame % MoveEvery == 0) hero.GetTransform().SetPosition({Random::Range(-9.f, 9.f), FloorTop, 0});
     }
 
     int standing = 0;
