@@ -258,17 +258,21 @@ void EnemyController::FindEnemyBuff() {
 
 // --- the bosses ---------------------------------------------------------------------------------------------------
 
-void EnemyController::Boss() {
-    const SceneObject* aim = _target.Get();
-    if (!aim || Busy() || isAttacking || isMove) return;
+bool EnemyController::StandInReach(const SceneObject& aim) {
     if (distance > distanceAttackNone) isattack = false;
     if (distance >= distanceAttack) {
-        RunTowards(XOf(*aim));
-        return;
+        RunTowards(XOf(aim));
+        return false;
     }
     isattack = true;
     StandStill();
     FlipEnemy();
+    return true;
+}
+
+void EnemyController::Boss() {
+    const SceneObject* aim = _target.Get();
+    if (!aim || Busy() || isAttacking || isMove || !StandInReach(*aim)) return;
     if (currentTime <= BossAttackCooldown) {
         SetAnim(Anim::Idle, true);
         return;
@@ -302,8 +306,7 @@ void EnemyController::Boss() {
 
 void EnemyController::Boss1Move() {
     isSkill = true;
-    if (SkeletonAnimation* skeleton = skeletonAnimationHead.Get())
-        skeleton->GetAnimationState().SetTimeScale(DashTimeScale);
+    SetTimeScale(DashTimeScale);
     const float x = GetTransform().Position().x;
     const bool left = posPlayer.x < x;
     const bool atEdge = left ? x <= -DashEdgeBound : x >= DashEdgeBound;
@@ -322,23 +325,14 @@ void EnemyController::Boss1Move() {
 void EnemyController::EndBoss1Move() {
     if (isdeath) return;
     isShield = true;
-    if (SkeletonAnimation* skeleton = skeletonAnimationHead.Get())
-        skeleton->GetAnimationState().SetTimeScale(NormalTimeScale);
+    SetTimeScale(NormalTimeScale);
     FlipEnemy();
     SetAnim(Anim::Attack2, false);
 }
 
 void EnemyController::BossStick() {
     const SceneObject* aim = _target.Get();
-    if (!aim || Busy() || isAttacking) return;
-    if (distance > distanceAttackNone) isattack = false;
-    if (distance >= distanceAttack) {
-        RunTowards(XOf(*aim));
-        return;
-    }
-    isattack = true;
-    StandStill();
-    FlipEnemy();
+    if (!aim || Busy() || isAttacking || !StandInReach(*aim)) return;
     // A combo goes on at once; a new one waits for the rest.
     if (!next && currentTime <= StickComboCooldown) {
         SetAnim(Anim::Idle, true);

@@ -236,6 +236,11 @@ private:
     /// Adds one draw of the spread to both ranges alike.
     void SpreadRanges(EnemyTuning::FloatRange spread);
     void SpreadSpeed();
+    /// The endless and defence stats: the kind's base times the stage column's factor times the spawner's.
+    void SpawnerStats(float hpB, float dmgB, int stageColumn);
+    /// Chases the target until it is inside the reach, then stands facing it: true once it stands there.
+    bool StandInReach(const SceneObject& aim);
+    void SetTimeScale(float scale);
     /// Reacting or recovering: no new movement or attack starts.
     bool Busy() const { return ishurt || isFall || isFly || isJump || isDown || isInstance; }
     void React(int wayMove);

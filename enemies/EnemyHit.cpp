@@ -74,8 +74,7 @@ void EnemyController::DeathNormal() {
         body->SetVelocity({0, 0});
     }
     // A shock or freeze that held the skeleton still lets go, so the death plays.
-    if (SkeletonAnimation* skeleton = skeletonAnimationHead.Get())
-        skeleton->GetAnimationState().SetTimeScale(NormalTimeScale);
+    SetTimeScale(NormalTimeScale);
     SetAnim(Anim::Death, false);
     Invoke(&EnemyController::changeColor, DeathFadeDelay);
 }
@@ -126,11 +125,14 @@ void EnemyController::Ice() {
     Hold(FreezeTimeScale, FreezeTime);
 }
 
+void EnemyController::SetTimeScale(float scale) {
+    if (SkeletonAnimation* skeleton = skeletonAnimationHead.Get()) skeleton->GetAnimationState().SetTimeScale(scale);
+}
+
 void EnemyController::Hold(float timeScale, float seconds) {
     ishurt = true;
     isFire = true;
-    if (SkeletonAnimation* skeleton = skeletonAnimationHead.Get())
-        skeleton->GetAnimationState().SetTimeScale(timeScale);
+    SetTimeScale(timeScale);
     speed = 0;
     // Held where it stands, not sliding on at its last speed.
     StandStill();
@@ -143,8 +145,7 @@ void EnemyController::Slow() {
     if (GameManager::isDefense) {
         speed = crrSpeed * DefenseSlowSpeedNumerator / DefenseSlowSpeedDenominator;
     } else {
-        if (SkeletonAnimation* skeleton = skeletonAnimationHead.Get())
-            skeleton->GetAnimationState().SetTimeScale(SlowTimeScale);
+        SetTimeScale(SlowTimeScale);
         speed = crrSpeed * SlowSpeedNumerator / SlowSpeedDenominator;
     }
     EndHurt(SlowTime);
@@ -162,8 +163,7 @@ void EnemyController::End() {
     isFire = false;
     isJump = false;
     isComplete = true;
-    if (SkeletonAnimation* skeleton = skeletonAnimationHead.Get())
-        skeleton->GetAnimationState().SetTimeScale(NormalTimeScale);
+    SetTimeScale(NormalTimeScale);
     speed = crrSpeed;
     if (isSkill || isShield) return;
     SetAnim(Anim::Idle, true);

@@ -176,15 +176,8 @@ void EnemyController::SetDataEnemy() {
 }
 
 void EnemyController::SetDataEndless(float hpB, float dmgB, int numbercoin) {
-    crrhpB = hpB;
-    crrdmgB = dmgB;
-    const auto kind = static_cast<std::size_t>(typeOfEnemy);
-    HealthMaxEnemy = healthAllEnemy[kind] * hesoH[FirstEndlessStage] * hpB;
-    damageEnemy = static_cast<int>(damageAllEnemy[kind] * hesoD[FirstEndlessStage] * dmgB);
-    SpreadRanges(SpawnerRangeSpread);
-    SpreadSpeed();
+    SpawnerStats(hpB, dmgB, FirstEndlessStage);
     coinDrop = numbercoin;
-    currentHealthMax = HealthMaxEnemy;
     if (GameManager::idPet == CoinPetId) coinDrop += coinDrop / CoinPetDivisor;
     const int level = LevelOf(GameManager::levelTalentDef, CoinTalentSlot);
     if (level > UnlearnedTalentLevel)
@@ -193,14 +186,19 @@ void EnemyController::SetDataEndless(float hpB, float dmgB, int numbercoin) {
 }
 
 void EnemyController::SetDataDefense(float hpB, float dmgB, int countwave) {
+    SpawnerStats(hpB, dmgB, DefenseStageColumn);
+    cWave = countwave;
+}
+
+void EnemyController::SpawnerStats(float hpB, float dmgB, int stageColumn) {
     crrhpB = hpB;
     crrdmgB = dmgB;
     const auto kind = static_cast<std::size_t>(typeOfEnemy);
-    HealthMaxEnemy = healthAllEnemy[kind] * hesoH[DefenseStageColumn] * hpB;
-    damageEnemy = static_cast<int>(damageAllEnemy[kind] * hesoD[DefenseStageColumn] * dmgB);
+    const auto column = static_cast<std::size_t>(stageColumn);
+    HealthMaxEnemy = healthAllEnemy[kind] * hesoH[column] * hpB;
+    damageEnemy = static_cast<int>(damageAllEnemy[kind] * hesoD[column] * dmgB);
     SpreadRanges(SpawnerRangeSpread);
     SpreadSpeed();
-    cWave = countwave;
     currentHealthMax = HealthMaxEnemy;
 }
 
