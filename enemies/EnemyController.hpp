@@ -215,12 +215,6 @@ protected:
     Routine AfterMet();
     Routine EndDown();
 
-    /// The death form of the ordinary kinds: the death animation, then the fade-out.
-    void DeathNormal();
-    /// One step of the fade-out; the last one takes the enemy out of the level.
-    void changeColor();
-
-private:
     // Behaviour steps shared by several behaviours.
     void StandStill();
     void RunTowards(float x);
@@ -229,6 +223,18 @@ private:
     void Face(bool right);
     void Fight();
     void StartAttack(std::string_view animation);
+    void SetTimeScale(float scale);
+    /// Reacting or recovering: no new movement or attack starts.
+    bool Busy() const { return ishurt || isFall || isFly || isJump || isDown || isInstance; }
+    /// Chases the target until it is inside the reach, then stands facing it: true once it stands there.
+    bool StandInReach(const SceneObject& aim);
+
+    /// The death form of the ordinary kinds: the death animation, then the fade-out.
+    void DeathNormal();
+    /// One step of the fade-out; the last one takes the enemy out of the level.
+    void changeColor();
+
+private:
     /// Checks the kind against the stat tables once, so a bad template reads the first kind's stats.
     void CheckKind();
     void SetCritChances();
@@ -238,11 +244,6 @@ private:
     void SpreadSpeed();
     /// The endless and defence stats: the kind's base times the stage column's factor times the spawner's.
     void SpawnerStats(float hpB, float dmgB, int stageColumn);
-    /// Chases the target until it is inside the reach, then stands facing it: true once it stands there.
-    bool StandInReach(const SceneObject& aim);
-    void SetTimeScale(float scale);
-    /// Reacting or recovering: no new movement or attack starts.
-    bool Busy() const { return ishurt || isFall || isFly || isJump || isDown || isInstance; }
     void React(int wayMove);
     /// A shock or freeze: stunned in place, the skeleton slowed to `timeScale`, for `seconds`.
     void Hold(float timeScale, float seconds);
