@@ -29,8 +29,8 @@
 
 namespace {
 
-constexpr const char* WindowScene = "widgets";
-constexpr const char* HeadlessScene = "sandbox";
+/// The scene the game starts in: the yard, where the hero can be tried.
+constexpr const char* DefaultScene = "yard";
 constexpr int DefaultHeadlessFrames = 600;
 constexpr double WindowFrameSeconds = 1.0 / 60.0;
 
@@ -52,8 +52,8 @@ void PrintUsage(std::ostream& out) {
         << "; with a window, until it is closed)\n"
            "  --seed S           seed of the game's random stream (default 1)\n"
            "  --scene NAME       scene to start in (default "
-        << WindowScene << " with a window, " << HeadlessScene
-        << " headless)\n"
+        << DefaultScene
+        << ")\n"
            "  --data-dir DIR     folder of the saved game (default $"
         << bg::DataFolder::EnvironmentVariable
         << ", else $XDG_DATA_HOME/bladeguard or ~/.local/share/bladeguard)\n"
@@ -193,7 +193,7 @@ int Run(const Options& options) {
     const bool savedBefore = bg::SettingsStore::Current().HasKey(bg::AppFaceMgr::LocalCopyKey);
     bg::Random::InitState(options.seed);
     auto window = OpenWindow(options);
-    const std::string scene = options.scene.value_or(window ? WindowScene : HeadlessScene);
+    const std::string scene = options.scene.value_or(DefaultScene);
     SoundDevice sound(window != nullptr && !options.screenshot);
     bg::World world;
     world.GetSystem<bg::InputSystem>();

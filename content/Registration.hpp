@@ -7,5 +7,7 @@ void RegisterSandbox();
 void RegisterEnemies();
 void RegisterSoundPlayer();
 void RegisterWidgets();
+void RegisterHero();
+void RegisterYard();
 
 } // namespace bg

@@ -11,7 +11,6 @@
 #include "platform/render/GhostTrail.hpp"
 #include "platform/render/Screen.hpp"
 #include "platform/render/SkeletonRenderer.hpp"
-#include "platform/render/SortingLayers.hpp"
 #include "platform/render/TextMesh.hpp"
 #include "platform/skeleton/SkeletonAnimation.hpp"
 #include "platform/tween/Tween.hpp"
@@ -471,7 +470,6 @@ void BuildScreen(World& world, const WorldParts& parts) {
 } // namespace
 
 void RegisterWidgets() {
-    SortingLayers::Set({"Background", "Default", "Characters", "Effects"});
     Scenes::Register("widgets", [](World& world) { BuildScreen(world, BuildWorld(world)); });
 }
 

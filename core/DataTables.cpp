@@ -289,35 +289,35 @@ constexpr TableRow<int> damageGunArenaRows[] = {damageGunArena0, damageGunArena1
                                                 damageGunArena6, damageGunArena7, damageGunArena8};
 
 // gun 0
-constexpr float atkSpeedGun0[] = {1.0f,  1.025f, 1.05f, 1.075f, 1.1f,  1.125f, 1.15f, 1.175f, 1.2f,  1.225f,
-                                  1.25f, 1.275f, 1.3f,  1.325f, 1.35f, 1.375f, 1.4f,  1.425f, 1.45f, 1.475f};
+constexpr float atkSpeedGun0[] = {100.0f, 102.5f, 105.0f, 107.5f, 110.0f, 112.5f, 115.0f, 117.5f, 120.0f, 122.5f,
+                                  125.0f, 127.5f, 130.0f, 132.5f, 135.0f, 137.5f, 140.0f, 142.5f, 145.0f, 147.5f};
 // gun 1
-constexpr float atkSpeedGun1[] = {1.0f,  1.025f, 1.05f, 1.075f, 1.1f,  1.125f, 1.15f, 1.175f, 1.2f,  1.225f,
-                                  1.25f, 1.275f, 1.3f,  1.325f, 1.35f, 1.375f, 1.4f,  1.425f, 1.45f, 1.475f};
+constexpr float atkSpeedGun1[] = {100.0f, 102.5f, 105.0f, 107.5f, 110.0f, 112.5f, 115.0f, 117.5f, 120.0f, 122.5f,
+                                  125.0f, 127.5f, 130.0f, 132.5f, 135.0f, 137.5f, 140.0f, 142.5f, 145.0f, 147.5f};
 // gun 2
-constexpr float atkSpeedGun2[] = {1.0f,  1.025f, 1.05f, 1.075f, 1.1f,  1.125f, 1.15f, 1.175f, 1.2f,  1.225f,
-                                  1.25f, 1.275f, 1.3f,  1.325f, 1.35f, 1.375f, 1.4f,  1.425f, 1.45f, 1.475f};
+constexpr float atkSpeedGun2[] = {100.0f, 102.5f, 105.0f, 107.5f, 110.0f, 112.5f, 115.0f, 117.5f, 120.0f, 122.5f,
+                                  125.0f, 127.5f, 130.0f, 132.5f, 135.0f, 137.5f, 140.0f, 142.5f, 145.0f, 147.5f};
 // gun 3
-constexpr float atkSpeedGun3[] = {1.0f,  1.025f, 1.05f, 1.075f, 1.1f,  1.125f, 1.15f, 1.175f, 1.2f,  1.225f,
-                                  1.25f, 1.275f, 1.3f,  1.325f, 1.35f, 1.375f, 1.4f,  1.425f, 1.45f, 1.475f};
+constexpr float atkSpeedGun3[] = {100.0f, 102.5f, 105.0f, 107.5f, 110.0f, 112.5f, 115.0f, 117.5f, 120.0f, 122.5f,
+                                  125.0f, 127.5f, 130.0f, 132.5f, 135.0f, 137.5f, 140.0f, 142.5f, 145.0f, 147.5f};
 // gun 4
-constexpr float atkSpeedGun4[] = {1.0f,  1.025f, 1.05f, 1.075f, 1.1f,  1.125f, 1.15f, 1.175f, 1.2f,  1.225f,
-                                  1.25f, 1.275f, 1.3f,  1.325f, 1.35f, 1.375f, 1.4f,  1.425f, 1.45f, 1.475f};
+constexpr float atkSpeedGun4[] = {100.0f, 102.5f, 105.0f, 107.5f, 110.0f, 112.5f, 115.0f, 117.5f, 120.0f, 122.5f,
+                                  125.0f, 127.5f, 130.0f, 132.5f, 135.0f, 137.5f, 140.0f, 142.5f, 145.0f, 147.5f};
 // gun 5
-constexpr float atkSpeedGun5[] = {1.0f,  1.025f, 1.05f, 1.075f, 1.1f,  1.125f, 1.15f, 1.175f, 1.2f,  1.225f,
-                                  1.25f, 1.275f, 1.3f,  1.325f, 1.35f, 1.375f, 1.4f,  1.425f, 1.45f, 1.475f};
+constexpr float atkSpeedGun5[] = {100.0f, 102.5f, 105.0f, 107.5f, 110.0f, 112.5f, 115.0f, 117.5f, 120.0f, 122.5f,
+                                  125.0f, 127.5f, 130.0f, 132.5f, 135.0f, 137.5f, 140.0f, 142.5f, 145.0f, 147.5f};
 // gun 6
-constexpr float atkSpeedGun6[] = {1.0f,  1.025f, 1.05f, 1.075f, 1.1f,  1.125f, 1.15f, 1.175f, 1.2f,  1.225f,
-                                  1.25f, 1.275f, 1.3f,  1.325f, 1.35f, 1.375f, 1.4f,  1.425f, 1.45f, 1.475f};
+constexpr float atkSpeedGun6[] = {100.0f, 102.5f, 105.0f, 107.5f, 110.0f, 112.5f, 115.0f, 117.5f, 120.0f, 122.5f,
+                                  125.0f, 127.5f, 130.0f, 132.5f, 135.0f, 137.5f, 140.0f, 142.5f, 145.0f, 147.5f};
 // gun 7
-constexpr float atkSpeedGun7[] = {1.0f,  1.025f, 1.05f, 1.075f, 1.1f,  1.125f, 1.15f, 1.175f, 1.2f,  1.225f,
-                                  1.25f, 1.275f, 1.3f,  1.325f, 1.35f, 1.375f, 1.4f,  1.425f, 1.45f, 1.475f};
+constexpr float atkSpeedGun7[] = {100.0f, 102.5f, 105.0f, 107.5f, 110.0f, 112.5f, 115.0f, 117.5f, 120.0f, 122.5f,
+                                  125.0f, 127.5f, 130.0f, 132.5f, 135.0f, 137.5f, 140.0f, 142.5f, 145.0f, 147.5f};
 // gun 8
-constexpr float atkSpeedGun8[] = {1.0f,  1.025f, 1.05f, 1.075f, 1.1f,  1.125f, 1.15f, 1.175f, 1.2f,  1.225f,
-                                  1.25f, 1.275f, 1.3f,  1.325f, 1.35f, 1.375f, 1.4f,  1.425f, 1.45f, 1.475f};
+constexpr float atkSpeedGun8[] = {100.0f, 102.5f, 105.0f, 107.5f, 110.0f, 112.5f, 115.0f, 117.5f, 120.0f, 122.5f,
+                                  125.0f, 127.5f, 130.0f, 132.5f, 135.0f, 137.5f, 140.0f, 142.5f, 145.0f, 147.5f};
 // gun 9
-constexpr float atkSpeedGun9[] = {1.0f,  1.025f, 1.05f, 1.075f, 1.1f,  1.125f, 1.15f, 1.175f, 1.2f,  1.225f,
-                                  1.25f, 1.275f, 1.3f,  1.325f, 1.35f, 1.375f, 1.4f,  1.425f, 1.45f, 1.475f};
+constexpr float atkSpeedGun9[] = {100.0f, 102.5f, 105.0f, 107.5f, 110.0f, 112.5f, 115.0f, 117.5f, 120.0f, 122.5f,
+                                  125.0f, 127.5f, 130.0f, 132.5f, 135.0f, 137.5f, 140.0f, 142.5f, 145.0f, 147.5f};
 constexpr TableRow<float> atkSpeedGunRows[] = {atkSpeedGun0, atkSpeedGun1, atkSpeedGun2, atkSpeedGun3, atkSpeedGun4,
                                                atkSpeedGun5, atkSpeedGun6, atkSpeedGun7, atkSpeedGun8, atkSpeedGun9};
 

@@ -17,6 +17,12 @@ inline constexpr std::string_view Ground = "Ground";
 inline constexpr std::string_view Tower = "Tower";
 inline constexpr std::string_view Column = "Column";
 inline constexpr std::string_view GamePlay = "GamePlay";
+// Drops the hero picks up.
+inline constexpr std::string_view Coin = "Coin";
+inline constexpr std::string_view Gem = "Gem";
+inline constexpr std::string_view Medal = "Medal";
+inline constexpr std::string_view ItemAttack = "ItemAttack";
+inline constexpr std::string_view ItemDefense = "ItemDefense";
 } // namespace Tags
 
 namespace Layers {

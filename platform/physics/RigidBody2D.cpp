@@ -44,6 +44,7 @@ b2Body& RigidBody2D::Body() {
     def.angle = transform.Rotation() * Mathf::Deg2Rad;
     def.gravityScale = gravityScale_;
     def.fixedRotation = freezeRotation_;
+    def.allowSleep = sleepingAllowed_;
     def.enabled = false; // OnEnable puts it in the world
     def.userData.pointer = reinterpret_cast<std::uintptr_t>(this);
     body_ = Physics().Box2DWorld().CreateBody(&def);
@@ -147,6 +148,11 @@ void RigidBody2D::SetFreezeRotation(bool freeze) {
     if (!body_) return;
     body_->SetFixedRotation(freeze);
     ApplyMass();
+}
+
+void RigidBody2D::SetSleepingAllowed(bool allowed) {
+    sleepingAllowed_ = allowed;
+    if (body_) body_->SetSleepingAllowed(allowed);
 }
 
 void RigidBody2D::SetSimulated(bool simulated) {

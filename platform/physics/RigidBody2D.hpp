@@ -51,6 +51,10 @@ public:
     void AddForce(Vector2 force, ForceMode2D mode = ForceMode2D::Force);
     bool FreezeRotation() const { return freezeRotation_; }
     void SetFreezeRotation(bool freeze);
+    /// A body at rest sleeps, and meets nothing new until something wakes it; one that may not sleep never
+    /// misses a trigger put down on it.
+    bool SleepingAllowed() const { return sleepingAllowed_; }
+    void SetSleepingAllowed(bool allowed);
     /// An unsimulated body stays out of the world, as if its object were inactive.
     bool Simulated() const { return simulated_; }
     void SetSimulated(bool simulated);
@@ -86,6 +90,7 @@ private:
     float gravityScale_ = 1;
     float mass_ = 1;
     bool freezeRotation_ = false;
+    bool sleepingAllowed_ = true;
     bool simulated_ = true;
     int moverSlot_ = -1; // in Physics2D's list of bodies whose objects follow them
 };

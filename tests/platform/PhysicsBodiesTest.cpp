@@ -24,6 +24,24 @@ TEST_F(PhysicsTest, ADynamicBodyFallsMovingItsObjectAndRestsOnTheGround) {
     EXPECT_NEAR(box.Velocity().y, 0, 0.05f);
 }
 
+TEST_F(PhysicsTest, OnlyABodyThatMayNotSleepMeetsATriggerPutDownOnItAtRest) {
+    Ground();
+    for (bool mayNap : {true, false}) {
+        const std::string name = mayNap ? "sleeper" : "watcher";
+        RigidBody2D& body = Body(name, {mayNap ? -3.f : 3.f, 0.5f}, BodyType2D::Dynamic, 1);
+        Box(body.GetObject(), {1, 1});
+        body.SetSleepingAllowed(mayNap);
+    }
+    harness.StepSeconds(2); // long enough for a body at rest to fall asleep
+    for (const char* name : {"sleeper", "watcher"}) {
+        SceneObject& zone = Object(std::string(name) + " zone", harness.Get(name).GetTransform().Position().XY());
+        Box(zone, {0.5f, 0.5f}, true);
+    }
+    harness.Step(3);
+    EXPECT_EQ(Count("sleeper enters sleeper zone"), 0);
+    EXPECT_EQ(Count("watcher enters watcher zone"), 1);
+}
+
 TEST_F(PhysicsTest, ForcesAndImpulsesChangeVelocityByMass) {
     RigidBody2D& body = Body("body", {0, 0}, BodyType2D::Dynamic);
     Circle(body.GetObject(), 0.5f);

@@ -6,6 +6,7 @@
 #include "platform/physics/Collision2D.hpp"
 #include "platform/physics/Physics2D.hpp"
 #include "platform/physics/RigidBody2D.hpp"
+#include "tests/support/CaseName.hpp"
 #include "tests/support/WorldHarness.hpp"
 
 #include <algorithm>
@@ -41,14 +42,6 @@ private:
     void Entered(const char* what, SceneObject& other) {
         Note(what, other);
         if (onEnter) onEnter(GetObject(), other);
-    }
-};
-
-/// Names the cases of a parameterised test after their `name` field.
-struct CaseName {
-    template <class Case>
-    std::string operator()(const ::testing::TestParamInfo<Case>& test) const {
-        return test.param.name;
     }
 };
 

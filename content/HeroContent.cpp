@@ -1,0 +1,232 @@
+#include "content/HeroContent.hpp"
+
+#include "content/Registration.hpp"
+#include "core/GameCounts.hpp"
+#include "core/GameManager.hpp"
+#include "core/SceneNames.hpp"
+#include "hero/EquipmentClothes.hpp"
+#include "hero/EquipmentWeapon.hpp"
+#include "hero/HeroItems.hpp"
+#include "hero/HeroTuning.hpp"
+#include "hero/PlayerController.hpp"
+#include "hero/SpecialPlayer.hpp"
+#include "level/TextmeshBlood.hpp"
+#include "level/TutorialController.hpp"
+#include "platform/assets/Templates.hpp"
+#include "platform/object/World.hpp"
+#include "platform/physics/BoxCollider2D.hpp"
+#include "platform/physics/RigidBody2D.hpp"
+#include "platform/render/GhostTrail.hpp"
+#include "platform/render/SkeletonRenderer.hpp"
+#include "platform/render/SpriteRenderer.hpp"
+#include "platform/render/TextMesh.hpp"
+#include "platform/skeleton/SkeletonAnimation.hpp"
+
+#include <array>
+#include <string>
+
+namespace bg {
+
+namespace {
+
+constexpr const char* CharactersLayer = "Characters";
+constexpr const char* EffectsLayer = "Effects";
+
+/// The hero's body: a box from its feet up, on a one-kilogram body that never tips over.
+constexpr Vector2 BodySize{0.6f, 1.7f};
+constexpr float BodyMass = 1;
+/// Above the head: the level, the potions, and in gun mode the ammunition.
+constexpr Vector3 LevelTextAt{-0.35f, 2.05f, 0};
+constexpr Vector3 PotionTextAt{0.35f, 2.05f, 0};
+constexpr Vector3 AmmunitionTextAt{0, 2.45f, 0};
+constexpr float HeadTextSize = 0.3f;
+constexpr Color LevelColor = Color::Hex(0xf7dc6f);
+constexpr Color PotionColor = Color::Hex(0xe74c3c);
+constexpr Color AmmunitionColor = Color::Hex(0xecf0f1);
+constexpr Color ShadowColor{0, 0, 0, 0.35f};
+constexpr Vector2 ShadowSize{1.0f, 0.22f};
+constexpr Color AttackBoostColor{0.9f, 0.2f, 0.15f, 0.35f};
+constexpr Color DefenceBoostColor{0.2f, 0.5f, 0.95f, 0.35f};
+constexpr Vector2 BoostSize{1.5f, 2.1f};
+constexpr Vector3 BoostAt{0, 0.9f, 0.05f};
+constexpr Color LongSwordColor = Color::Hex(0xd6eaf8);
+constexpr Vector2 LongSwordSize{1.8f, 0.16f};
+constexpr Color SoulColor{0.6f, 0.8f, 1.0f, 0.6f};
+constexpr Vector2 SoulSize{0.5f, 1.4f};
+constexpr Vector3 SoulAt{-0.9f, 1.2f, 0};
+
+constexpr Color ChargeColor{0.35f, 0.75f, 1.0f, 0.8f};
+constexpr Vector2 ChargeSize{0.45f, 0.45f};
+constexpr Color CoinTextColor = Color::Hex(0xf1c40f);
+constexpr Color GemTextColor = Color::Hex(0x5dade2);
+constexpr float FloatingTextSize = 0.4f;
+/// The gem label: it shows what one gem pickup gives.
+constexpr const char* GemLabel = "+1 \u25c6";
+
+/// The weapon effects shown at the top level, and the special weapons' special effect.
+constexpr Color FullPowerColor{1.0f, 0.85f, 0.3f, 0.3f};
+constexpr Vector2 FullPowerSize{1.3f, 1.3f};
+constexpr Vector3 FullPowerAt{0.55f, 0.9f, 0.05f};
+constexpr Color SpecialColor{1.0f, 0.45f, 0.1f, 0.45f};
+constexpr Vector2 SpecialSize{0.9f, 0.9f};
+constexpr Vector3 SpecialAt{0.7f, 1.0f, -0.05f};
+
+constexpr Color HandColor{0.99f, 0.92f, 0.82f, 0.75f};
+constexpr Vector2 HandSize{0.55f, 0.7f};
+constexpr Vector2 HandTapArea{1.2f, 1.2f};
+
+/// The slots a hero skin dresses, in the order of EquipmentClothes' name table.
+constexpr std::array<const char*, EquipmentClothes::RegionsPerSkin> ClothesSlots{
+    "hat", "head", "cape", "torso", "arm_back", "arm_front", "leg_back", "leg_front"};
+constexpr const char* WeaponSlot = "weapon";
+constexpr const char* GunSlot = "gun";
+constexpr const char* GunPicturePrefix = "gun";
+
+std::string Numbered(std::string_view prefix, int id) {
+    std::string name(prefix);
+    name += std::to_string(id);
+    return name;
+}
+
+SpriteRenderer& AddSprite(SceneObject& object, Shape shape, Vector2 size, Color color, const char* layer) {
+    auto& sprite = object.AddComponent<SpriteRenderer>();
+    sprite.shape = shape;
+    sprite.size = size;
+    sprite.SetColor(color);
+    sprite.SetSortingLayer(layer);
+    return sprite;
+}
+
+SceneObject& Part(SceneObject& root, std::string_view name, Vector3 at, bool active = true) {
+    SceneObject& part = root.GetWorld().CreateObject(std::string(name), &root.GetTransform());
+    part.GetTransform().SetLocalPosition(at);
+    part.SetActive(active);
+    return part;
+}
+
+TextMesh& AddText(SceneObject& object, float size, Color color) {
+    auto& text = object.AddComponent<TextMesh>();
+    text.characterSize = size;
+    text.SetColor(color);
+    text.SetSortingLayer(EffectsLayer);
+    return text;
+}
+
+SkeletonAnimation& AddHeroSkeleton(SceneObject& root, std::string_view file) {
+    auto& skeleton = root.AddComponent<SkeletonAnimation>(std::string(file));
+    root.AddComponent<SkeletonRenderer>().SetSortingLayer(CharactersLayer);
+    auto& clothes = root.AddComponent<EquipmentClothes>();
+    for (const char* slot : ClothesSlots)
+        clothes.attachments.push_back({slot});
+    return skeleton;
+}
+
+void BuildWeaponSkeleton(SceneObject& root, int weapon) {
+    AddHeroSkeleton(root, HeroSkeletonMeleeFile);
+    auto& look = root.AddComponent<EquipmentWeapon>();
+    look.typeOfWeapon = weapon;
+    EquipmentWeapon::SlotRegionPair blade{WeaponSlot, {}};
+    for (int tier = 0; tier < GameManager::nameSpriteWeapon.Entries(weapon); ++tier)
+        blade.region.emplace_back(GameManager::nameSpriteWeapon.At(weapon, tier));
+    look.attachments.push_back(std::move(blade));
+    look.changeWeapon();
+
+    auto& parts = root.AddComponent<SpecialPlayer>();
+    SceneObject& full = Part(root, "full power", FullPowerAt, false);
+    AddSprite(full, Shape::Circle, FullPowerSize, FullPowerColor, EffectsLayer);
+    parts.EffFullWeapon1 = full;
+    if (HeroItems::IsSpecialWeapon(weapon)) {
+        SceneObject& special = Part(root, "special", SpecialAt, false);
+        AddSprite(special, Shape::Circle, SpecialSize, SpecialColor, EffectsLayer);
+        parts.special = special;
+        SceneObject& fuller = Part(root, "full power 2", FullPowerAt, false);
+        AddSprite(fuller, Shape::Circle, FullPowerSize * 1.4f, FullPowerColor, EffectsLayer);
+        parts.EffFullWeapon2 = fuller;
+    }
+}
+
+void BuildGunSkeleton(SceneObject& root, int gun) {
+    AddHeroSkeleton(root, HeroSkeletonGunFile).GetSkeleton().SetAttachment(GunSlot, Numbered(GunPicturePrefix, gun));
+}
+
+void BuildHero(SceneObject& root) {
+    root.SetTag(std::string(Tags::Player));
+    root.SetLayer(Layers::Player);
+    auto& body = root.AddComponent<RigidBody2D>();
+    body.SetMass(BodyMass);
+    body.SetFreezeRotation(true);
+    // The player's hero stays awake, so a drop that lands on it standing still is picked up at once.
+    body.SetSleepingAllowed(false);
+    body.SetGravityScale(HeroTuning::normalGravityScale);
+    auto& box = root.AddComponent<BoxCollider2D>();
+    box.SetSize(BodySize);
+    box.SetOffset({0, BodySize.y / 2});
+    root.AddComponent<GhostTrail>().SetSortingLayer(CharactersLayer);
+
+    auto& hero = root.AddComponent<PlayerController>();
+    hero.effRockMan = Templates::Find(ChargeEffectTemplate);
+    hero.tmC = Templates::Find(CoinTextTemplate);
+    hero.tmG = Templates::Find(GemTextTemplate);
+
+    SceneObject& shadow = Part(root, HeroParts::Shadow, {});
+    AddSprite(shadow, Shape::Circle, ShadowSize, ShadowColor, "Default");
+    hero.Shadow = shadow;
+    hero.textMeshlevelPlayer = AddText(Part(root, HeroParts::LevelText, LevelTextAt), HeadTextSize, LevelColor);
+    hero.textmeshHP = AddText(Part(root, HeroParts::PotionText, PotionTextAt), HeadTextSize, PotionColor);
+    SceneObject& ammunition = Part(root, HeroParts::Ammunition, AmmunitionTextAt, false);
+    hero.textMeshBullet = AddText(ammunition, HeadTextSize, AmmunitionColor);
+    hero.systemBullet = ammunition;
+
+    SceneObject& attack = Part(root, HeroParts::AttackBoost, BoostAt, false);
+    AddSprite(attack, Shape::Circle, BoostSize, AttackBoostColor, CharactersLayer).SetSortingOrder(-1);
+    hero.effAtk = attack;
+    SceneObject& defence = Part(root, HeroParts::DefenceBoost, BoostAt, false);
+    AddSprite(defence, Shape::Circle, BoostSize, DefenceBoostColor, CharactersLayer).SetSortingOrder(-1);
+    hero.effDef = defence;
+    SceneObject& sword = Part(root, HeroParts::LongSword, HeroTuning::longSwordOffset, false);
+    AddSprite(sword, Shape::Rect, LongSwordSize, LongSwordColor, EffectsLayer);
+    hero.lsword = sword;
+    SceneObject& soul = Part(root, HeroParts::Soul, SoulAt, false);
+    AddSprite(soul, Shape::Rect, SoulSize, SoulColor, EffectsLayer);
+    hero.SoulLsword = soul;
+}
+
+void BuildFloatingText(SceneObject& root, int kind, Color color, const char* label) {
+    auto& text = AddText(root, FloatingTextSize, color);
+    text.text = label;
+    auto& number = root.AddComponent<TextmeshBlood>();
+    number.type = kind;
+    number.textmeshblood = text;
+}
+
+void BuildTutorialHand(SceneObject& root) {
+    root.SetLayer(Layers::Touch);
+    AddSprite(root, Shape::Circle, HandSize, HandColor, "Controls").SetSortingOrder(2);
+    auto& area = root.AddComponent<BoxCollider2D>();
+    area.SetSize(HandTapArea);
+    area.SetTrigger(true);
+    root.AddComponent<TutorialController>();
+}
+
+} // namespace
+
+void RegisterHero() {
+    for (int weapon = 0; weapon < WeaponCount; ++weapon)
+        Templates::Register(Numbered(HeroTuning::weaponSkeletonPrefix, weapon),
+                            [weapon](SceneObject& root) { BuildWeaponSkeleton(root, weapon); });
+    for (int gun = 0; gun < GunCount; ++gun)
+        Templates::Register(Numbered(HeroTuning::gunSkeletonPrefix, gun),
+                            [gun](SceneObject& root) { BuildGunSkeleton(root, gun); });
+    Templates::Register(std::string(ChargeEffectTemplate), [](SceneObject& root) {
+        AddSprite(root, Shape::Circle, ChargeSize, ChargeColor, EffectsLayer);
+    });
+    Templates::Register(std::string(CoinTextTemplate),
+                        [](SceneObject& root) { BuildFloatingText(root, TextmeshBlood::CoinKind, CoinTextColor, ""); });
+    Templates::Register(std::string(GemTextTemplate), [](SceneObject& root) {
+        BuildFloatingText(root, TextmeshBlood::LabelKind, GemTextColor, GemLabel);
+    });
+    Templates::Register(std::string(HeroTuning::tutorialHandResource), BuildTutorialHand);
+    Templates::Register(std::string(HeroTemplate), BuildHero);
+}
+
+} // namespace bg

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string_view>
+
+namespace bg {
+
+/// The hero and what it makes: its template, the skeleton templates of every weapon and gun (named by the
+/// prefixes of hero/HeroTuning.hpp and the item id), its effects and floating texts, and the tutorial hand.
+inline constexpr std::string_view HeroTemplate = "hero/player";
+inline constexpr std::string_view ChargeEffectTemplate = "hero/chargeEffect";
+inline constexpr std::string_view CoinTextTemplate = "hero/coinText";
+inline constexpr std::string_view GemTextTemplate = "hero/gemText";
+
+inline constexpr std::string_view HeroSkeletonMeleeFile = "skeletons/hero_melee.json";
+inline constexpr std::string_view HeroSkeletonGunFile = "skeletons/hero_gun.json";
+
+/// Names of the hero template's parts, which scenes and tests look for.
+namespace HeroParts {
+inline constexpr std::string_view Shadow = "shadow";
+inline constexpr std::string_view Ammunition = "ammunition";
+inline constexpr std::string_view LevelText = "level";
+inline constexpr std::string_view PotionText = "potions";
+inline constexpr std::string_view AttackBoost = "attack boost";
+inline constexpr std::string_view DefenceBoost = "defence boost";
+inline constexpr std::string_view LongSword = "long sword";
+inline constexpr std::string_view Soul = "long sword soul";
+} // namespace HeroParts
+
+} // namespace bg

@@ -1,0 +1,167 @@
+#include "content/LevelControls.hpp"
+
+#include "content/UiParts.hpp"
+#include "core/SceneNames.hpp"
+#include "hero/BtnAttackController.hpp"
+#include "hero/PlayerController.hpp"
+#include "level/IconSkillController.hpp"
+#include "platform/object/World.hpp"
+#include "platform/physics/BoxCollider2D.hpp"
+#include "platform/physics/Physics2D.hpp"
+#include "platform/render/SpriteRenderer.hpp"
+#include "platform/render/TextMesh.hpp"
+#include "platform/ui/Button.hpp"
+#include "platform/ui/Image.hpp"
+#include "platform/ui/Joystick.hpp"
+
+#include <array>
+#include <string>
+
+namespace bg {
+
+namespace {
+
+constexpr const char* ControlsLayer = "Controls";
+constexpr float LabelSize = 0.32f;
+constexpr Color LabelColor = Color::Hex(0xfdfefe);
+
+// Places on the camera, in world units from its centre, for a view 5.5 units high each way whose ground line runs
+// 1.8 units below the centre.
+constexpr Vector3 LeftArrowAt{-8.7f, -4.5f, 0};
+constexpr Vector3 RightArrowAt{-7.2f, -4.5f, 0};
+constexpr Vector2 ArrowSize{1.2f, 1.0f};
+constexpr Vector3 LampAt{0, 0.75f, 0};
+constexpr Vector2 LampSize{0.5f, 0.18f};
+constexpr Color LampColor = Color::Hex(0xf7dc6f);
+constexpr Vector3 AttackAt{8.2f, -4.3f, 0};
+constexpr Vector2 AttackSize{1.7f, 1.7f};
+constexpr Vector3 GunAt{6.5f, -4.55f, 0};
+constexpr Vector3 JumpAt{8.75f, -2.55f, 0};
+constexpr Vector2 RoundSize{1.2f, 1.2f};
+constexpr std::array<Vector3, 3> SkillAt{{{4.85f, -4.55f, 0}, {3.5f, -4.55f, 0}, {2.15f, -4.55f, 0}}};
+constexpr Vector2 SkillSize{1.1f, 1.1f};
+/// Cooldowns of the three skills, in seconds.
+constexpr std::array<float, 3> SkillCooldowns{3, 5, 8};
+/// The stick, on the screen, beside the arrows.
+constexpr Vector2 StickAt{330, 24};
+constexpr Vector2 StickSize{170, 170};
+constexpr Vector2 StickLightSize{60, 60};
+constexpr Color StickLightColor{1, 0.95f, 0.6f, 0.5f};
+
+constexpr Color ArrowColor = Color::Hex(0x5d6d7e);
+constexpr Color AttackColor = Color::Hex(0xc0392b);
+constexpr Color GunColor = Color::Hex(0xd35400);
+constexpr Color JumpColor = Color::Hex(0x27ae60);
+constexpr Color SkillColor = Color::Hex(0x16a085);
+
+struct TouchButton {
+    SceneObject& object;
+    Button& button;
+};
+
+/// A button in the world: its picture, its tap area on the touch layer and its label, on a place of its own on
+/// the camera, where the tutorial hand can sit over it.
+TouchButton MakeTouchButton(World& world, std::string_view name, Transform& camera, Vector3 at, Shape shape,
+                            Vector2 size, Color color, const char* label, std::string_view control) {
+    SceneObject& place = world.CreateObject(std::string(name) + " place", &camera);
+    place.GetTransform().SetLocalPosition(at);
+    SceneObject& object = world.CreateObject(std::string(name), &place.GetTransform());
+    object.SetLayer(Layers::Touch);
+    auto& picture = object.AddComponent<SpriteRenderer>();
+    picture.shape = shape;
+    picture.size = size;
+    picture.SetColor(color);
+    picture.SetSortingLayer(ControlsLayer);
+    auto& area = object.AddComponent<BoxCollider2D>();
+    area.SetSize(size);
+    area.SetTrigger(true);
+    auto& button = object.AddComponent<Button>();
+    if (!control.empty()) button.SetControl(std::string(control));
+    SceneObject& text = world.CreateObject(std::string(name) + "/label", &object.GetTransform());
+    auto& mesh = text.AddComponent<TextMesh>();
+    mesh.text = label;
+    mesh.characterSize = LabelSize;
+    mesh.SetColor(LabelColor);
+    mesh.SetSortingLayer(ControlsLayer);
+    mesh.SetSortingOrder(1);
+    return {object, button};
+}
+
+SceneObject& MakeLamp(World& world, SceneObject& arrow) {
+    SceneObject& lamp = world.CreateObject(arrow.Name() + "/lamp", &arrow.GetTransform());
+    lamp.GetTransform().SetLocalPosition(LampAt);
+    auto& picture = lamp.AddComponent<SpriteRenderer>();
+    picture.size = LampSize;
+    picture.SetColor(LampColor);
+    picture.SetSortingLayer(ControlsLayer);
+    lamp.SetActive(false);
+    return lamp;
+}
+
+void AddAttackAdapter(SceneObject& button, int kind, PlayerController& hero) {
+    auto& adapter = button.AddComponent<BtnAttackController>();
+    adapter.typeOFBtn = kind;
+    adapter.Player = hero;
+    adapter.nameLayer = {Physics2D::LayerToName(Layers::Touch), Physics2D::LayerToName(Layers::Touch)};
+}
+
+} // namespace
+
+void BuildLevelControls(World& world, Transform& camera, PlayerController& hero) {
+    // Touch buttons take no part in the physics of the level.
+    auto& physics = world.GetSystem<Physics2D>();
+    for (int layer = 0; layer < Physics2D::LayerCount; ++layer)
+        physics.IgnoreLayerCollision(Layers::Touch, layer);
+
+    TouchButton left = MakeTouchButton(world, ControlNames::LeftArrow, camera, LeftArrowAt, Shape::Rect, ArrowSize,
+                                       ArrowColor, "\u25c0", {});
+    left.button.onDown.Add(hero, &PlayerController::MoveLeft);
+    left.button.onUp.Add(hero, &PlayerController::OnStopPlayer);
+    hero.lightleft = MakeLamp(world, left.object);
+    TouchButton right = MakeTouchButton(world, ControlNames::RightArrow, camera, RightArrowAt, Shape::Rect, ArrowSize,
+                                        ArrowColor, "\u25b6", {});
+    right.button.onDown.Add(hero, &PlayerController::MoveRight);
+    right.button.onUp.Add(hero, &PlayerController::OnStopPlayer);
+    hero.lightright = MakeLamp(world, right.object);
+
+    auto& stick =
+        MakeScreenObject(world, std::string(ControlNames::Joystick), nullptr, {Anchor::BottomLeft, StickAt, StickSize})
+            .AddComponent<Joystick>();
+    stick.onMove.Add(hero, &PlayerController::OnMoveJoy);
+    stick.onRelease.Add(hero, &PlayerController::OnStopPlayer);
+    Image& light = MakeImage(world, std::string(ControlNames::Joystick) + "/light", &stick.GetTransform(),
+                             {Anchor::Center, {}, StickLightSize}, StickLightColor);
+    light.shape = Shape::Circle;
+    light.GetObject().SetActive(false);
+    hero.lightThumb = light.GetObject();
+
+    TouchButton attack = MakeTouchButton(world, ControlNames::Attack, camera, AttackAt, Shape::Circle, AttackSize,
+                                         AttackColor, "Attack", "Attack");
+    AddAttackAdapter(attack.object, BtnAttackController::AttackButton, hero);
+    hero.btnAtk = attack.object;
+    TouchButton gun =
+        MakeTouchButton(world, ControlNames::Gun, camera, GunAt, Shape::Circle, RoundSize, GunColor, "Gun", "Gun");
+    AddAttackAdapter(gun.object, BtnAttackController::GunButton, hero);
+    // Letting the gun button go releases a gun held down.
+    gun.button.onUp.Add(hero, &PlayerController::Gun6);
+    hero.btnGun = gun.object;
+    MakeTouchButton(world, ControlNames::Jump, camera, JumpAt, Shape::Circle, RoundSize, JumpColor, "Jump", "Jump")
+        .button.onClick.Add(hero, &PlayerController::OnclickJump);
+
+    constexpr std::array<std::string_view, 3> skillNames{ControlNames::Skill1, ControlNames::Skill2,
+                                                         ControlNames::Skill3};
+    constexpr std::array<const char*, 3> skillLabels{"S1", "S2", "S3"};
+    constexpr std::array<const char*, 3> skillControls{"Skill1", "Skill2", "Skill3"};
+    constexpr std::array<void (PlayerController::*)(), 3> skillHandlers{
+        &PlayerController::OnclickSkill1, &PlayerController::OnclickSkill2, &PlayerController::OnclickSkill3};
+    for (std::size_t slot = 0; slot < skillNames.size(); ++slot) {
+        TouchButton skill = MakeTouchButton(world, skillNames[slot], camera, SkillAt[slot], Shape::Circle, SkillSize,
+                                            SkillColor, skillLabels[slot], skillControls[slot]);
+        skill.button.onClick.Add(hero, skillHandlers[slot]);
+        auto& cooldown = skill.object.AddComponent<IconSkillController>();
+        cooldown.timeCD = SkillCooldowns[slot];
+        hero.allSkill[slot] = cooldown;
+    }
+}
+
+} // namespace bg

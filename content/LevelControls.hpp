@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string_view>
+
+namespace bg {
+
+class PlayerController;
+class Transform;
+class World;
+
+/// Names of the level's controls, which tests and the tutorial look for.
+namespace ControlNames {
+inline constexpr std::string_view Attack = "attack";
+inline constexpr std::string_view Gun = "gun";
+inline constexpr std::string_view Jump = "jump";
+inline constexpr std::string_view Skill1 = "skill 1";
+inline constexpr std::string_view Skill2 = "skill 2";
+inline constexpr std::string_view Skill3 = "skill 3";
+inline constexpr std::string_view LeftArrow = "left arrow";
+inline constexpr std::string_view RightArrow = "right arrow";
+inline constexpr std::string_view Joystick = "joystick";
+} // namespace ControlNames
+
+/// The hero's controls in a level: the arrows and the stick on the left, attack, gun, jump and the three skills
+/// on the right, each on its keys. The buttons are touch objects riding on the camera; the stick is on the screen.
+/// Every control is bound to the hero, and the hero to their lamps and buttons.
+void BuildLevelControls(World& world, Transform& camera, PlayerController& hero);
+
+} // namespace bg

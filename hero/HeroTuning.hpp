@@ -1,0 +1,149 @@
+#pragma once
+
+#include "core/GameCounts.hpp"
+#include "platform/object/Math.hpp"
+
+#include <array>
+#include <string_view>
+
+// The hero's balance and feel: every fixed number of its set-up, controls, frame loop and pickups, by name.
+namespace bg::HeroTuning {
+
+// --- shared --------------------------------------------------------------------------------------------------------
+/// Divisor of every percent share in the hero's formulas.
+inline constexpr int percentScale = 100;
+
+// --- defaults of a new hero ----------------------------------------------------------------------------------------
+/// The ids a hero holds until its set-up copies the equipped ones.
+inline constexpr int defaultItemId = 0;
+/// Running speed in metres per second, before the speed talent.
+inline constexpr float startSpeed = 4;
+/// Length of the timed zodiac specials for the signs whose tables do not give it.
+inline constexpr float defaultSpecialSeconds = 8;
+/// Base seconds between two refills of each gun's magazine, by gun id.
+inline constexpr std::array<float, GunCount> gunRefillSeconds{0.5f, 0.25f, 0.6f, 0.8f, 0.7f,
+                                                              0.6f, 0.4f,  0.4f, 0.6f, 0.7f};
+
+// --- set-up --------------------------------------------------------------------------------------------------------
+/// Attack-speed table points per unit of animation speed.
+inline constexpr float attackSpeedScale = 100;
+/// Base damage: this much, and as much again per hero level.
+inline constexpr int damagePerLevel = 2;
+/// Health: healthBase + healthGrowth x log(level) to the base healthLogBase.
+inline constexpr int healthBase = 200;
+inline constexpr float healthGrowth = 120;
+inline constexpr float healthLogBase = 2;
+inline constexpr float firstAmmoTickDelay = 1;
+/// A weapon at this level shows its full-power effects.
+inline constexpr int weaponMaxLevel = WeaponMaxLevel;
+/// The melee skeleton and the gun skeleton.
+inline constexpr int childSkeletonCount = 2;
+inline constexpr Vector3 longSwordOffset{0.6f, 0.9f, 0};
+inline constexpr float petHealthBonus = 10;
+inline constexpr int petDamageBonusA = 8;
+inline constexpr int petDamageBonusB = 12;
+/// The skill button that the starting sword, with two skills, hides.
+inline constexpr int weaponZeroHiddenSlot = 2;
+/// Seconds between two ticks of the health-regeneration talent.
+inline constexpr float regenPeriod = 5;
+/// The tick heals this many times cdHP while the health is below the share below.
+inline constexpr int regenLowHealthFactor = 2;
+inline constexpr float regenLowHealthShare = 0.3f;
+/// The skeleton templates: the prefix and the weapon or gun id.
+inline constexpr std::string_view weaponSkeletonPrefix = "hero/weapon";
+inline constexpr std::string_view gunSkeletonPrefix = "hero/gun";
+inline constexpr std::string_view tutorialHandResource = "level/tutorialHand";
+
+// --- talent slots --------------------------------------------------------------------------------------------------
+inline constexpr int weaponDamageTalent = 0;
+inline constexpr int gunDamageTalent = 0;
+inline constexpr int gunCooldownTalent = 1;
+inline constexpr int killHealTalent = 2;
+inline constexpr int regenTalent = 0;
+inline constexpr int dodgeTalent = 1;
+inline constexpr int healthTalent = 2;
+inline constexpr int speedTalent = 3;
+
+// --- controls ------------------------------------------------------------------------------------------------------
+/// Run requests.
+inline constexpr int runLeft = -1;
+inline constexpr int runStop = 0;
+inline constexpr int runRight = 1;
+/// A stick pushed further left than this runs left; at least this far right, right.
+inline constexpr float joyLeftBelow = -0.3f;
+inline constexpr float joyRightFrom = 0.3f;
+/// What the arrow buttons send.
+inline constexpr float leftArrowX = -1;
+inline constexpr float rightArrowX = 1;
+/// Attacks and shots plant the hero.
+inline constexpr float attackVelocityX = 0;
+inline constexpr float gunVelocityX = 0;
+/// Where the tutorial hand sits on the gun button and on the first skill's.
+inline constexpr Vector3 handAtGunOffset{0, 0.9f, -0.1f};
+inline constexpr Vector3 handAtSkillOffset{0, 0.9f, -0.1f};
+/// The tutorial step at which the gun button moves the hand on.
+inline constexpr int tutorialGunStep = 1;
+/// The long sword's first skill: up to skill1MaxUses uses within skill1WindowSeconds.
+inline constexpr float skill1WindowSeconds = 4;
+inline constexpr int skill1MaxUses = 3;
+inline constexpr int skill3Slot = 2;
+/// After the jump, the air-strike window opens for a while.
+inline constexpr float jumpAttackDelay = 0.15f;
+inline constexpr float jumpAttackWindow = 0.45f;
+
+// --- frame loop ----------------------------------------------------------------------------------------------------
+inline constexpr float normalGravityScale = 2.5f;
+/// The air strike hangs the hero in the air.
+inline constexpr float hoverGravityScale = 0.4f;
+inline constexpr Vector2 hoverVelocity{0, 0.5f};
+/// The jump's impulse, in newton-seconds on the hero's one-kilogram body.
+inline constexpr float jumpForce = 10;
+inline constexpr float stopVelocityX = 0;
+/// The ground's top is y 0; defence levels stand the hero lower.
+inline constexpr float shadowHeight = 0.02f;
+inline constexpr float defenceShadowHeight = -0.6f;
+inline constexpr float shadowDepth = 0.1f;
+inline constexpr float levelMinX = -12;
+inline constexpr float levelMaxX = 12;
+/// The shield block holds the hero this far either side of where it stood.
+inline constexpr float blockHalfWidth = 1.5f;
+/// A block this near an edge leaves the hero the edge itself as its bound on that side.
+inline constexpr float blockLeftEdgeX = levelMinX + blockHalfWidth;
+inline constexpr float blockRightEdgeX = levelMaxX - blockHalfWidth;
+/// Charge held this long shows the charge effect.
+inline constexpr float chargeEffectTime = 1;
+inline constexpr Vector3 chargeEffectOffsetRight{0.8f, 0.95f, -0.1f};
+inline constexpr Vector3 chargeEffectOffsetLeft{-0.8f, 0.95f, -0.1f};
+/// The long sword's soul fades once the hero is further than this from it.
+inline constexpr float soulReach = 6;
+/// The starting sword draws its first strike from [randomAttackMin, randomAttackMax): below the split, the
+/// straight cut.
+inline constexpr int randomAttackMin = 0;
+inline constexpr int randomAttackMax = 10;
+inline constexpr int randomAttackSplit = 5;
+/// In a rage the hero's strikes hit this much harder.
+inline constexpr int strongHitNumerator = 3;
+inline constexpr int strongHitDivisor = 2;
+inline constexpr float crrTimeStart = 0;
+/// Charge held this long fires the charged shot on release.
+inline constexpr float chargeReleaseTime = 0.5f;
+/// The charge is kept this long after a release, for a quick second press.
+inline constexpr float chargeResetDelay = 1;
+/// Bullets one refill adds.
+inline constexpr int ammoRefillStep = 1;
+/// Between the count and the magazine size on the ammunition text.
+inline constexpr std::string_view ammoSeparator = "/";
+
+// --- pickups -------------------------------------------------------------------------------------------------------
+inline constexpr int gemAmount = 1;
+inline constexpr int medalAmount = 1;
+inline constexpr float attackBoostSeconds = 10;
+inline constexpr float defenceBoostSeconds = 10;
+/// Where the floating amount appears above the hero.
+inline constexpr float pickupTextMinX = -0.4f;
+inline constexpr float pickupTextMaxX = 0.4f;
+inline constexpr float pickupTextMinY = 1.6f;
+inline constexpr float pickupTextMaxY = 2.1f;
+inline constexpr float pickupTextZ = -0.5f;
+
+} // namespace bg::HeroTuning

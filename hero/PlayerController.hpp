@@ -1,0 +1,288 @@
+#pragma once
+
+#include "hero/HeroTuning.hpp"
+#include "platform/assets/Templates.hpp"
+#include "platform/object/Component.hpp"
+#include "platform/object/SceneObject.hpp"
+#include "platform/skeleton/AnimationState.hpp"
+
+#include <array>
+#include <string_view>
+#include <vector>
+
+namespace bg {
+
+class AudioController;
+class GhostTrail;
+class IconSkillController;
+class RigidBody2D;
+class SkeletonAnimation;
+class TextMesh;
+class UIGamePlayController;
+
+/// The single-player hero. It sets itself up from the equipped items, levels, talents and zodiac sign when it is
+/// created, and wears two skeletons as children: the melee weapon's (playerchild[0]) and the gun's
+/// (playerchild[1]), one shown at a time. Every action follows one protocol: a control sets a request flag, the
+/// frame step starts the matching animation once (the latch isComplete), the animation's keyframes do the work,
+/// and the action ends in CheckFinish at a landing or at the end of the animation.
+///
+/// The code spreads over files by topic: PlayerSetup.cpp (set-up), PlayerActions.cpp (flags, facing, the melee
+/// and gun swap, callbacks), PlayerInput.cpp (controls), PlayerFrame.cpp (frame step and animation ends),
+/// PlayerPickups.cpp (drops) and PlayerGun.cpp (ammunition and the held guns).
+class PlayerController final : public Component {
+public:
+    // --- set on the hero template, or by the scene that places the hero --------------------------------------------
+    /// Base refill period of each gun's magazine, by gun id.
+    std::vector<float> timeCdgun{HeroTuning::gunRefillSeconds.begin(), HeroTuning::gunRefillSeconds.end()};
+    /// Live running speed; the speed talent raises this start value at set-up.
+    float speed = HeroTuning::startSpeed;
+    /// The skill buttons: skill 1's, skill 2's, and at skill3Slot skill 3's.
+    std::array<Ref<IconSkillController>, 3> allSkill;
+    Ref<TextMesh> textMeshlevelPlayer;
+    Ref<TextMesh> textMeshBullet;
+    /// The potion count.
+    Ref<TextMesh> textmeshHP;
+    Ref<SceneObject> btnAtk;
+    Ref<SceneObject> btnGun;
+    /// The ground shadow, which follows the hero's x on the ground.
+    Ref<SceneObject> Shadow;
+    /// The ammunition display, shown while the gun is held.
+    Ref<SceneObject> systemBullet;
+    /// The long sword of the long-sword weapon's skills, and its soul.
+    Ref<SceneObject> lsword;
+    Ref<SceneObject> SoulLsword;
+    /// The attack-boost and defence-boost effects.
+    Ref<SceneObject> effAtk;
+    Ref<SceneObject> effDef;
+    /// The joystick thumb's highlight and the arrow buttons' lamps.
+    Ref<SceneObject> lightThumb;
+    Ref<SceneObject> lightleft;
+    Ref<SceneObject> lightright;
+    /// The charge effect, the floating coin amount and the floating gem label.
+    TemplateRef effRockMan;
+    TemplateRef tmC;
+    TemplateRef tmG;
+    Ref<UIGamePlayController> _UIGamePlay;
+    /// Blocks the first strike while set; nothing in the game sets it.
+    bool isAttacking = false;
+
+    // --- equipment and stats, from the set-up ----------------------------------------------------------------------
+    int idWp = HeroTuning::defaultItemId;
+    int idGun = HeroTuning::defaultItemId;
+    int damageSkin = 0;
+    float healthSkin = 0;
+    /// Attack-speed points, damage percent and health percent of the skin's special and the pet.
+    float percentatkSpeed = 0;
+    int percentDmg = 0;
+    float percentHp = 0;
+    int damagePlayer = 0;
+    int damagePlayerGun = 0;
+    /// Melee damage of this frame, and as set up.
+    int damagePlayerWp = 0;
+    int curDamagePlayerWp = 0;
+    float maxBulletGun = 0;
+    int countBullet = 0;
+    /// Chance that a melee hit carries the weapon's effect.
+    int maxEff = 0;
+    int dodge = 0;
+    /// Base running speed.
+    float currentSpeed = 0;
+    /// LIVE health, in spite of its name; currentHealth is the MAXIMUM.
+    float HealthMaxPlayer = 0;
+    float currentHealth = 0;
+    /// Seconds between two ammunition refills.
+    float cdGun = 0;
+    /// Health regained per enemy killed, and per tick of the regeneration talent.
+    int hpEnemyDie = 0;
+    int cdHP = 0;
+    /// Length of the timed zodiac specials.
+    float timeS = HeroTuning::defaultSpecialSeconds;
+    /// Attack speeds as set up, and as applied now.
+    float atkSpeedWp = 1;
+    float atkSpeedGun = 1;
+    float crrAtkSpeedWp = 1;
+    float crrAtkSpeedGun = 1;
+    /// The melee skeleton and the gun skeleton.
+    std::array<Ref<SceneObject>, HeroTuning::childSkeletonCount> playerchild;
+    /// The weapon's special effect object, for the special weapons.
+    Ref<SceneObject> special;
+    /// The tutorial hand, while the first-play tutorial runs.
+    Ref<SceneObject> tu;
+
+    // --- action state ----------------------------------------------------------------------------------------------
+    /// The shown skeleton's animation, which every action plays on.
+    Ref<SkeletonAnimation> skeletonAnimationHead;
+    Ref<RigidBody2D> rigi;
+    /// Run request: HeroTuning::runLeft, runRight or runStop.
+    int Run = HeroTuning::runStop;
+    /// Uses of skill 1 in the current long-sword window.
+    int countSkillSword1 = 0;
+    /// Keyframes counted in the current skill use.
+    int countSkill = 0;
+    /// Keyframe shots of the current gun hold.
+    int count = 0;
+    /// The combo step reached, and whether the next step may start.
+    int numberAttack = 0;
+    bool chuyen = false;
+    /// The random strike variant of the starting sword.
+    int rdAtk = 0;
+    /// The charge timer of the charge gun.
+    float crrTime = HeroTuning::crrTimeStart;
+    /// Centre of the shield block that traps the hero.
+    Vector3 posShield;
+    /// The live charge effect.
+    Ref<SceneObject> effRM;
+
+    bool isright = true;
+    bool isComplete = true;
+    bool isAttack = false;
+    /// Latch of the held fire: its loop starts once per action.
+    bool isAttackinging = false;
+    bool isGun = false;
+    bool isMachine = false;
+    /// A hold-to-fire gun is held, and the hold pose runs.
+    bool isFocus = false;
+    bool isFocus1 = false;
+    /// The attack or gun button asked for the melee and gun swap.
+    bool isChangeSDA = false;
+    bool isJump = false;
+    /// The air-strike window is open.
+    bool isJumping = false;
+    bool isJumpAtk = false;
+    /// The combo's last step runs.
+    bool isAtk4 = false;
+    bool isSkill1 = false;
+    bool isSkill2 = false;
+    bool isSkill3 = false;
+    /// Skill 3's second stage is wanted.
+    bool isSkill33 = false;
+    bool isSwap = false;
+    /// A push move has been given and not yet ended.
+    bool isMove = false;
+    /// Knocked down, stunned, dead.
+    bool isNga = false;
+    bool isSock = false;
+    bool isDeath = false;
+    /// The defence boost is on.
+    bool isDef = false;
+    /// The ghost trail is wanted.
+    bool isGhost = false;
+
+    // --- lifecycle -------------------------------------------------------------------------------------------------
+    /// The set-up: once, when the hero is created.
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    /// The frame step.
+    void Update() override;
+    /// The landing.
+    void OnCollisionEnter2D(Collision2D& contact) override;
+    /// The pickups.
+    void OnTriggerEnter2D(Collider2D& other) override;
+
+    // --- set-up (PlayerSetup.cpp) ----------------------------------------------------------------------------------
+    void SetDataPlayer();
+    void SetskeletonData();
+    void SettextLevel();
+    void SettextHP();
+    void tutorial1();
+    /// One tick of the health-regeneration talent.
+    void cooldownHPtalent();
+
+    // --- flags, facing, swap and callbacks (PlayerActions.cpp) -----------------------------------------------------
+    /// Ends the action: clears the action flags, unless the hero lies knocked down.
+    void CheckFinish();
+    /// One push in the facing direction, until the action ends.
+    void MovePlayer(float a);
+    /// Turns the shown skeleton, and the long sword while it is out, to isright.
+    void FlipPlayer();
+    /// Shows the skeleton of the mode isGun names and plays its draw.
+    void ChangeSDA();
+    /// Hooks the animation ends and the keyframes of the shown skeleton, once.
+    void OnPlayer();
+    void DisPlayer();
+    /// The air-strike window after a jump.
+    Routine CanAttackJump();
+
+    // --- controls (PlayerInput.cpp) --------------------------------------------------------------------------------
+    void MoveLeft();
+    void MoveRight();
+    void OnMoveJoy(Vector2 _vec);
+    void OnStopPlayer();
+    void OnclickAttack();
+    void OnclickGun();
+    void OnclickJump();
+    void OnclickSkill1();
+    void OnclickSkill2();
+    void OnclickSkill3();
+    /// The end of the long sword's skill-1 window.
+    void CountDownSkill1Sword();
+
+    // --- frame step and animation ends (PlayerFrame.cpp) -----------------------------------------------------------
+    /// Plays the animation unless it is the one playing now.
+    void SetAnim(std::string_view nameAnim, bool loop);
+    void AnimationComplete(TrackEntry entry);
+    /// The keyframes of the shown skeleton.
+    void ActiveSkill(TrackEntry entry, const KeyframeEvent& e);
+    /// The end of a knock-down.
+    void EndNga();
+
+    // --- pickups (PlayerPickups.cpp) -------------------------------------------------------------------------------
+    /// The ends of the attack boost and of the defence boost.
+    void tangdamage();
+    void tangthu();
+
+    // --- ammunition and the held guns (PlayerGun.cpp) --------------------------------------------------------------
+    /// One ammunition refill tick.
+    void TinhBullet();
+    /// One charge step of a held gun.
+    void TinhTime();
+    /// The release of a held gun.
+    void Gun6();
+    /// The end of a charge.
+    void EndTime();
+
+private:
+    /// Shows or hides a part that may be unset.
+    static void Show(const Ref<SceneObject>& part, bool on);
+    /// Plays a sound, when the scene has its sound player.
+    static void PlaySound(void (AudioController::*sound)());
+
+    // Blocking rules of the controls.
+    bool MoveRefused() const;
+    bool AttackRefused() const;
+    bool GunRefused() const;
+    bool JumpRefused() const;
+    bool Skill1Refused() const;
+    bool Skill2Refused() const;
+    bool Skill3Refused() const;
+    /// The three swap forms.
+    void SwapToMelee();
+    void SwapToGun();
+    void SwapToMeleeForSkill();
+    void StartCooldown(int slot);
+    void PutHand(SceneObject& under, Vector3 offset);
+
+    // Frame step parts.
+    void PlaceShadowAndConfine();
+    void ShowAmmunition();
+    bool Move();
+    void PlayAnimationRules(bool moved);
+    void FollowCompanions();
+    void ChargeHeldGun();
+    void SetVelocityX(float x);
+    void ShowSpecial(bool on);
+    /// The end of an action: the action flags are cleared and the hero stands again.
+    void Rest();
+    std::string_view FirstAttack() const;
+    /// The animation of combo step n; empty where the weapon's combo has no such step.
+    std::string_view ComboStep(int n) const;
+
+    Ref<GhostTrail> ghostTrail_;
+    /// The entry whose animation completed last.
+    TrackEntry lastCompleted_;
+    /// The ammunition text is rebuilt every frame; its text keeps its room.
+    char ammoText_[24]{};
+};
+
+} // namespace bg

@@ -1,0 +1,73 @@
+#include "hero/PlayerController.hpp"
+
+#include "core/AudioController.hpp"
+#include "core/GameManager.hpp"
+#include "core/SceneNames.hpp"
+#include "level/CoinDrop.hpp"
+#include "level/TextmeshBlood.hpp"
+#include "platform/object/Random.hpp"
+#include "platform/object/World.hpp"
+#include "platform/physics/Collider2D.hpp"
+
+namespace bg {
+
+using namespace HeroTuning;
+
+void PlayerController::OnTriggerEnter2D(Collider2D& other) {
+    SceneObject& drop = other.GetObject();
+    // A drop reported by a second contact before it is gone has been paid already.
+    if (drop.IsDestroying()) return;
+    auto floatingText = [&](const TemplateRef& text) -> SceneObject* {
+        if (!text) return nullptr;
+        const Vector3 offset{Random::Range(pickupTextMinX, pickupTextMaxX),
+                             Random::Range(pickupTextMinY, pickupTextMaxY), pickupTextZ};
+        return &Instantiate(text, GetTransform().Position() + offset);
+    };
+    if (drop.CompareTag(Tags::Coin)) {
+        PlaySound(&AudioController::SoundCoin);
+        // A coin without its amount is worth nothing.
+        const CoinDrop* coin = drop.GetComponent<CoinDrop>();
+        const int amount = coin ? coin->numberCoin : 0;
+        if (SceneObject* text = floatingText(tmC)) {
+            if (auto* number = text->GetComponent<TextmeshBlood>()) number->blood = amount;
+        }
+        GameManager::coinDrop += amount;
+        GameManager::totalCoin += amount;
+    } else if (drop.CompareTag(Tags::Gem)) {
+        PlaySound(&AudioController::SoundGem);
+        floatingText(tmG);
+        GameManager::gemDrop += gemAmount;
+        GameManager::totalGem += gemAmount;
+    } else if (drop.CompareTag(Tags::Medal)) {
+        PlaySound(&AudioController::SoundGem);
+        GameManager::medalDrop += medalAmount;
+        GameManager::totalMedal += medalAmount;
+    } else if (drop.CompareTag(Tags::ItemAttack)) {
+        PlaySound(&AudioController::SoundItemAttack);
+        GameManager::isDmg = true;
+        Show(effAtk, true);
+        CancelInvoke(&PlayerController::tangdamage);
+        Invoke(&PlayerController::tangdamage, attackBoostSeconds);
+    } else if (drop.CompareTag(Tags::ItemDefense)) {
+        PlaySound(&AudioController::SoundItemDef);
+        isDef = true;
+        Show(effDef, true);
+        CancelInvoke(&PlayerController::tangthu);
+        Invoke(&PlayerController::tangthu, defenceBoostSeconds);
+    } else {
+        return;
+    }
+    Destroy(drop);
+}
+
+void PlayerController::tangdamage() {
+    GameManager::isDmg = false;
+    Show(effAtk, false);
+}
+
+void PlayerController::tangthu() {
+    Show(effDef, false);
+    isDef = false;
+}
+
+} // namespace bg

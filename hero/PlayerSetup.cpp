@@ -1,0 +1,227 @@
+#include "hero/PlayerController.hpp"
+
+#include "core/Data.hpp"
+#include "core/GameManager.hpp"
+#include "hero/HeroItems.hpp"
+#include "hero/SpecialPlayer.hpp"
+#include "level/IconSkillController.hpp"
+#include "level/TutorialController.hpp"
+#include "platform/object/Log.hpp"
+#include "platform/object/World.hpp"
+#include "platform/physics/RigidBody2D.hpp"
+#include "platform/render/GhostTrail.hpp"
+#include "platform/render/TextMesh.hpp"
+#include "platform/skeleton/SkeletonAnimation.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+namespace bg {
+
+using namespace HeroTuning;
+
+namespace {
+
+/// The level of an item, talent or sign in one of the global level lists; 0 (not owned) for an id outside it.
+int LevelOf(const std::vector<int>& levels, int id) {
+    return id >= 0 && id < static_cast<int>(levels.size()) ? levels[static_cast<std::size_t>(id)] : 0;
+}
+
+/// The row of an owned item's table entries. A weapon or gun at level 0 reads as level 1.
+int RowOf(const std::vector<int>& levels, int id) {
+    return std::max(1, LevelOf(levels, id)) - 1;
+}
+
+/// The name of a skeleton template: its prefix and the item id. Falls back to the starting item's skeleton, with
+/// a warning, for an id that has none.
+std::string SkeletonTemplate(std::string_view prefix, int id) {
+    std::string name(prefix);
+    name += std::to_string(id);
+    if (Templates::Exists(name)) return name;
+    Log::Warning("no skeleton template ", name, ": the hero holds item ", defaultItemId, "'s");
+    name.assign(prefix);
+    name += std::to_string(defaultItemId);
+    return name;
+}
+
+} // namespace
+
+void PlayerController::Awake() {
+    rigi = GetComponent<RigidBody2D>();
+    ghostTrail_ = GetComponent<GhostTrail>();
+
+    countSkillSword1 = 0;
+    idWp = GameManager::idWp;
+    idGun = GameManager::idGun;
+    if (idWp == HeroItems::swordWeaponId && allSkill[weaponZeroHiddenSlot])
+        allSkill[weaponZeroHiddenSlot]->GetObject().SetActive(false);
+    SetDataPlayer();
+    SetskeletonData();
+    OnPlayer();
+    SettextHP();
+    SettextLevel();
+    countBullet = static_cast<int>(maxBulletGun);
+
+    const int gunCooldownLevel = LevelOf(GameManager::levelTalentGun, gunCooldownTalent);
+    cdGun = idGun >= 0 && idGun < static_cast<int>(timeCdgun.size()) ? timeCdgun[static_cast<std::size_t>(idGun)]
+                                                                     : gunRefillSeconds[defaultItemId];
+    cdGun -= cdGun * Data::TalentGun.At(gunCooldownTalent, gunCooldownLevel) / percentScale;
+    const int killHealLevel = LevelOf(GameManager::levelTalentGun, killHealTalent);
+    hpEnemyDie = static_cast<int>(currentHealth * Data::TalentGun.At(killHealTalent, killHealLevel) / percentScale);
+    const int regenLevel = LevelOf(GameManager::levelTalentDef, regenTalent);
+    if (regenLevel > 0) {
+        cdHP = static_cast<int>(currentHealth * Data::TalentDef.At(regenTalent, regenLevel) / percentScale);
+        cooldownHPtalent();
+    }
+    Invoke(&PlayerController::TinhBullet, firstAmmoTickDelay);
+    if (!GameManager::isArena && GameManager::Tutorial == 0) tutorial1();
+
+    const int zodiac = GameManager::idZodiac;
+    if (zodiac == 0 || zodiac == HeroItems::timedZodiacSign)
+        timeS = Data::Constellation2.At(zodiac, LevelOf(GameManager::levelZodiac, zodiac));
+}
+
+void PlayerController::SetDataPlayer() {
+    // A. The skin. One not owned (id below 0, or level 0) gives nothing.
+    const int skin = GameManager::idSkin;
+    const int skinLevel = LevelOf(GameManager::levelSkin, skin);
+    const bool skinOwned = skin >= 0 && skinLevel > 0;
+    const int skinRow = skinLevel - 1;
+    damageSkin = skinOwned ? Data::damageSkin.At(skin, skinRow) : 0;
+    healthSkin = skinOwned ? Data::hpSkin.At(skin, skinRow) : 0;
+    if (skinOwned) {
+        const int value = Data::specialSkin.At(skin, skinRow);
+        switch (HeroItems::SpecialOfSkin(skin)) {
+        case HeroItems::SkinSpecial::AttackSpeed:
+            percentatkSpeed = static_cast<float>(value);
+            break;
+        case HeroItems::SkinSpecial::Damage:
+            percentDmg = value;
+            break;
+        case HeroItems::SkinSpecial::Health:
+            percentHp = static_cast<float>(value);
+            break;
+        case HeroItems::SkinSpecial::None:
+            break;
+        }
+    }
+
+    // B. The pet.
+    if (GameManager::idPet == HeroItems::petIdA) percentHp += petHealthBonus;
+    if (GameManager::idPet == HeroItems::petIdB) percentDmg += petDamageBonusA;
+    if (GameManager::idPet == HeroItems::petIdC) percentDmg += petDamageBonusB;
+
+    // C. Base damage. A level below 1 counts as 1, so the health's logarithm below is defined.
+    const int level = std::max(1, GameManager::levelPlayer);
+    damagePlayer = damagePerLevel + level * damagePerLevel + damageSkin;
+    if (idGun >= 0 && idGun < static_cast<int>(GameManager::levelGun.size()) &&
+        GameManager::levelGun[static_cast<std::size_t>(idGun)] == 0)
+        GameManager::levelGun[static_cast<std::size_t>(idGun)] = 1;
+
+    // D. Gun damage.
+    const int gunRow = RowOf(GameManager::levelGun, idGun);
+    const int gun = Data::damageGun.At(idGun, gunRow);
+    const float gunTalent = Data::TalentGun.At(gunDamageTalent, LevelOf(GameManager::levelTalentGun, gunDamageTalent));
+    damagePlayerGun = damagePlayer + gun + static_cast<int>(gun * gunTalent / percentScale);
+    damagePlayerGun += damagePlayerGun * percentDmg / percentScale;
+    if (idGun == HeroItems::secondBulletGunId) damagePlayerGun *= HeroItems::secondBulletFactor;
+
+    // E. Melee damage and the weapon's values.
+    const int weaponRow = RowOf(GameManager::levelWeapon, idWp);
+    const int weapon = Data::damageWp.At(idWp, weaponRow);
+    const float weaponTalent =
+        Data::TalentWp.At(weaponDamageTalent, LevelOf(GameManager::levelTalentWp, weaponDamageTalent));
+    damagePlayerWp = damagePlayer + weapon + static_cast<int>(weaponTalent * weapon / percentScale);
+    damagePlayerWp += damagePlayerWp * percentDmg / percentScale;
+    curDamagePlayerWp = damagePlayerWp;
+    maxBulletGun = static_cast<float>(Data::numberBulletGun.At(idGun, gunRow));
+    maxEff = Data::EffChanceWp.At(idWp, weaponRow);
+    const int speedLevel = LevelOf(GameManager::levelTalentDef, speedTalent);
+    if (speedLevel > 0) speed += speed * Data::TalentDef.At(speedTalent, speedLevel) / percentScale;
+
+    // F. Dodge.
+    dodge = skinOwned ? Data::dodgeSkin.At(skin, skinRow) : 0;
+    const int dodgeLevel = LevelOf(GameManager::levelTalentDef, dodgeTalent);
+    if (dodgeLevel > 0) dodge += static_cast<int>(Data::TalentDef.At(dodgeTalent, dodgeLevel));
+
+    // G. Health.
+    const float logLevel = std::log(static_cast<float>(level)) / std::log(healthLogBase);
+    HealthMaxPlayer = static_cast<float>(healthBase + static_cast<int>(healthGrowth * logLevel)) + healthSkin;
+    HealthMaxPlayer += std::trunc(HealthMaxPlayer * percentHp / percentScale);
+    const int healthLevel = LevelOf(GameManager::levelTalentDef, healthTalent);
+    if (healthLevel > 0)
+        HealthMaxPlayer += std::trunc(HealthMaxPlayer * Data::TalentDef.At(healthTalent, healthLevel) / percentScale);
+
+    // H. The hero starts at full health.
+    currentHealth = HealthMaxPlayer;
+    currentSpeed = speed;
+}
+
+void PlayerController::SetskeletonData() {
+    Transform& self = GetTransform();
+    playerchild[0] = Instantiate(SkeletonTemplate(weaponSkeletonPrefix, idWp), self.Position());
+    playerchild[1] = Instantiate(SkeletonTemplate(gunSkeletonPrefix, idGun), self.Position());
+
+    const int weaponRow = RowOf(GameManager::levelWeapon, idWp);
+    atkSpeedWp = (Data::atkSpeedWp.At(idWp, weaponRow) + percentatkSpeed) / attackSpeedScale;
+    crrAtkSpeedWp = atkSpeedWp;
+    const int gunRow = RowOf(GameManager::levelGun, idGun);
+    atkSpeedGun = (Data::atkSpeedGun.At(idGun, gunRow) + percentatkSpeed) / attackSpeedScale;
+    crrAtkSpeedGun = atkSpeedGun;
+    if (auto* melee = playerchild[0]->GetComponent<SkeletonAnimation>())
+        melee->GetAnimationState().SetTimeScale(crrAtkSpeedWp);
+    if (auto* gun = playerchild[1]->GetComponent<SkeletonAnimation>())
+        gun->GetAnimationState().SetTimeScale(crrAtkSpeedGun);
+
+    for (const Ref<SceneObject>& child : playerchild) {
+        Transform& transform = child->GetTransform();
+        transform.SetParent(&self);
+        transform.SetLocalPosition({});
+        transform.SetLocalScale({1, 1, 1});
+    }
+    playerchild[1]->SetActive(false);
+
+    auto* weaponParts = playerchild[0]->GetComponent<SpecialPlayer>();
+    if (idWp != HeroItems::swordWeaponId && weaponParts && LevelOf(GameManager::levelWeapon, idWp) == weaponMaxLevel) {
+        Show(weaponParts->EffFullWeapon1, true);
+        Show(weaponParts->EffFullWeapon2, true);
+    }
+    if (HeroItems::IsSpecialWeapon(idWp)) {
+        if (weaponParts) special = weaponParts->special;
+    } else if (idWp == HeroItems::longSwordWeaponId && lsword) {
+        lsword->GetTransform().SetParent(&self);
+        lsword->GetTransform().SetLocalPosition(longSwordOffset);
+    }
+}
+
+void PlayerController::SettextLevel() {
+    if (textMeshlevelPlayer) textMeshlevelPlayer->text = std::to_string(GameManager::levelPlayer);
+}
+
+void PlayerController::SettextHP() {
+    if (textmeshHP) textmeshHP->text = std::to_string(GameManager::totalHP);
+}
+
+void PlayerController::tutorial1() {
+    // The hand points at the attack button; without one there is nothing to point at.
+    Transform* buttons = btnAtk ? btnAtk->GetTransform().Parent() : nullptr;
+    if (!buttons) return;
+    SceneObject& hand = Instantiate(tutorialHandResource, buttons->Position());
+    tu = hand;
+    hand.GetTransform().SetParent(buttons);
+    hand.GetTransform().SetLocalPosition({});
+    if (auto* controller = hand.GetComponent<TutorialController>()) controller->_target = GetObject();
+}
+
+void PlayerController::cooldownHPtalent() {
+    if (LevelOf(GameManager::levelTalentDef, regenTalent) <= 0) return;
+    if (!isDeath) {
+        const int factor = HealthMaxPlayer < currentHealth * regenLowHealthShare ? regenLowHealthFactor : 1;
+        HealthMaxPlayer = std::min(currentHealth, HealthMaxPlayer + static_cast<float>(cdHP * factor));
+    }
+    CancelInvoke(&PlayerController::cooldownHPtalent);
+    Invoke(&PlayerController::cooldownHPtalent, regenPeriod);
+}
+
+} // namespace bg
