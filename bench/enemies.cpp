@@ -4,6 +4,7 @@
 // the floor as ours do, none of them asleep), stepped as many times with no behaviour, in the same run. Allocations of
 // the measured frames are counted: a frame of the crowd should make none.
 
+#include "bench/support/AllocationCounter.hpp"
 #include "content/Content.hpp"
 #include "core/EnemyKinds.hpp"
 #include "core/GameManager.hpp"
@@ -23,32 +24,9 @@
 #include <box2d/box2d.h>
 
 #include <chrono>
-#include <cstdlib>
 #include <memory>
-#include <new>
 #include <string>
 #include <vector>
-
-namespace {
-std::size_t allocations = 0;
-} // namespace
-
-// The counting replacement pairs malloc with free; GCC cannot see that through the inlined static destructors.
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-#endif
-
-void* operator new(std::size_t size) {
-    ++allocations;
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
 
 namespace bg {
 namespace {
@@ -138,12 +116,12 @@ Run RunOurs() {
         world->Step(World::HeadlessFrameSeconds);
     StepCounter& counter = *world->FindObjectOfType<StepCounter>();
     const int stepsBefore = counter.steps;
-    const std::size_t allocationsBefore = allocations;
+    const std::size_t allocationsBefore = bench::allocations;
     const auto start = std::chrono::steady_clock::now();
     for (int frame = 0; frame < Frames; ++frame)
         world->Step(World::HeadlessFrameSeconds);
     run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    run.allocations = allocations - allocationsBefore;
+    run.allocations = bench::allocations - allocationsBefore;
     run.steps = counter.steps - stepsBefore;
     for (const EnemyController* enemy : crowd)
         run.attacks += enemy->countAtk;
