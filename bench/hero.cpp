@@ -2,6 +2,7 @@
 // empty world, in the same run. The yard's drops are cleared first, as picking one up is an event rather than
 // the frame's work, and the frame counts its allocations once every strike and turn has been played once.
 
+#include "bench/support/AllocationCounter.hpp"
 #include "bench/support/Ratios.hpp"
 #include "content/Content.hpp"
 #include "core/GameManager.hpp"
@@ -13,30 +14,6 @@
 #include "platform/ui/Joystick.hpp"
 
 #include <cstddef>
-#include <cstdlib>
-#include <new>
-
-namespace {
-
-std::size_t allocations = 0; // every operator new in the process
-
-} // namespace
-
-// The replacement pair below is malloc and free underneath; GCC cannot see that they match.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-    ++allocations;
-    if (void* memory = std::malloc(size ? size : 1)) return memory;
-    throw std::bad_alloc();
-}
-void operator delete(void* memory) noexcept {
-    std::free(memory);
-}
-void operator delete(void* memory, std::size_t) noexcept {
-    std::free(memory);
-}
-#pragma GCC diagnostic pop
 
 namespace bg {
 namespace {
@@ -86,7 +63,7 @@ void YardFrameRunningAndAttacking(benchmark::State& state) {
         hands.Frame();
         world.Step(World::HeadlessFrameSeconds);
     }
-    const std::size_t before = allocations;
+    const std::size_t before = bench::allocations;
     std::size_t frames = 0;
     for (auto _ : state) {
         hands.Frame();
@@ -94,7 +71,7 @@ void YardFrameRunningAndAttacking(benchmark::State& state) {
         ++frames;
     }
     state.counters["allocations_per_frame"] =
-        static_cast<double>(allocations - before) / static_cast<double>(frames ? frames : 1);
+        static_cast<double>(bench::allocations - before) / static_cast<double>(frames ? frames : 1);
 }
 BENCHMARK(YardFrameRunningAndAttacking);
 

@@ -3,6 +3,7 @@
 // raw Box2D world holding the same bodies, stepped as many times in the same run. The raw world is built in the
 // order ours builds its bodies, so both run the very same simulation: drift_m reports how far apart the bodies end.
 
+#include "bench/support/AllocationCounter.hpp"
 #include "platform/object/Log.hpp"
 #include "platform/object/Time.hpp"
 #include "platform/object/World.hpp"
@@ -16,32 +17,8 @@
 
 #include <chrono>
 #include <cstddef>
-#include <cstdlib>
 #include <memory>
-#include <new>
 #include <vector>
-
-namespace {
-
-std::size_t allocations = 0; // every operator new in the process, to show the steady state allocates nothing
-
-} // namespace
-
-// The replacement pair below is malloc and free underneath; GCC cannot see that they match.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-    ++allocations;
-    if (void* memory = std::malloc(size ? size : 1)) return memory;
-    throw std::bad_alloc();
-}
-void operator delete(void* memory) noexcept {
-    std::free(memory);
-}
-void operator delete(void* memory, std::size_t) noexcept {
-    std::free(memory);
-}
-#pragma GCC diagnostic pop
 
 namespace bg {
 namespace {
@@ -174,11 +151,11 @@ Run RunOurs() {
     BuildOurs(*world);
     const auto start = std::chrono::steady_clock::now();
     for (int frame = 0; frame < Frames; ++frame) {
-        if (frame == Frames / 2) run.lateAllocations = allocations;
+        if (frame == Frames / 2) run.lateAllocations = bench::allocations;
         world->Step(World::HeadlessFrameSeconds);
     }
     run.seconds = Seconds(std::chrono::steady_clock::now() - start);
-    run.lateAllocations = allocations - run.lateAllocations;
+    run.lateAllocations = bench::allocations - run.lateAllocations;
     run.contacts = world->GetSystem<Physics2D>().ContactCount();
     run.steps = world->FindObjectOfType<StepCounter>()->steps;
     for (const auto& object : world->Objects()) {

@@ -3,35 +3,12 @@
 // The baseline is the same crowd with a do-nothing component, so the figures show what skeletons add.
 // Allocations are counted: once the crowd is warmed up, a frame should make none.
 
+#include "bench/support/AllocationCounter.hpp"
 #include "platform/object/Log.hpp"
 #include "platform/object/World.hpp"
 #include "platform/skeleton/SkeletonAnimation.hpp"
 
 #include <benchmark/benchmark.h>
-
-#include <cstdlib>
-#include <new>
-
-namespace {
-std::size_t allocations = 0;
-} // namespace
-
-// The counting replacement pairs malloc with free; GCC cannot see that through the inlined static destructors.
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-#endif
-
-void* operator new(std::size_t size) {
-    ++allocations;
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
 
 namespace bg {
 namespace {
@@ -91,11 +68,11 @@ void Measure(benchmark::State& state, bool skeletons, Frame&& frame) {
     World world;
     BuildCrowd(world, skeletons);
     Listener::events = 0;
-    allocations = 0;
+    bench::allocations = 0;
     for (auto _ : state)
         frame(world);
     state.counters["events/frame"] = benchmark::Counter(static_cast<double>(Listener::events) / state.iterations());
-    state.counters["allocs/frame"] = benchmark::Counter(static_cast<double>(allocations) / state.iterations());
+    state.counters["allocs/frame"] = benchmark::Counter(static_cast<double>(bench::allocations) / state.iterations());
 }
 
 void StepOnce(World& world) {

@@ -13,6 +13,7 @@ void RegisterContent() {
     RegisterLevelFeedback();
     RegisterSandbox();
     RegisterSoundPlayer();
+    RegisterEnemies();
     RegisterWidgets();
     RegisterHero();
     RegisterYard();

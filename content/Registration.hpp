@@ -5,6 +5,7 @@ namespace bg {
 
 void RegisterLevelFeedback();
 void RegisterSandbox();
+void RegisterEnemies();
 void RegisterSoundPlayer();
 void RegisterWidgets();
 void RegisterHero();

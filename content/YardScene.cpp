@@ -1,8 +1,10 @@
+#include "content/EnemyPlacing.hpp"
 #include "content/HeroContent.hpp"
 #include "content/LevelControls.hpp"
 #include "content/Registration.hpp"
 #include "content/SoundPlayer.hpp"
 #include "content/UiParts.hpp"
+#include "core/EnemyKinds.hpp"
 #include "core/SceneNames.hpp"
 #include "hero/HeroTuning.hpp"
 #include "hero/PlayerController.hpp"
@@ -12,6 +14,7 @@
 #include "platform/assets/Templates.hpp"
 #include "platform/object/World.hpp"
 #include "platform/physics/BoxCollider2D.hpp"
+#include "platform/physics/Physics2D.hpp"
 #include "platform/render/Camera.hpp"
 #include "platform/render/SpriteRenderer.hpp"
 #include "platform/render/TextMesh.hpp"
@@ -21,12 +24,14 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace bg {
 
 namespace {
 
-// The yard: flat ground between the level's bounds, the hero, its controls and a few drops to pick up.
+// The yard: flat ground between the level's bounds, the hero, its controls, a few drops to pick up, and the enemy
+// placer that brings enemies in to chase the hero.
 constexpr float GroundDepth = 4;
 constexpr float GroundMargin = 6;
 constexpr float ViewHalfHeight = 5.5f;
@@ -87,8 +92,13 @@ void BuildDrop(World& world, const Drop& drop) {
     text.SetSortingLayer("Effects");
 }
 
-void BuildYard(World& world) {
+/// The enemies "yard-crowd" starts with: a mix of the ordinary kinds' behaviours.
+const std::vector<int> StartingCrowd = {EnemyKinds::FootSoldier, EnemyKinds::Spearman, EnemyKinds::Slime,
+                                        EnemyKinds::Witch, EnemyKinds::Assassin};
+
+void BuildYard(World& world, std::vector<int> startingEnemies) {
     using namespace HeroTuning;
+    Layers::ApplyCollisionRules(world.GetSystem<Physics2D>());
     Instantiate(SoundPlayerTemplate, {});
 
     SceneObject& cameraObject = world.CreateObject("camera");
@@ -126,12 +136,15 @@ void BuildYard(World& world) {
 
     MakeText(world, "help", nullptr, {Anchor::Top, {0, -12}, {1200, 24}}, ControlsHelpLine(), 17)
         .SetColor(Color::Hex(0xbdc3c7));
+    AddEnemyPlacer(world, std::move(startingEnemies));
 }
 
 } // namespace
 
 void RegisterYard() {
-    Scenes::Register("yard", BuildYard);
+    Scenes::Register("yard", [](World& world) { BuildYard(world, {}); });
+    // The same yard with a few enemies already coming: bladeguard --scene yard-crowd.
+    Scenes::Register("yard-crowd", [](World& world) { BuildYard(world, StartingCrowd); });
 }
 
 } // namespace bg

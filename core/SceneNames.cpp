@@ -14,4 +14,9 @@ void Register() {
     Physics2D::SetLayerName(Touch, "Touch");
 }
 
+void ApplyCollisionRules(Physics2D& physics) {
+    physics.IgnoreLayerCollision(Enemy, Enemy);
+    physics.IgnoreLayerCollision(Enemy, Player);
+}
+
 } // namespace bg::Layers

@@ -6,9 +6,13 @@
 // code that looks for it never disagree.
 namespace bg {
 
+class Physics2D;
+
 namespace Tags {
 inline constexpr std::string_view Player = "Player";
 inline constexpr std::string_view Enemy = "Enemy";
+/// The second enemy tag, on the bosses: every look-up for enemies takes both tags alike.
+inline constexpr std::string_view Boss = "Boss";
 inline constexpr std::string_view Ground = "Ground";
 inline constexpr std::string_view Tower = "Tower";
 inline constexpr std::string_view Column = "Column";
@@ -34,6 +38,9 @@ inline constexpr int Touch = 14;
 
 /// Names the layers and sets who collides with whom, for the world's physics. Idempotent.
 void Register();
+/// Who meets whom in a level's physics: enemies pass through each other and through the hero (their strikes
+/// reach by distance, not by push), so a crowd never jams. Each scene builder with enemies calls it.
+void ApplyCollisionRules(Physics2D& physics);
 } // namespace Layers
 
 } // namespace bg

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/object/SlabAllocator.hpp"
+
 #include <coroutine>
 #include <cstdint>
 #include <exception>
@@ -22,6 +24,11 @@ public:
         int slot = -1;
         std::coroutine_handle<> continuation;
         std::exception_ptr error;
+
+        // Frames come from the slab allocator, as components do: a routine started by a frame's event (a rest after
+        // an attack, a cooldown) costs no heap allocation once the game has warmed up.
+        static void* operator new(std::size_t size) { return SlabAllocator::Allocate(size); }
+        static void operator delete(void* memory, std::size_t size) noexcept { SlabAllocator::Free(memory, size); }
 
         Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }

@@ -130,6 +130,11 @@ float TrackEntry::AnimationTime() const {
     return record ? record->animationTime : 0;
 }
 
+int TrackEntry::Completions() const {
+    const TrackEntryRecord* record = Get();
+    return record ? record->completions : 0;
+}
+
 float TrackEntry::Duration() const {
     const TrackEntryRecord* record = Get();
     return record ? record->animation->duration : 0;

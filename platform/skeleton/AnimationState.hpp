@@ -44,6 +44,9 @@ public:
     /// Where in the animation it is: from 0 to the animation's duration.
     float AnimationTime() const;
     float Duration() const;
+    /// Times the entry has reached the end of its animation: a one-shot that has completed holds its last pose
+    /// and stays current, but is no longer playing.
+    int Completions() const;
 
     /// The entry's own callbacks, raised just before the state's callbacks of the same kind. Handlers added to
     /// an empty handle are never called.

@@ -1,0 +1,206 @@
+// 200 enemies of the ordinary kinds chasing and striking at a hero on a floor, for 600 headless frames once they are
+// set up: their behaviours, skeletons and bodies through the world's frame loop and our physics layer. The
+// baseline is a raw Box2D world holding the same bodies (the floor, the hero and one box per enemy, meeting only
+// the floor as ours do, none of them asleep), stepped as many times with no behaviour, in the same run. Allocations of
+// the measured frames are counted: a frame of the crowd should make none.
+
+#include "bench/support/AllocationCounter.hpp"
+#include "content/Content.hpp"
+#include "core/EnemyKinds.hpp"
+#include "core/GameManager.hpp"
+#include "core/SceneNames.hpp"
+#include "enemies/EnemyAnimations.hpp"
+#include "enemies/EnemyController.hpp"
+#include "platform/assets/Templates.hpp"
+#include "platform/object/Log.hpp"
+#include "platform/object/Random.hpp"
+#include "platform/object/Time.hpp"
+#include "platform/object/World.hpp"
+#include "platform/physics/BoxCollider2D.hpp"
+#include "platform/physics/Physics2D.hpp"
+#include "platform/physics/RigidBody2D.hpp"
+
+#include <benchmark/benchmark.h>
+#include <box2d/box2d.h>
+
+#include <chrono>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace bg {
+namespace {
+
+constexpr int EnemyCount = 200;
+constexpr float SpreadHalfWidth = 11;
+constexpr int WarmUpFrames = 120; // set-up, spawn effects gone, the crowd under way
+constexpr int Frames = 600;
+constexpr float FloorWidth = 80;
+constexpr float FloorDepth = 1;
+constexpr Vector2 HeroBox{0.6f, 1.7f};
+constexpr float Friction = 0.4f; // as our colliders
+constexpr int VelocityIterations = 8;
+constexpr int PositionIterations = 3;
+constexpr double Goal = 2.0;
+
+/// The kinds of the crowd: every ordinary kind but the one that blows itself up and leaves.
+std::vector<int> CrowdKinds() {
+    std::vector<int> kinds;
+    for (int kind = 0; kind < EnemyKinds::OrdinaryCount; ++kind) {
+        if (!EnemyKindRules::IsSelfDestroyer(kind)) kinds.push_back(kind);
+    }
+    return kinds;
+}
+
+float SpawnX(int i) {
+    const float x = -SpreadHalfWidth + 2 * SpreadHalfWidth * static_cast<float>(i) / EnemyCount;
+    return x >= 0 ? x + 1 : x - 1; // nobody starts on the hero
+}
+
+/// Counts fixed steps, so the raw world steps exactly as often.
+class StepCounter final : public Component {
+public:
+    int steps = 0;
+    void FixedUpdate() override { ++steps; }
+};
+
+struct Body {
+    Vector2 position;
+    Vector2 box;
+};
+
+struct Run {
+    double seconds = 0;
+    int steps = 0;
+    std::size_t allocations = 0;
+    int attacks = 0;
+    std::vector<Body> enemies; // as ours made them, for the raw world
+};
+
+Run RunOurs() {
+    Run run;
+    GameManager::ResetToDefaults();
+    GameManager::stage = 40;
+    Random::InitState(1);
+    auto world = std::make_unique<World>();
+    std::vector<EnemyController*> crowd;
+    world->Build([&] {
+        Physics2D& physics = world->GetSystem<Physics2D>();
+        Layers::ApplyCollisionRules(physics);
+        // Neither world lets its bodies sleep: a raw body with no behaviour would sleep on the floor at once and
+        // cost nothing, and the ratio would measure none of the physics both sides share.
+        physics.Box2DWorld().SetAllowSleeping(false);
+        SceneObject& floor = world->CreateObject("floor");
+        floor.SetTag(std::string(Tags::Ground));
+        floor.SetLayer(Layers::Ground);
+        floor.GetTransform().SetPosition({0, -FloorDepth / 2, 0});
+        floor.AddComponent<BoxCollider2D>().SetSize({FloorWidth, FloorDepth});
+        SceneObject& hero = world->CreateObject("hero");
+        hero.SetTag(std::string(Tags::Player));
+        hero.SetLayer(Layers::Player);
+        hero.AddComponent<RigidBody2D>().SetFreezeRotation(true);
+        auto& box = hero.AddComponent<BoxCollider2D>();
+        box.SetSize(HeroBox);
+        box.SetOffset({0, HeroBox.y / 2});
+        world->CreateObject("steps").AddComponent<StepCounter>();
+        const std::vector<int> kinds = CrowdKinds();
+        for (int i = 0; i < EnemyCount; ++i) {
+            SceneObject& enemy = Instantiate(
+                EnemyKinds::TemplateName(kinds[static_cast<std::size_t>(i) % kinds.size()]), {SpawnX(i), 0, 0});
+            GameManager::AllEnemy.Add(enemy);
+            crowd.push_back(enemy.GetComponent<EnemyController>());
+            run.enemies.push_back({{SpawnX(i), 0}, enemy.GetComponent<BoxCollider2D>()->Size()});
+        }
+    });
+    for (int frame = 0; frame < WarmUpFrames; ++frame)
+        world->Step(World::HeadlessFrameSeconds);
+    StepCounter& counter = *world->FindObjectOfType<StepCounter>();
+    const int stepsBefore = counter.steps;
+    const std::size_t allocationsBefore = bench::allocations;
+    const auto start = std::chrono::steady_clock::now();
+    for (int frame = 0; frame < Frames; ++frame)
+        world->Step(World::HeadlessFrameSeconds);
+    run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    run.allocations = bench::allocations - allocationsBefore;
+    run.steps = counter.steps - stepsBefore;
+    for (const EnemyController* enemy : crowd)
+        run.attacks += enemy->countAtk;
+    world.reset();
+    GameManager::AllEnemy.Clear();
+    return run;
+}
+
+b2Body& AddBox(b2World& world, b2BodyType type, Vector2 at, Vector2 box, std::uint16_t category, std::uint16_t mask) {
+    b2BodyDef def;
+    def.type = type;
+    def.fixedRotation = true;
+    def.position.Set(at.x, at.y);
+    b2Body& body = *world.CreateBody(&def);
+    b2PolygonShape shape;
+    shape.SetAsBox(box.x / 2, box.y / 2, b2Vec2(0, type == b2_staticBody ? 0 : box.y / 2), 0);
+    b2FixtureDef fixture;
+    fixture.shape = &shape;
+    fixture.density = 1 / (box.x * box.y); // a mass of 1, as our bodies' default mass
+    fixture.friction = Friction;
+    fixture.filter.categoryBits = category;
+    fixture.filter.maskBits = mask;
+    body.CreateFixture(&fixture);
+    return body;
+}
+
+double RunRaw(const Run& ours) {
+    constexpr std::uint16_t FloorCategory = 1;
+    constexpr std::uint16_t StandingCategory = 2;
+    b2World world(b2Vec2(Physics2D::DefaultGravity.x, Physics2D::DefaultGravity.y));
+    world.SetAllowSleeping(false);
+    AddBox(world, b2_staticBody, {0, -FloorDepth / 2}, {FloorWidth, FloorDepth}, FloorCategory, 0xffff);
+    AddBox(world, b2_dynamicBody, {0, 0}, HeroBox, StandingCategory, FloorCategory);
+    for (const Body& enemy : ours.enemies)
+        AddBox(world, b2_dynamicBody, enemy.position, enemy.box, StandingCategory, FloorCategory);
+    for (int step = 0; step < WarmUpFrames; ++step)
+        world.Step(Time::fixedDeltaTime, VelocityIterations, PositionIterations);
+    const auto start = std::chrono::steady_clock::now();
+    for (int step = 0; step < ours.steps; ++step)
+        world.Step(Time::fixedDeltaTime, VelocityIterations, PositionIterations);
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+void BM_EnemyCrowdVsRawBox2D(benchmark::State& state) {
+    Log::SetQuiet(true);
+    RegisterContent();
+    const Run warm = RunOurs(); // also loads the skeletons and warms the allocator
+    double ours = 0;
+    double raw = 0;
+    double frameAllocations = 0;
+    double attacks = 0;
+    bool oursFirst = true;
+    for (auto _ : state) {
+        // Alternating which runs first keeps the order out of the ratio.
+        Run run;
+        double rawSeconds = 0;
+        if (oursFirst) {
+            run = RunOurs();
+            rawSeconds = RunRaw(run);
+        } else {
+            rawSeconds = RunRaw(warm);
+            run = RunOurs();
+        }
+        oursFirst = !oursFirst;
+        state.SetIterationTime(run.seconds);
+        ours += run.seconds;
+        raw += rawSeconds;
+        frameAllocations += static_cast<double>(run.allocations) / Frames;
+        attacks += run.attacks;
+    }
+    const auto runs = static_cast<double>(state.iterations());
+    state.counters["frame_us"] = ours / runs / Frames * 1e6;
+    state.counters["raw_frame_us"] = raw / runs / Frames * 1e6;
+    state.counters["ratio"] = ours / raw;
+    state.counters["goal_met"] = ours / raw <= Goal ? 1 : 0;
+    state.counters["allocs_per_frame"] = frameAllocations / runs;
+    state.counters["attacks"] = attacks / runs;
+}
+BENCHMARK(BM_EnemyCrowdVsRawBox2D)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(6);
+
+} // namespace
+} // namespace bg

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <vector>
+
+namespace bg {
+
+class EnemyPlacer;
+class World;
+
+/// Adds the enemy placer to a scene with a hero, with its help line at the top of the screen: a key drops an
+/// enemy of the chosen kind near the hero, and the kinds given are dropped on the first frame.
+EnemyPlacer& AddEnemyPlacer(World& world, std::vector<int> startingKinds = {});
+
+} // namespace bg

@@ -1,0 +1,269 @@
+#pragma once
+
+#include "core/EnemyKinds.hpp"
+#include "enemies/EnemyTuning.hpp"
+#include "platform/object/Component.hpp"
+#include "platform/object/Event.hpp"
+#include "platform/object/Math.hpp"
+#include "platform/object/Tracked.hpp"
+#include "platform/skeleton/AnimationState.hpp"
+
+#include <array>
+#include <string_view>
+
+namespace bg {
+
+class ClippedSprite;
+class EnemyEquipmentClothes;
+class Renderer;
+class EnemyTargets;
+class RigidBody2D;
+class SkeletonAnimation;
+
+/// The attack code every hit on an enemy carries (Hit_Player's wayMove): it picks the enemy's reaction. Every
+/// caller uses these values.
+struct HitWay {
+    /// A plain blow and a heavier one: the two branches of the ordinary reactions.
+    static constexpr int Plain = 0;
+    static constexpr int Heavy = 1;
+    static constexpr int Launch = 2;
+    static constexpr int KnockDown = 3;
+    static constexpr int KnockBack = 4;
+    /// Not a blow but a tick: burns, lightning, reflected damage, pets and some skill effects. A tick feeds no
+    /// combo, triggers no thorns and staggers nobody.
+    static constexpr int Tick = 5;
+};
+
+/// What the enemy-death event carries besides its sender: nothing.
+struct EnemyKilledArgs {};
+
+/// One enemy of a single-player level: every ordinary kind and the early bosses, told apart by typeOfEnemy (the
+/// kind ids of EnemyKinds). It sets itself up from its template and the stage, chases its target, and acts
+/// through its skeleton's animations: a behaviour starts an animation and sets action flags, the animation's
+/// keyframe events carry its attacks, and the animation's end clears the flags. The later bosses derive from it
+/// and override the virtual operations (the first-frame set-up is Start).
+///
+/// The fields keep the names the rest of the game knows them by: HealthMaxEnemy holds the CURRENT hit points and
+/// currentHealthMax the maximum.
+class EnemyController : public Component {
+public:
+    /// Raised once, at the enemy's death, with the enemy as sender. The level director counts kills from it.
+    Event<EnemyController&, const EnemyKilledArgs&> EnemyKilled;
+
+    // --- targets (run time) ---
+    /// The hero, found by its tag when enabled and kept up by FindPlayer and ChangeTarget.
+    Ref<SceneObject> player;
+    /// The level director.
+    Ref<SceneObject> _UIGamePlay;
+    /// What the enemy chases: the hero, or in defence mode the nearer of hero and tower.
+    Ref<SceneObject> _target;
+    /// The defence tower.
+    Ref<SceneObject> _tower;
+    /// The wounded ally the witch means to heal.
+    Ref<SceneObject> target;
+    /// The health bar's object, hidden at death.
+    Ref<SceneObject> barHP;
+
+    // --- numbers (template, then set-up) ---
+    /// |own x - target x|, refreshed every frame.
+    float distance = 0;
+    /// The live speed; status effects lower it and restore it from crrSpeed.
+    float speed = 0;
+    float crrSpeed = 0;
+    /// The second speed of the stalkers and skirmishers.
+    float speedA = 0;
+    /// An attack starts only while the target is nearer than this; the enemy chases again once the target is
+    /// beyond distanceAttackNone.
+    float distanceAttack = 0;
+    float distanceAttackNone = 0;
+    float HealthMaxEnemy = 0;
+    float currentHealthMax = 0;
+    /// The behaviour clock: it runs every frame and restarts when an attack ends.
+    float currentTime = 0;
+    /// The hero's crit chances on this enemy, melee and gun, and the part of both from the hero's skin and pet.
+    float critWp = 0;
+    float critGun = 0;
+    float percentCrit = 0;
+    /// The spawner's multipliers, kept for the successors spawned at death.
+    float crrhpB = 1;
+    float crrdmgB = 1;
+
+    int AItype = 0;
+    int typeOfEnemy = 0;
+    int damageEnemy = 0;
+    int randomHurt = 0;
+    int countFall = 0;
+    int typeMove = 0;
+    /// The next boss attack, drawn when an attack ends.
+    int randomAtk = 0;
+    int crrStage = 0;
+    int coinDrop = 0;
+    int countBullet = 0;
+    /// Attacks finished, for the tired cycle.
+    int countAtk = 0;
+    int idColor = 0;
+    int idWear = 0;
+    int idMap = 0;
+    /// One heal of this enemy.
+    int HP = 0;
+    int cWave = 0;
+    /// The step of a combo.
+    int countAttack = 0;
+    int countFire = 0;
+    int dmgFire = 0;
+
+    // --- action flags ---
+    bool isattack = false;
+    bool ishurt = false;
+    bool isdeath = false;
+    bool isSkill = false;
+    bool isAttacking = false;
+    bool isAtking = false;
+    bool isFall = false;
+    bool isFly = false;
+    bool isShield = false;
+    /// The last action's animation has ended: the behaviours start a new action only then.
+    bool isComplete = true;
+    bool isRun = false;
+    bool isRight = false;
+    bool isMove = false;
+    bool isDown = false;
+    bool isJump = false;
+    /// Still appearing: hits and the behaviours wait until the appearing animation ends.
+    bool isInstance = false;
+    bool isGun = false;
+    bool isKillyourself = false;
+    /// A combo step follows.
+    bool next = false;
+    /// A status effect holds: no further one starts.
+    bool isFire = false;
+
+    // --- parts (template) ---
+    Ref<SkeletonAnimation> skeletonAnimationHead;
+    Ref<RigidBody2D> rigi;
+    Ref<EnemyEquipmentClothes> clothes;
+    /// The health bar's fill: its clip rectangle's first coordinate grows as hit points fall.
+    Ref<ClippedSprite> ClipHealthEnemy;
+    /// A remembered target position: the goal of the self-destroying run and of the boss dash.
+    Vector3 posPlayer;
+
+    // --- built-in tables: base stats by kind, factors by stage, tint colours ---
+    static const std::array<float, EnemyKinds::Count> healthAllEnemy;
+    static const std::array<float, EnemyKinds::Count> damageAllEnemy;
+    static const std::array<float, EnemyTuning::StageFactorCount> hesoH;
+    static const std::array<float, EnemyTuning::StageFactorCount> hesoD;
+    static const std::array<Color, 4> colorE;
+
+    // --- lifecycle ---
+    void Awake() override;
+    void OnEnable() override;
+    /// The first-frame set-up.
+    void Start() override;
+    /// The per-frame handler of the ordinary kinds and the early bosses.
+    void Update() override;
+
+    // --- the virtual operations the bosses override ---
+    /// The skeleton's animation-end callback.
+    virtual void AnimationComplete(TrackEntry entry);
+    /// The skeleton's keyframe-event callback.
+    virtual void ActiveSkill(TrackEntry entry, const KeyframeEvent& e);
+    /// One hit on the enemy: damage, death and reaction. isG marks a gun hit, isSkill a hit of the hero's skills.
+    virtual void Hit_Player(int damage, int wayMove, bool isG, bool isSkill);
+    /// A death of the enemy's own, run in the death sequence; nothing for the ordinary kinds.
+    virtual void DieSpecial() {}
+
+    // --- stats ---
+    void SetDataEnemy();
+    void SetDataEndless(float hpB, float dmgB, int numbercoin);
+    void SetDataDefense(float hpB, float dmgB, int countwave);
+    void SetColor();
+    void InstanceEffShow();
+
+    // --- targets and behaviours ---
+    void ChangeTarget();
+    void FindPlayer();
+    void EnemyNorMal();
+    void Witch();
+    void FindEnemyBuff();
+    void Boss();
+    void Boss1Move();
+    void EndBoss1Move();
+    void BossStick();
+    /// Turns to face the target.
+    void FlipEnemy();
+    void Killyourself();
+    void EndRun();
+
+    // --- status effects, the hero's entry points ---
+    void Fire(int dmg);
+    void Firerun();
+    void Sock();
+    void Ice();
+    void Slow();
+    void EndHurt(float time);
+    void End();
+    void LightingHit(int damage);
+
+protected:
+    /// Plays the animation on track 0, looped or once, unless it is already playing: a looping animation, or a
+    /// once-played one that has not reached its end. A once-played animation that has ended plays again.
+    void SetAnim(std::string_view nameAnim, bool loop);
+
+    // Timed routines.
+    Routine afterInstance();
+    Routine afterSkill();
+    Routine AfterMet();
+    Routine EndDown();
+
+    // Behaviour steps shared by several behaviours.
+    void StandStill();
+    void RunTowards(float x);
+    void MoveAway(float x, float moveSpeed, std::string_view loop);
+    /// Faces right or left, whichever way the kind's art is drawn.
+    void Face(bool right);
+    void Fight();
+    void StartAttack(std::string_view animation);
+    void SetTimeScale(float scale);
+    /// Reacting or recovering: no new movement or attack starts.
+    bool Busy() const { return ishurt || isFall || isFly || isJump || isDown || isInstance; }
+    /// Chases the target until it is inside the reach, then stands facing it: true once it stands there.
+    bool StandInReach(const SceneObject& aim);
+
+    /// The death form of the ordinary kinds: the death animation, then the fade-out.
+    void DeathNormal();
+    /// One step of the fade-out; the last one takes the enemy out of the level.
+    void changeColor();
+
+private:
+    /// Checks the kind against the stat tables once, so a bad template reads the first kind's stats.
+    void CheckKind();
+    void SetCritChances();
+    void DressForMap();
+    /// Adds one draw of the spread to both ranges alike.
+    void SpreadRanges(EnemyTuning::FloatRange spread);
+    void SpreadSpeed();
+    /// The endless and defence stats: the kind's base times the stage column's factor times the spawner's.
+    void SpawnerStats(float hpB, float dmgB, int stageColumn);
+    void React(int wayMove);
+    /// A shock or freeze: stunned in place, the skeleton slowed to `timeScale`, for `seconds`.
+    void Hold(float timeScale, float seconds);
+    void TakeDamage(int damage);
+    void BecomeTired();
+    /// Moves the drawn skeleton's height within the enemy: the tired slump and standing up again.
+    void MovePose(float y, float seconds);
+    void SelfDestruct();
+    void Die();
+
+    /// Keeps the drawing order with the horizontal position.
+    void UpdateDepth();
+
+    EnemyTargets* targets_ = nullptr;
+    Ref<Renderer> drawn_;
+    int depthOrder_ = 0;
+    /// The distance a skirmisher backs off to, drawn after each of its attacks.
+    float keepDistance_ = 0;
+    /// When the witch looks for a wounded ally next.
+    double nextSearch_ = 0;
+};
+
+} // namespace bg

@@ -1,0 +1,56 @@
+// The enemies' balance tables: base hit points and damage of each kind, and how both grow with the stage.
+#include "enemies/EnemyController.hpp"
+
+namespace bg {
+
+namespace {
+
+/// Story stages grow steadily; each boss-only stage plays as the story stage where its boss last closed a map;
+/// the endless stage and defence mode play as mid-game stages, their spawners scaling from there.
+constexpr int StageLike(int stage) {
+    constexpr int BossStageSpacing = 15;
+    constexpr int BossStageLast = 9;
+    constexpr int EndlessLike = 40;
+    constexpr int DefenseLike = 30;
+    if (stage < FirstBossStage) return stage;
+    if (stage < EndlessStage) return (stage - FirstBossStage) * BossStageSpacing + BossStageLast;
+    return stage == EndlessStage ? EndlessLike : DefenseLike;
+}
+
+template <class Factor>
+constexpr std::array<float, EnemyTuning::StageFactorCount> ByStage(Factor factor) {
+    std::array<float, EnemyTuning::StageFactorCount> table{};
+    for (int stage = 0; stage < EnemyTuning::StageFactorCount; ++stage)
+        table[static_cast<std::size_t>(stage)] = factor(StageLike(stage));
+    return table;
+}
+
+constexpr float HealthGrowthPerStage = 0.08f;
+constexpr float DamageGrowthPerStage = 0.05f;
+
+} // namespace
+
+const std::array<float, EnemyKinds::Count> EnemyController::healthAllEnemy = {
+    120,  140,  100,  260,  220,  110,  90, 80, 600, 130, 120, 115, 340, 420, // ordinary kinds
+    3000, 3600, 4200, 5200, 6000, 7200,                                       // bosses
+};
+
+const std::array<float, EnemyKinds::Count> EnemyController::damageAllEnemy = {
+    10, 12, 9,  18, 14, 8,  30, 7, 26, 15, 11, 13, 20, 24, // ordinary kinds
+    40, 46, 52, 60, 68, 76,                                // bosses
+};
+
+const std::array<float, EnemyTuning::StageFactorCount> EnemyController::hesoH =
+    ByStage([](int stage) { return 1 + HealthGrowthPerStage * static_cast<float>(stage); });
+
+const std::array<float, EnemyTuning::StageFactorCount> EnemyController::hesoD =
+    ByStage([](int stage) { return 1 + DamageGrowthPerStage * static_cast<float>(stage); });
+
+const std::array<Color, 4> EnemyController::colorE = {{
+    {1.0f, 0.55f, 0.55f, 1},
+    {0.6f, 1.0f, 0.6f, 1},
+    {0.6f, 0.7f, 1.0f, 1},
+    {0.85f, 0.6f, 1.0f, 1},
+}};
+
+} // namespace bg

@@ -1,0 +1,168 @@
+#pragma once
+
+#include "core/GameCounts.hpp"
+
+// The fixed numbers of the enemies' set-up, behaviours, animation reactions, hits and status effects: what a
+// designer tunes. Distances are horizontal world units, times seconds, speeds units per second.
+namespace bg::EnemyTuning {
+
+struct FloatRange {
+    float low;
+    float high;
+};
+/// Whole numbers from low up to, not including, high.
+struct IntRange {
+    int low;
+    int high;
+};
+
+// --- set-up -------------------------------------------------------------------------------------------------------
+/// The first stage whose stats come from the endless spawner, and the stage column of defence mode's stats.
+inline constexpr int FirstEndlessStage = EndlessStage;
+inline constexpr int DefenseStageColumn = EndlessStage + 1;
+/// Entries of the stage factor tables: every stage number, then the defence column.
+inline constexpr int StageFactorCount = DefenseStageColumn + 1;
+
+/// Added alike to the reach and the outer range, so enemies of a crowd do not all stop at one spot.
+inline constexpr FloatRange StoryRangeSpread{-0.2f, 0.25f};
+/// The spawners' spread: their enemies pour in from the sides and spread over a wider band.
+inline constexpr FloatRange SpawnerRangeSpread{0.0f, 0.5f};
+inline constexpr FloatRange SpeedSpread{-0.25f, 0.25f};
+/// One heal of a story enemy is this share of its starting hit points.
+inline constexpr int HealDivisor = 5;
+/// Coins of a story enemy: a base and one more every few stages.
+inline constexpr int CoinBase = 3;
+inline constexpr int CoinStageStep = 10;
+/// The pet that brings in more coins, and how much more: a part of the coins, this divisor.
+inline constexpr int CoinPetId = 0;
+inline constexpr int CoinPetDivisor = 3;
+/// The defence talent that adds a percentage to the coins of endless enemies.
+inline constexpr int CoinTalentSlot = 4;
+/// A talent at this level or below is not learnt and gives nothing.
+inline constexpr int UnlearnedTalentLevel = 0;
+inline constexpr int PercentDivisor = 100;
+
+/// The talent of both the weapon and the gun tree that raises the hero's crit chance.
+inline constexpr int CritTalentSlot = 2;
+/// The two skins whose special bonus is a crit chance, and the pet that adds a fixed one.
+inline constexpr int FirstCritSkin = 5;
+inline constexpr int SecondCritSkin = 9;
+inline constexpr int CritPetId = 2;
+inline constexpr float CritPetBonus = 5;
+
+/// Clothing sets worn on each map, from the first map on: each map brings in newer outfits. Maps past the list
+/// draw from the last range.
+inline constexpr IntRange ClothingByMap[] = {{0, 2}, {1, 3}, {2, 5}, {3, 6}, {4, 8}, {5, 9}, {6, 11}};
+/// Of the enemies that wear no map clothing, this share in a hundred is tinted in one of the tint colours.
+inline constexpr int TintChancePercent = 35;
+
+/// Seconds until the self-destroying kind runs at its target, and its run: which of the two runs (the first
+/// unless the draw is 0), the spread of where it ends around the target, and the run's speed.
+inline constexpr IntRange SelfDestructDelay{6, 11};
+inline constexpr int SelfRunChoices = 3;
+inline constexpr FloatRange SelfRunLanding{-0.6f, 0.6f};
+inline constexpr float SelfRunSpeed = 6.5f;
+
+/// typeMove, drawn last at the first frame.
+inline constexpr IntRange TypeMoveRange{0, 2};
+
+/// The spawn effect and the protection it gives.
+inline constexpr const char* SpawnEffectTemplate = "enemies/SpawnEffect";
+inline constexpr float SpawnEffectLifetime = 0.8f;
+inline constexpr float SpawnShieldTime = 0.6f;
+
+// --- behaviours ---------------------------------------------------------------------------------------------------
+/// Draw order follows the horizontal position, the enemies further right in front: one place in the order per
+/// this many world units.
+inline constexpr float DepthStep = 0.25f;
+/// Outside defence mode an enemy takes the hero as its target once the hero comes this near.
+inline constexpr float SightRange = 18;
+/// The level's floor runs between these, the bounds the hero stops at; an enemy outside (one that came in from
+/// beyond them) runs back in.
+inline constexpr float PlayAreaLeft = -12;
+inline constexpr float PlayAreaRight = 12;
+inline constexpr float StandingVelocity = 0;
+
+/// The ordinary kinds' rest between attacks, and the skirmishers' time to back off and wait before closing in.
+inline constexpr float AttackCooldown = 0.7f;
+inline constexpr float RetreatCooldown = 1.6f;
+/// How far a skirmisher backs off: drawn anew after each of its attacks.
+inline constexpr FloatRange KeepDistance{2.5f, 4.5f};
+/// A stalker walks in at its second speed while farther than this, and charges at its full speed inside it.
+inline constexpr float StalkRange = 6;
+
+/// The witch walks to within this of the ally she heals, then casts once her clock passes the cast delay. While
+/// the hero is nearer than the guard range she fights rather than heal.
+inline constexpr float HealRange = 2.5f;
+inline constexpr float HealCastDelay = 0.6f;
+inline constexpr float WitchGuardRange = 1.5f;
+/// While nobody needs her, the witch looks over the crowd this often rather than every frame.
+inline constexpr float WitchSearchInterval = 0.3f;
+
+/// The bosses' rest between attacks, the bands that pick among their attacks (near, middle, far inside their
+/// reach) and the number of attack choices.
+inline constexpr float BossAttackCooldown = 1.4f;
+inline constexpr float BossNearBand = 2.5f;
+inline constexpr float BossFarBand = 5.0f;
+inline constexpr int BossAttackChoices = 3;
+/// The dash ends this far beyond the hero, at this speed; near the play area's edges a shorter, slower dash
+/// keeps the boss on the floor.
+inline constexpr float DashOvershoot = 2.0f;
+inline constexpr float DashSpeed = 10;
+inline constexpr float DashEdgeBound = 9;
+inline constexpr float DashEdgeOvershoot = 0.5f;
+inline constexpr float DashEdgeSpeed = 6;
+inline constexpr float DashTimeScale = 1.6f;
+inline constexpr float NormalTimeScale = 1;
+/// The stick boss's rest before each combo.
+inline constexpr float StickComboCooldown = 1.0f;
+
+// --- animation reactions --------------------------------------------------------------------------------------------
+/// The behaviour clock starts here after each attack.
+inline constexpr float ClockStart = 0;
+/// A boss gets tired after every this many finished attacks: it slumps (the skeleton sinks into the tired
+/// pose), rests, and stands again.
+inline constexpr int TiredAttackCount = 3;
+inline constexpr float TiredPoseY = -0.2f;
+inline constexpr float TiredPoseTime = 0.3f;
+inline constexpr float TiredRestTime = 2.0f;
+inline constexpr float StandY = 0;
+inline constexpr float StandUpTime = 0.3f;
+/// The witch's heal is ready again this long after a cast.
+inline constexpr float SkillCooldown = 5.0f;
+/// The rest of a short knock-down.
+inline constexpr float DownTime = 1.0f;
+
+// --- hits -----------------------------------------------------------------------------------------------------------
+/// An enemy at or below this many hit points dies.
+inline constexpr float DeathThreshold = 0;
+/// A hit staggers an enemy that is not attacking when a draw in [0, StaggerRange) falls below the threshold.
+inline constexpr int StaggerRange = 100;
+inline constexpr int StaggerThreshold = 45;
+/// The fade-out of a dead enemy: after the delay, its alpha drops by a step each interval until below the
+/// threshold, when it leaves the level.
+inline constexpr float DeathFadeDelay = 1.2f;
+inline constexpr float FadeStep = 0.1f;
+inline constexpr float FadeInterval = 0.05f;
+inline constexpr float FadeThreshold = 0.05f;
+
+// --- status effects -------------------------------------------------------------------------------------------------
+/// A burn deals a share of the burning hit (the hit over this divisor) every tick interval, this many times.
+inline constexpr int BurnDivisor = 4;
+inline constexpr int BurnTicks = 3;
+inline constexpr float BurnTickInterval = 1.0f;
+inline constexpr float BurnTime = 3.0f;
+/// A shock holds the enemy in its pose; a freeze holds it longer.
+inline constexpr float ShockTimeScale = 0;
+inline constexpr float ShockTime = 1.5f;
+inline constexpr float FreezeTimeScale = 0;
+inline constexpr float FreezeTime = 2.5f;
+/// A slow in a level: slower animation and half speed; in defence mode only two thirds of the speed.
+inline constexpr float SlowTimeScale = 0.5f;
+inline constexpr int SlowSpeedNumerator = 1;
+inline constexpr int SlowSpeedDenominator = 2;
+inline constexpr int DefenseSlowSpeedNumerator = 2;
+inline constexpr int DefenseSlowSpeedDenominator = 3;
+inline constexpr float SlowTime = 3.0f;
+
+} // namespace bg::EnemyTuning
