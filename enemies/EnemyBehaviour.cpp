@@ -25,8 +25,7 @@ namespace Anim = EnemyAnimations;
 
 namespace {
 
-/// The behaviour variants of the ordinary kinds (AItype).
-constexpr int Striker = 0;
+/// The behaviour variants of the ordinary kinds (AItype); 0, the plain striker, closes in and strikes.
 /// Backs off after each attack, then waits on the clock before closing in again.
 constexpr int Skirmisher = 1;
 /// Walks in slowly from afar and charges once near.

@@ -153,6 +153,7 @@ private:
 
 /// co_await Wait(s): resume after s seconds of scaled time (never earlier than the next frame).
 struct Wait {
+    explicit Wait(float s) : seconds(s) {}
     float seconds;
     bool await_ready() const noexcept { return false; }
     void await_suspend(Routine::Handle h) const {
@@ -163,6 +164,7 @@ struct Wait {
 
 /// co_await WaitRealtime(s): as Wait, on unscaled time, so it runs on while the game is paused.
 struct WaitRealtime {
+    explicit WaitRealtime(float s) : seconds(s) {}
     float seconds;
     bool await_ready() const noexcept { return false; }
     void await_suspend(Routine::Handle h) const {
@@ -182,6 +184,7 @@ struct NextFrame {
 
 /// co_await WaitUntil(pred): resume on the first later frame where pred() holds.
 struct WaitUntil {
+    explicit WaitUntil(std::function<bool()> p) : predicate(std::move(p)) {}
     std::function<bool()> predicate;
     bool await_ready() const { return false; }
     void await_suspend(Routine::Handle h) {
