@@ -28,7 +28,7 @@ class UIGamePlayController;
 ///
 /// The code spreads over files by topic: PlayerSetup.cpp (set-up), PlayerActions.cpp (flags, facing, the melee
 /// and gun swap, callbacks), PlayerInput.cpp (controls), PlayerFrame.cpp (frame step and animation ends),
-/// PlayerPickups.cpp (drops) and PlayerGun.cpp (ammunition and the held guns).
+/// PlayerPickups.cpp (drops), PlayerGun.cpp (ammunition and the held guns) and PlayerDamage.cpp (damage taken).
 class PlayerController final : public Component {
 public:
     // --- set on the hero template, or by the scene that places the hero --------------------------------------------
@@ -241,6 +241,10 @@ public:
     void Gun6();
     /// The end of a charge.
     void EndTime();
+
+    // --- damage taken (PlayerDamage.cpp) ---------------------------------------------------------------------------
+    /// The hero's one damage entry; `_Enemy` is the attacker, or null for damage without one (burns, reflections).
+    void getHit_Enemy(int damage, SceneObject* _Enemy);
 
 private:
     /// Shows or hides a part that may be unset.
