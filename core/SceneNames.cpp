@@ -17,6 +17,8 @@ void Register() {
 void ApplyCollisionRules(Physics2D& physics) {
     physics.IgnoreLayerCollision(Enemy, Enemy);
     physics.IgnoreLayerCollision(Enemy, Player);
+    // Drops fall through the fighters onto the ground.
+    physics.IgnoreLayerCollision(Pickup, Enemy);
 }
 
 } // namespace bg::Layers

@@ -146,4 +146,11 @@ inline constexpr float pickupTextMinY = 1.6f;
 inline constexpr float pickupTextMaxY = 2.1f;
 inline constexpr float pickupTextZ = -0.5f;
 
+// --- what the hero's hits bring it ---------------------------------------------------------------------------------
+/// The after-crit state lasts this long after the last critical hit.
+inline constexpr float critStateSeconds = 3;
+/// The share of a blow on a thorned enemy that pricks the hero: numerator over denominator.
+inline constexpr int thornShareNumerator = 1;
+inline constexpr int thornShareDenominator = 10;
+
 } // namespace bg::HeroTuning

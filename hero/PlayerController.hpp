@@ -13,6 +13,7 @@
 namespace bg {
 
 class AudioController;
+class ComBoController;
 class GhostTrail;
 class IconSkillController;
 class RigidBody2D;
@@ -245,6 +246,19 @@ public:
     // --- damage taken (PlayerDamage.cpp) ---------------------------------------------------------------------------
     /// The hero's one damage entry; `_Enemy` is the attacker, or null for damage without one (burns, reflections).
     void getHit_Enemy(int damage, SceneObject* _Enemy);
+
+    // --- what the hero's hits bring it (PlayerHitRewards.cpp) ------------------------------------------------------
+    /// The combo display of the level.
+    Ref<ComBoController> combo;
+    /// Counts a landed hit on the combo.
+    void InstanceCombo();
+    /// A critical hit starts the after-crit state; EndCrit ends it.
+    void DmgAfterCrit();
+    void EndCrit();
+    /// A kill's reward.
+    void AfterEnemyDie();
+    /// A share of a blow on a thorned enemy comes back to the hero.
+    void ReturnDamage(int damage);
 
 private:
     /// Shows or hides a part that may be unset.
