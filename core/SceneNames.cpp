@@ -17,8 +17,9 @@ void Register() {
 void ApplyCollisionRules(Physics2D& physics) {
     physics.IgnoreLayerCollision(Enemy, Enemy);
     physics.IgnoreLayerCollision(Enemy, Player);
-    // Drops fall through the fighters onto the ground.
+    // Drops fall through the fighters and each other onto the ground.
     physics.IgnoreLayerCollision(Pickup, Enemy);
+    physics.IgnoreLayerCollision(Pickup, Pickup);
 }
 
 } // namespace bg::Layers

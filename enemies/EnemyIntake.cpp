@@ -12,7 +12,6 @@
 #include "level/FeedbackPool.hpp"
 #include "level/TextmeshBlood.hpp"
 #include "level/UIGamePlayController.hpp"
-#include "platform/assets/SpawnPool.hpp"
 #include "platform/object/Random.hpp"
 #include "platform/object/World.hpp"
 #include "platform/render/ClippedSprite.hpp"
@@ -134,19 +133,18 @@ void EnemyController::ShowNumber(int damage) {
     const TemplateRef& number = havecrit ? bloodCrit : blood;
     if (!number) return;
     const Vector3 offset{Draw(NumberOffsetX), Draw(NumberOffsetY), EffectDepth};
-    SceneObject& shown = FeedbackPool::Of(GetWorld()).Spawn(number, GetTransform().Position() + offset);
+    SceneObject& shown = FeedbackPool::Of(GetWorld()).ShowNumber(number, GetTransform().Position() + offset);
     if (auto* text = shown.GetComponent<TextmeshBlood>()) text->blood = damage;
 }
 
 void EnemyController::Splash() {
     if (!bloodforce) return;
     const Vector3 offset{Draw(SplashOffsetX), Draw(SplashOffsetY), EffectDepth};
-    SpawnPool& pool = FeedbackPool::Of(GetWorld());
-    SceneObject& splash = pool.Spawn(bloodforce, GetTransform().Position() + offset);
+    SceneObject& splash =
+        FeedbackPool::Of(GetWorld()).ShowSplash(bloodforce, GetTransform().Position() + offset, SplashLifetime);
     const SceneObject* hero = player.Get();
     const bool leftOfHero = hero && GetTransform().Position().x < hero->GetTransform().Position().x;
     splash.GetTransform().SetLocalScale(leftOfHero ? MirroredSplashScale : SplashScale);
-    pool.Despawn(splash, SplashLifetime);
 }
 
 void EnemyController::Enrage() {
@@ -177,14 +175,13 @@ void EnemyController::React(int wayMove) {
         if (aimed) ForceEnemy(push.x, push.y, push.min, push.max);
         return;
     }
+    case HitWay::Heavy:
+        Hurt();
+        // The heavier blow throws the enemy back as it staggers.
+        if (aimed) ForceEnemy(HeavyHurtPush.x, HeavyHurtPush.y, HeavyHurtPush.min, HeavyHurtPush.max);
+        return;
     default:
         Hurt();
-        // The heavier blow throws the enemy back as it staggers; an enemy in the air or on the ground has no feet
-        // to be pushed off.
-        if (aimed && !isFly && !isDown) {
-            const Push push = wayMove == HitWay::Plain ? HurtPush : HeavyHurtPush;
-            ForceEnemy(push.x, push.y, push.min, push.max);
-        }
     }
 }
 
@@ -269,7 +266,9 @@ void EnemyController::ShowDeath(bool skillHit) {
 }
 
 void EnemyController::WinLevel() {
-    if (!EnemyKindRules::EndsLevel(typeOfEnemy)) return;
+    // On a story stage a boss is one more enemy of the last wave: the director's own check ends the stage.
+    const bool bossStage = crrStage >= FirstBossStage && crrStage < EndlessStage;
+    if (!EnemyKindRules::EndsLevel(typeOfEnemy) || !bossStage) return;
     // A scene without a level director (a test scene, the yard) has no level to end.
     SceneObject* director = _UIGamePlay.Get();
     if (auto* level = director ? director->GetComponent<UIGamePlayController>() : nullptr) level->Win();

@@ -203,7 +203,6 @@ struct Push {
     float min;
     float max;
 };
-inline constexpr Push HurtPush{3, 1, 0.8f, 1.2f};
 inline constexpr Push HeavyHurtPush{5, 2, 0.8f, 1.2f};
 inline constexpr Push KnockBackPush{7, 3, 0.9f, 1.3f};
 inline constexpr Push BigKnockBackPush{5, 1, 0.9f, 1.3f};

@@ -34,18 +34,25 @@ void TextmeshBlood::Appear() {
     else if (type == CoinKind)
         ShowNumber(textmeshblood->text, {}, blood);
     // Any other kind keeps the template's own text.
-    Tweens::Scale(textmeshblood->GetTransform(), PopScale, PopSeconds)
-        .SetEase(Ease::OutQuad)
-        .SetLoops(2, LoopMode::Yoyo)
-        .OnComplete([this] { CompleteTween(); });
+    pop_ = Tweens::Scale(textmeshblood->GetTransform(), PopScale, PopSeconds)
+               .SetEase(Ease::OutQuad)
+               .SetLoops(2, LoopMode::Yoyo)
+               .OnComplete([this] { CompleteTween(); });
 }
 
 void TextmeshBlood::CompleteTween() {
     Transform& transform = GetTransform();
-    Tweens::MoveY(transform, transform.Position().y + RiseHeight, RiseSeconds)
-        .SetDelay(RiseDelay)
-        .SetEase(Ease::OutSine)
-        .OnComplete([this] { DestroyObject(); });
+    rise_ = Tweens::MoveY(transform, transform.Position().y + RiseHeight, RiseSeconds)
+                .SetDelay(RiseDelay)
+                .SetEase(Ease::OutSine)
+                .OnComplete([this] { DestroyObject(); });
+}
+
+void TextmeshBlood::OnDespawned() {
+    pop_.Kill();
+    rise_.Kill();
+    CancelInvoke(&TextmeshBlood::Appear);
+    if (textmeshblood) textmeshblood->GetTransform().SetLocalScale({1, 1, 1});
 }
 
 void TextmeshBlood::DestroyObject() {

@@ -3,6 +3,7 @@
 #include "platform/object/Component.hpp"
 #include "platform/object/Math.hpp"
 #include "platform/render/TextMesh.hpp"
+#include "platform/tween/Tween.hpp"
 
 #include <string_view>
 
@@ -35,6 +36,8 @@ public:
 
     void Start() override;
     void OnSpawned() override;
+    /// Taken back early, it stops where it is: the next hand-out starts afresh.
+    void OnDespawned() override;
 
     void CompleteTween();
     void DestroyObject();
@@ -43,6 +46,8 @@ private:
     void Appear();
 
     bool appeared_ = false;
+    Tween pop_;
+    Tween rise_;
 };
 
 } // namespace bg

@@ -142,6 +142,7 @@ Tween TweenSystem::Add(Data data) {
     tween.live = true;
     tween.bornFrame = Time::frameCount;
     active_.push_back(slot);
+    ++liveCount_;
     return Tween(this, slot, generation);
 }
 
@@ -242,9 +243,19 @@ void TweenSystem::Finish(int slot, bool complete) {
     tween.owner = nullptr;
     tween.onValue = nullptr;
     tween.onComplete = nullptr;
-    std::erase(active_, slot);
-    freeSlots_.push_back(slot);
+    --liveCount_;
+    // Taken off the active list at the end of the pass, all at once: a fight ends hundreds of tweens a frame
+    // among thousands, and one by one each would cost a walk of the list.
+    finished_.push_back(slot);
     if (onComplete) Guarded("tween completion", ownerName, onComplete);
+}
+
+void TweenSystem::Compact() {
+    if (finished_.empty()) return;
+    std::erase_if(active_, [this](int slot) { return !tweens_[static_cast<std::size_t>(slot)].live; });
+    // Only now may a finished slot be handed out again, so the active list never holds one slot twice.
+    freeSlots_.insert(freeSlots_.end(), finished_.begin(), finished_.end());
+    finished_.clear();
 }
 
 void TweenSystem::AfterLateUpdate() {
@@ -277,6 +288,7 @@ void TweenSystem::AfterLateUpdate() {
         }
         Finish(slot, true);
     }
+    Compact();
 }
 
 } // namespace bg

@@ -103,7 +103,7 @@ public:
     Data* Get(int slot, std::uint32_t generation);
     void Kill(int slot, std::uint32_t generation, bool complete);
     void KillAll(const SceneObject& owner, bool complete);
-    int ActiveCount() const { return static_cast<int>(active_.size()); }
+    int ActiveCount() const { return liveCount_; }
 
     void AfterLateUpdate() override;
 
@@ -111,11 +111,16 @@ private:
     void Begin(Data& tween);
     void Apply(Data& tween, float eased);
     void Finish(int slot, bool complete);
+    /// Drops the finished tweens from the active list and frees their slots.
+    void Compact();
 
     std::vector<Data> tweens_;
     std::vector<int> freeSlots_;
     std::vector<int> active_;
     std::vector<int> pass_;
+    /// Finished since the last compaction: still on the active list, dead.
+    std::vector<int> finished_;
+    int liveCount_ = 0;
 };
 
 } // namespace bg

@@ -308,7 +308,8 @@ TEST_F(EnemyIntakeTest, KillsCountTowardsTheMissionOfTheirKind) {
     EXPECT_EQ(GameManager::progressMission.size(), 1u);
 }
 
-TEST_F(EnemyIntakeTest, ABossKillWinsTheLevelAndWithoutADirectorNothingBreaks) {
+TEST_F(EnemyIntakeTest, ABossKillWinsABossStageAndWithoutADirectorNothingBreaks) {
+    GameManager::stage = FirstBossStage;
     EnemyController& alone = Ready(K::OgreBoss, 3);
     alone.Hit_Player(10000000, HitWay::Plain, false, false);
     EXPECT_TRUE(alone.isdeath);
@@ -326,6 +327,11 @@ TEST_F(EnemyIntakeTest, ABossKillWinsTheLevelAndWithoutADirectorNothingBreaks) {
     EXPECT_FALSE(GameManager::isStop) << "only the bosses end the level";
     boss.Hit_Player(10000000, HitWay::Plain, false, false);
     EXPECT_TRUE(GameManager::isStop);
+
+    GameManager::isStop = false;
+    GameManager::stage = FirstBossStage - 1;
+    Ready(K::GolemBoss, 0).Hit_Player(10000000, HitWay::Plain, false, false);
+    EXPECT_FALSE(GameManager::isStop) << "a story stage's boss leaves the end to the director";
 }
 
 TEST_F(EnemyIntakeTest, EachBlowHasItsReaction) {
@@ -337,7 +343,7 @@ TEST_F(EnemyIntakeTest, EachBlowHasItsReaction) {
         bool pushedAway;
     };
     const Case cases[] = {
-        {HitWay::Plain, Anim::Hurt, true, true},       {HitWay::Heavy, Anim::Hurt, true, true},
+        {HitWay::Plain, Anim::Hurt, true, false},      {HitWay::Heavy, Anim::Hurt, true, true},
         {HitWay::Launch, Anim::Airborne, true, false}, {HitWay::KnockDown, Anim::Fall, true, true},
         {HitWay::KnockBack, Anim::Idle, false, true},
     };
