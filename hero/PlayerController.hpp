@@ -13,6 +13,7 @@
 namespace bg {
 
 class AudioController;
+class ClippedSprite;
 class GhostTrail;
 class IconSkillController;
 class RigidBody2D;
@@ -168,6 +169,16 @@ public:
     /// The ghost trail is wanted.
     bool isGhost = false;
 
+    // --- damage taken ----------------------------------------------------------------------------------------------
+    /// The health bar: its clip rectangle's x falls by the share of the maximum health lost.
+    Ref<ClippedSprite> clipHealth;
+    /// The floating damage number (with a TextmeshBlood) and the blood splash.
+    TemplateRef blood;
+    TemplateRef bloodForce;
+    /// The zodiac shield is up and takes the hits, down to healthShield.
+    bool isShield = false;
+    float healthShield = 0;
+
     // --- lifecycle -------------------------------------------------------------------------------------------------
     /// The set-up: once, when the hero is created.
     void Awake() override;
@@ -245,6 +256,8 @@ public:
     // --- damage taken (PlayerDamage.cpp) ---------------------------------------------------------------------------
     /// The hero's one damage entry; `_Enemy` is the attacker, or null for damage without one (burns, reflections).
     void getHit_Enemy(int damage, SceneObject* _Enemy);
+    /// The zodiac shield's end: on its timer, or at once when a hit breaks it.
+    void EndShield();
 
 private:
     /// Shows or hides a part that may be unset.
@@ -281,6 +294,16 @@ private:
     std::string_view FirstAttack() const;
     /// The animation of combo step n; empty where the weapon's combo has no such step.
     std::string_view ComboStep(int n) const;
+
+    // Damage taken parts.
+    int AdjustedDamage(int damage) const;
+    void KnockDown();
+    void ShowDamage(int damage);
+    void Die();
+    /// Back to the base speed and attack speeds when the hero dies.
+    void ClearStatusesOnDeath();
+    /// The level director ends the level in a loss.
+    void LoseLevel();
 
     Ref<GhostTrail> ghostTrail_;
     /// The entry whose animation completed last.
