@@ -16,6 +16,7 @@ void RegisterContent() {
     RegisterEnemies();
     RegisterWidgets();
     RegisterHero();
+    RegisterHeroStatusEffects();
     RegisterYard();
 }
 

@@ -9,6 +9,7 @@ void RegisterEnemies();
 void RegisterSoundPlayer();
 void RegisterWidgets();
 void RegisterHero();
+void RegisterHeroStatusEffects();
 void RegisterYard();
 
 } // namespace bg
