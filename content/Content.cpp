@@ -17,6 +17,7 @@ void RegisterContent() {
     RegisterWidgets();
     RegisterHero();
     RegisterHeroStatusEffects();
+    RegisterBullets();
     RegisterYard();
 }
 

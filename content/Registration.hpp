@@ -10,6 +10,7 @@ void RegisterSoundPlayer();
 void RegisterWidgets();
 void RegisterHero();
 void RegisterHeroStatusEffects();
+void RegisterBullets();
 void RegisterYard();
 
 } // namespace bg
