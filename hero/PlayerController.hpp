@@ -13,6 +13,7 @@
 namespace bg {
 
 class AudioController;
+class ClippedSprite;
 class GhostTrail;
 class IconSkillController;
 class RigidBody2D;
@@ -169,6 +170,16 @@ public:
     /// The ghost trail is wanted.
     bool isGhost = false;
 
+    // --- damage taken ----------------------------------------------------------------------------------------------
+    /// The health bar: its clip rectangle's x falls by the share of the maximum health lost.
+    Ref<ClippedSprite> clipHealth;
+    /// The floating damage number (with a TextmeshBlood) and the blood splash.
+    TemplateRef blood;
+    TemplateRef bloodForce;
+    /// The zodiac shield is up and takes the hits, down to healthShield.
+    bool isShield = false;
+    float healthShield = 0;
+
     // --- lifecycle -------------------------------------------------------------------------------------------------
     /// The set-up: once, when the hero is created.
     void Awake() override;
@@ -246,6 +257,8 @@ public:
     // --- damage taken (PlayerDamage.cpp) ---------------------------------------------------------------------------
     /// The hero's one damage entry; `_Enemy` is the attacker, or null for damage without one (burns, reflections).
     void getHit_Enemy(int damage, SceneObject* _Enemy);
+    /// The zodiac shield's end: on its timer, or at once when a hit breaks it.
+    void EndShield();
 
     // --- status effects (PlayerStatus.cpp) ------------------------------------------------------------------------
     /// The enemies' burn runs; ticks it has dealt; ticks the boss's fire field has dealt in this life.
@@ -317,6 +330,14 @@ private:
     /// A stun or slow duration, shortened by whole seconds of the resist talent's part.
     static float ResistedSeconds(float seconds, int resistTalent);
     void SetSkeletonTimeScale(int child, float scale);
+
+    // Damage taken parts.
+    int AdjustedDamage(int damage) const;
+    void KnockDown();
+    void ShowDamage(int damage);
+    void Die();
+    /// The level director ends the level in a loss.
+    void LoseLevel();
 
     Ref<GhostTrail> ghostTrail_;
     /// The entry whose animation completed last.

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace bg {
 namespace {
 
@@ -31,6 +33,12 @@ protected:
             count += child->GetObject().TemplateName() == burnEffectResource ? 1 : 0;
         return count;
     }
+    /// The health lost is `ticks` burn ticks of `tick`, each spread by the damage intake's random share.
+    static void ExpectBurnt(const PlayerController& hero, float health, float tick, int ticks) {
+        const float lost = health - hero.HealthMaxPlayer;
+        EXPECT_GE(lost, static_cast<float>(ticks) * std::floor(tick * spreadMin)) << "health " << hero.HealthMaxPlayer;
+        EXPECT_LE(lost, static_cast<float>(ticks) * tick * spreadMax) << "health " << hero.HealthMaxPlayer;
+    }
     static float HeadTimeScale(PlayerController& hero) {
         return hero.skeletonAnimationHead->GetAnimationState().TimeScale();
     }
@@ -51,12 +59,12 @@ TEST_P(BurnTest, TicksAShareOfMaximumHealthLessTheResistThenEnds) {
     hero.Fire();
     EXPECT_TRUE(hero.isFire);
     EXPECT_TRUE(hero.effFire);
-    EXPECT_FLOAT_EQ(hero.HealthMaxPlayer, 400 - c.tick) << "the first tick is at once";
+    ExpectBurnt(hero, 400, c.tick, 1); // the first tick is at once
     harness.StepSeconds(burnTickSeconds + Margin);
     hero.Fire();
     EXPECT_EQ(hero.countFire, 2) << "a burn is never refreshed";
     harness.StepSeconds(burnTickSeconds * burnTicks);
-    EXPECT_FLOAT_EQ(hero.HealthMaxPlayer, 400 - c.tick * burnTicks);
+    ExpectBurnt(hero, 400, c.tick, burnTicks);
     EXPECT_FALSE(hero.isFire);
     EXPECT_FALSE(hero.effFire);
 }
@@ -82,12 +90,12 @@ TEST_F(PlayerStatusTest, FireFieldCountsItsTicksOverTheLifeAndKeepsOneVisual) {
     hero.FireBurn();
     harness.StepSeconds(fieldBurnTickSeconds * fieldBurnTicks + Margin);
     const float tick = 500 / fieldBurnDivisor;
-    EXPECT_FLOAT_EQ(hero.HealthMaxPlayer, 500 - tick * fieldBurnTicks);
+    ExpectBurnt(hero, 500, tick, fieldBurnTicks);
     EXPECT_FALSE(hero.effFire) << "the last tick ends the burn";
     for (int period = 1; period <= 2; ++period) {
         hero.FireBurn();
         harness.StepSeconds(fieldBurnTickSeconds * 3);
-        EXPECT_FLOAT_EQ(hero.HealthMaxPlayer, 500 - tick * (fieldBurnTicks + period)) << "one tick per period";
+        ExpectBurnt(hero, 500, tick, fieldBurnTicks + period); // one tick per period
         EXPECT_FALSE(hero.effFire) << "nothing lingers";
         EXPECT_EQ(Burning(hero), 0);
     }
