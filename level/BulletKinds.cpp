@@ -1,6 +1,7 @@
 #include "level/BulletKinds.hpp"
 
 #include "enemies/EnemyController.hpp"
+#include "hero/HeroItems.hpp"
 #include "level/BulletController.hpp"
 #include "level/BulletTuning.hpp"
 
@@ -31,16 +32,16 @@ constexpr BulletKind EnemyShot(int type, float life, HeroContact hero, bool goes
 
 constexpr std::array<BulletKind, K::Count> MakeKinds() {
     std::array<BulletKind, K::Count> kinds{
-        Gun(0, ShotLife, E::Single, HitWay::Plain),
-        Gun(1, ShotLife, E::Single, HitWay::Plain),
-        Gun(2, ShotLife, E::Single, HitWay::Heavy),
-        Gun(3, ShortLife, E::Single, HitWay::Plain),
-        Gun(4, ShotLife, E::Pierce, HitWay::Plain),
-        Gun(5, ShotLife, E::Single, HitWay::Heavy),
-        Gun(6, ShotLife, E::Single, HitWay::Plain),
-        Gun(7, ShotLife, E::Pierce, HitWay::Plain),
-        Gun(8, ShortLife, E::Single, HitWay::Heavy),
-        Gun(9, ShotLife, E::Single, HitWay::KnockBack),
+        Gun(HeroItems::pistolGunId, ShotLife, E::Single, HitWay::Plain),
+        Gun(HeroItems::machineGunId, ShotLife, E::Single, HitWay::Plain),
+        Gun(HeroItems::secondBulletGunId, ShotLife, E::Single, HitWay::Heavy),
+        Gun(HeroItems::shotgunGunId, ShortLife, E::Single, HitWay::Plain),
+        Gun(HeroItems::laserGunId, ShotLife, E::Pierce, HitWay::Plain),
+        Gun(HeroItems::chargeGunId, ShotLife, E::Single, HitWay::Heavy),
+        Gun(HeroItems::musicGunId, ShotLife, E::Single, HitWay::Plain),
+        Gun(HeroItems::electricGunId, ShotLife, E::Pierce, HitWay::Plain),
+        Gun(HeroItems::closeGunId, ShortLife, E::Single, HitWay::Heavy),
+        Gun(HeroItems::pushGunId, ShotLife, E::Single, HitWay::KnockBack),
         // The note floats through the crowd.
         HeroShot(K::MusicNote, WaveLife, E::Pierce, HitWay::Plain, true, S::Field),
         HeroShot(K::ChargedShot1, ShotLife, E::Single, HitWay::Heavy, true, S::Field),
