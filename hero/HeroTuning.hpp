@@ -31,11 +31,12 @@ inline constexpr float shockSpeed = 0;
 /// over slowSpeedDivisor.
 inline constexpr float slowAnimationDivisor = 2;
 inline constexpr float slowSpeedDivisor = 2;
-/// The defence talents that resist each effect.
-inline constexpr int burnResistTalent = 5;
+/// The defence talents that resist each effect. The defence tree's slots: 0 regeneration, 1 dodge, 2 health,
+/// 3 speed, 4 damage cut, 5 reflection, 6 to 9 these resistances, 10 the endless coins' bonus.
 inline constexpr int shockResistTalent = 6;
 inline constexpr int fieldBurnResistTalent = 7;
 inline constexpr int slowResistTalent = 8;
+inline constexpr int burnResistTalent = 9;
 inline constexpr std::string_view burnEffectResource = "hero/burning";
 inline constexpr std::string_view shockEffectResource = "hero/shocked";
 inline constexpr std::string_view slowEffectResource = "hero/slowed";
