@@ -36,8 +36,9 @@ inline constexpr int CoinStageStep = 10;
 /// The pet that brings in more coins, and how much more: a part of the coins, this divisor.
 inline constexpr int CoinPetId = 0;
 inline constexpr int CoinPetDivisor = 3;
-/// The defence talent that adds a percentage to the coins of endless enemies.
-inline constexpr int CoinTalentSlot = 4;
+/// The defence talent that adds a percentage to the coins of endless enemies (the defence slots are listed with the
+/// hero's resistances).
+inline constexpr int CoinTalentSlot = 10;
 /// A talent at this level or below is not learnt and gives nothing.
 inline constexpr int UnlearnedTalentLevel = 0;
 inline constexpr int PercentDivisor = 100;

@@ -13,6 +13,37 @@ namespace bg::HeroTuning {
 /// Divisor of every percent share in the hero's formulas.
 inline constexpr int percentScale = 100;
 
+// --- status effects ------------------------------------------------------------------------------------------------
+/// The enemies' burn: each tick takes the maximum health over this divisor, burnTicks times, burnTickSeconds apart.
+inline constexpr float burnDivisor = 40;
+inline constexpr int burnTicks = 5;
+inline constexpr float burnTickSeconds = 1;
+/// The boss's fire field: its own share, tick count and interval.
+inline constexpr float fieldBurnDivisor = 50;
+inline constexpr int fieldBurnTicks = 6;
+inline constexpr float fieldBurnTickSeconds = 0.5f;
+inline constexpr float shockSeconds = 4;
+inline constexpr float slowSeconds = 5;
+/// Shocked, the hero stands frozen.
+inline constexpr float shockTimeScale = 0;
+inline constexpr float shockSpeed = 0;
+/// Slowed, the animations run at the attack speed over slowAnimationDivisor and the hero runs at its base speed
+/// over slowSpeedDivisor.
+inline constexpr float slowAnimationDivisor = 2;
+inline constexpr float slowSpeedDivisor = 2;
+/// The defence talents that resist each effect. The defence tree's slots: 0 regeneration, 1 dodge, 2 health,
+/// 3 speed, 4 damage cut, 5 reflection, 6 to 9 these resistances, 10 the endless coins' bonus.
+inline constexpr int shockResistTalent = 6;
+inline constexpr int fieldBurnResistTalent = 7;
+inline constexpr int slowResistTalent = 8;
+inline constexpr int burnResistTalent = 9;
+inline constexpr std::string_view burnEffectResource = "hero/burning";
+inline constexpr std::string_view shockEffectResource = "hero/shocked";
+inline constexpr std::string_view slowEffectResource = "hero/slowed";
+inline constexpr Vector3 burnEffectAt{0, 0.9f, -0.05f};
+inline constexpr Vector3 shockEffectAt{0, 1.9f, -0.05f};
+inline constexpr Vector3 slowEffectAt{0, 0.15f, -0.05f};
+
 // --- defaults of a new hero ----------------------------------------------------------------------------------------
 /// The ids a hero holds until its set-up copies the equipped ones.
 inline constexpr int defaultItemId = 0;

@@ -35,7 +35,7 @@ enum class StrikeStep : std::uint8_t;
 /// The code spreads over files by topic: PlayerSetup.cpp (set-up), PlayerActions.cpp (flags, facing, the melee
 /// and gun swap, callbacks), PlayerInput.cpp (controls), PlayerFrame.cpp (frame step and animation ends),
 /// PlayerPickups.cpp (drops), PlayerStrikes.cpp (what keyframes do), PlayerHits.cpp (hits on enemies), PlayerGun.cpp
-/// (ammunition and the held guns) and PlayerDamage.cpp (damage taken).
+/// (ammunition and the held guns), PlayerDamage.cpp (damage taken) and PlayerStatus.cpp (burning, shock and slow).
 class PlayerController final : public Component {
 public:
     // --- set on the hero template, or by the scene that places the hero --------------------------------------------
@@ -285,6 +285,32 @@ public:
     /// The zodiac shield's end: on its timer, or at once when a hit breaks it.
     void EndShield();
 
+    // --- status effects (PlayerStatus.cpp) ------------------------------------------------------------------------
+    /// The enemies' burn runs; ticks it has dealt; ticks the boss's fire field has dealt in this life.
+    bool isFire = false;
+    int countFire = 0;
+    int countF = 0;
+    bool isSlow = false;
+    /// The visuals of burning, shock and slow, attached to the hero. Each handle is cleared when its visual is
+    /// destroyed, so an empty handle always means no visual.
+    Ref<SceneObject> effFire;
+    Ref<SceneObject> effSock;
+    Ref<SceneObject> effSlow;
+
+    void Fire();
+    void Firerun();
+    void FireBurn();
+    void FireBurnRun();
+    void End();
+    void Sock();
+    void EndSock();
+    void Slow();
+    void EndSlow();
+    /// At death: the shock and slow visuals go and the speeds are restored.
+    void CheckEndDead();
+    /// Puts the current attack speeds back on the two weapon skeletons.
+    void SetCrrAttackSpeedafterEff();
+
 private:
     /// Shows or hides a part that may be unset.
     static void Show(const Ref<SceneObject>& part, bool on);
@@ -335,13 +361,20 @@ private:
     bool InFront(float x) const;
     bool Behind(float x) const;
 
+    // Status effect parts.
+    Ref<SceneObject> AttachEffect(std::string_view resource, Vector3 at);
+    static void DropEffect(Ref<SceneObject>& effect);
+    /// One burn tick of a share of the maximum health, less the resist talent's part.
+    void BurnTick(float divisor, int resistTalent);
+    /// A stun or slow duration, shortened by whole seconds of the resist talent's part.
+    static float ResistedSeconds(float seconds, int resistTalent);
+    void SetSkeletonTimeScale(int child, float scale);
+
     // Damage taken parts.
     int AdjustedDamage(int damage) const;
     void KnockDown();
     void ShowDamage(int damage);
     void Die();
-    /// Back to the base speed and attack speeds when the hero dies.
-    void ClearStatusesOnDeath();
     /// The level director ends the level in a loss.
     void LoseLevel();
 

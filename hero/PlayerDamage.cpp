@@ -115,20 +115,10 @@ void PlayerController::ShowDamage(int damage) {
 
 void PlayerController::Die() {
     isDeath = true;
-    ClearStatusesOnDeath();
+    CheckEndDead();
     SetAnim(HeroAnimations::AnimDown, false);
     if (HeroItems::IsSpecialWeapon(idWp)) Show(special, false);
     LoseLevel();
-}
-
-void PlayerController::ClearStatusesOnDeath() {
-    speed = currentSpeed;
-    if (playerchild[0])
-        if (auto* melee = playerchild[0]->GetComponent<SkeletonAnimation>())
-            melee->GetAnimationState().SetTimeScale(atkSpeedWp);
-    if (playerchild[1])
-        if (auto* gun = playerchild[1]->GetComponent<SkeletonAnimation>())
-            gun->GetAnimationState().SetTimeScale(atkSpeedGun);
 }
 
 void PlayerController::LoseLevel() {
