@@ -4,6 +4,7 @@
 namespace bg {
 
 void RegisterLevelFeedback();
+void RegisterHitContent();
 void RegisterSandbox();
 void RegisterEnemies();
 void RegisterSoundPlayer();

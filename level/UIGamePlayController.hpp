@@ -13,6 +13,8 @@ public:
 
     /// The first-play tutorial is over: the player may move.
     void StartInstanceStage1();
+    /// The run is won: play stops.
+    void Win();
 };
 
 } // namespace bg
