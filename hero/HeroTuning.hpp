@@ -177,6 +177,27 @@ inline constexpr float pickupTextMinY = 1.6f;
 inline constexpr float pickupTextMaxY = 2.1f;
 inline constexpr float pickupTextZ = -0.5f;
 
+// --- keyframe strikes ----------------------------------------------------------------------------------------------
+/// The weapon tree's slot that strengthens the skills' extra strikes: its value is a percent of the melee damage.
+inline constexpr int skillHitTalent = 2;
+inline constexpr float talentDamageScale = 100;
+/// The air strike's push: down, hard enough to be felt over one physics step, on a body that falls faster.
+inline constexpr float airGravity = 4;
+inline constexpr Vector2 airPushDirection{0, 1};
+inline constexpr float airPushForce = 40;
+/// The blink jumps this far along the facing, within the level.
+inline constexpr float blinkDistance = 3;
+inline constexpr float blinkMinX = levelMinX;
+inline constexpr float blinkMaxX = levelMaxX;
+
+// --- hits on enemies -----------------------------------------------------------------------------------------------
+/// The hero-relative push leaves an enemy this far from the hero; the step push moves it this much further on.
+inline constexpr float pushFromHero = 2.5f;
+inline constexpr float pushStep = 1.2f;
+inline constexpr float pushTime = 0.25f;
+/// DayEnemy's type that pushes relative to the hero; every other type steps.
+inline constexpr int pushFromHeroType = 0;
+
 // --- damage taken --------------------------------------------------------------------------------------------------
 /// Every hit lands between 90% and 110% of its raw damage.
 inline constexpr float spreadMin = 0.9f;
