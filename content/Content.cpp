@@ -17,6 +17,7 @@ void RegisterContent() {
     RegisterWidgets();
     RegisterHero();
     RegisterYard();
+    RegisterLevel();
 }
 
 } // namespace bg
