@@ -16,6 +16,8 @@ void RegisterContent() {
     RegisterEnemies();
     RegisterWidgets();
     RegisterHero();
+    RegisterHeroStatusEffects();
+    RegisterBullets();
     RegisterYard();
     RegisterLevel();
 }

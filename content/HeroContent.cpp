@@ -16,6 +16,7 @@
 #include "platform/object/World.hpp"
 #include "platform/physics/BoxCollider2D.hpp"
 #include "platform/physics/RigidBody2D.hpp"
+#include "platform/render/ClippedSprite.hpp"
 #include "platform/render/GhostTrail.hpp"
 #include "platform/render/SkeletonRenderer.hpp"
 #include "platform/render/SpriteRenderer.hpp"
@@ -54,6 +55,16 @@ constexpr Vector2 LongSwordSize{1.8f, 0.16f};
 constexpr Color SoulColor{0.6f, 0.8f, 1.0f, 0.6f};
 constexpr Vector2 SoulSize{0.5f, 1.4f};
 constexpr Vector3 SoulAt{-0.9f, 1.2f, 0};
+
+/// Under the head texts: the health left, over a dark back.
+constexpr Vector3 HealthBarAt{0, 2.3f, 0};
+constexpr Vector2 HealthBarSize{0.9f, 0.09f};
+constexpr Color HealthBarColor = Color::Hex(0x2ecc71);
+constexpr Color HealthBackColor{0, 0, 0, 0.5f};
+constexpr Color SplashColor{0.75f, 0.05f, 0.05f, 0.8f};
+constexpr Vector2 SplashSize{0.5f, 0.18f};
+constexpr Color MissColor{0.9f, 0.95f, 1.0f, 0.7f};
+constexpr Vector2 MissSize{0.6f, 0.6f};
 
 constexpr Color ChargeColor{0.35f, 0.75f, 1.0f, 0.8f};
 constexpr Vector2 ChargeSize{0.45f, 0.45f};
@@ -162,6 +173,8 @@ void BuildHero(SceneObject& root) {
     hero.effRockMan = Templates::Find(ChargeEffectTemplate);
     hero.tmC = Templates::Find(FeedbackTemplates::CoinText);
     hero.tmG = Templates::Find(FeedbackTemplates::GemText);
+    hero.blood = Templates::Find(FeedbackTemplates::Blood);
+    hero.bloodForce = Templates::Find(BloodSplashTemplate);
 
     SceneObject& shadow = Part(root, HeroParts::Shadow, {});
     AddSprite(shadow, Shape::Circle, ShadowSize, ShadowColor, "Default");
@@ -171,6 +184,15 @@ void BuildHero(SceneObject& root) {
     SceneObject& ammunition = Part(root, HeroParts::Ammunition, AmmunitionTextAt, false);
     hero.textMeshBullet = AddText(ammunition, HeadTextSize, AmmunitionColor);
     hero.systemBullet = ammunition;
+    SceneObject& bar = Part(root, HeroParts::HealthBar, HealthBarAt);
+    AddSprite(bar, Shape::Rect, HealthBarSize, HealthBackColor, EffectsLayer);
+    auto& fill = Part(bar, "fill", {}).AddComponent<ClippedSprite>();
+    fill.shape = Shape::Rect;
+    fill.size = HealthBarSize;
+    fill.SetColor(HealthBarColor);
+    fill.SetSortingLayer(EffectsLayer);
+    fill.SetSortingOrder(1);
+    hero.clipHealth = fill;
 
     SceneObject& attack = Part(root, HeroParts::AttackBoost, BoostAt, false);
     AddSprite(attack, Shape::Circle, BoostSize, AttackBoostColor, CharactersLayer).SetSortingOrder(-1);
@@ -207,6 +229,10 @@ void RegisterHero() {
     Templates::Register(std::string(ChargeEffectTemplate), [](SceneObject& root) {
         AddSprite(root, Shape::Circle, ChargeSize, ChargeColor, EffectsLayer);
     });
+    Templates::Register(std::string(BloodSplashTemplate),
+                        [](SceneObject& root) { AddSprite(root, Shape::Rect, SplashSize, SplashColor, EffectsLayer); });
+    Templates::Register(std::string(HeroTuning::missEffect),
+                        [](SceneObject& root) { AddSprite(root, Shape::Circle, MissSize, MissColor, EffectsLayer); });
     Templates::Register(std::string(HeroTuning::tutorialHandResource), BuildTutorialHand);
     Templates::Register(std::string(HeroTemplate), BuildHero);
 }

@@ -10,6 +10,8 @@ void RegisterEnemies();
 void RegisterSoundPlayer();
 void RegisterWidgets();
 void RegisterHero();
+void RegisterHeroStatusEffects();
+void RegisterBullets();
 void RegisterYard();
 
 } // namespace bg

@@ -13,6 +13,36 @@ namespace bg::HeroTuning {
 /// Divisor of every percent share in the hero's formulas.
 inline constexpr int percentScale = 100;
 
+// --- status effects ------------------------------------------------------------------------------------------------
+/// The enemies' burn: each tick takes the maximum health over this divisor, burnTicks times, burnTickSeconds apart.
+inline constexpr float burnDivisor = 40;
+inline constexpr int burnTicks = 5;
+inline constexpr float burnTickSeconds = 1;
+/// The boss's fire field: its own share, tick count and interval.
+inline constexpr float fieldBurnDivisor = 50;
+inline constexpr int fieldBurnTicks = 6;
+inline constexpr float fieldBurnTickSeconds = 0.5f;
+inline constexpr float shockSeconds = 4;
+inline constexpr float slowSeconds = 5;
+/// Shocked, the hero stands frozen.
+inline constexpr float shockTimeScale = 0;
+inline constexpr float shockSpeed = 0;
+/// Slowed, the animations run at the attack speed over slowAnimationDivisor and the hero runs at its base speed
+/// over slowSpeedDivisor.
+inline constexpr float slowAnimationDivisor = 2;
+inline constexpr float slowSpeedDivisor = 2;
+/// The defence talents that resist each effect.
+inline constexpr int burnResistTalent = 5;
+inline constexpr int shockResistTalent = 6;
+inline constexpr int fieldBurnResistTalent = 7;
+inline constexpr int slowResistTalent = 8;
+inline constexpr std::string_view burnEffectResource = "hero/burning";
+inline constexpr std::string_view shockEffectResource = "hero/shocked";
+inline constexpr std::string_view slowEffectResource = "hero/slowed";
+inline constexpr Vector3 burnEffectAt{0, 0.9f, -0.05f};
+inline constexpr Vector3 shockEffectAt{0, 1.9f, -0.05f};
+inline constexpr Vector3 slowEffectAt{0, 0.15f, -0.05f};
+
 // --- defaults of a new hero ----------------------------------------------------------------------------------------
 /// The ids a hero holds until its set-up copies the equipped ones.
 inline constexpr int defaultItemId = 0;
@@ -145,5 +175,48 @@ inline constexpr float pickupTextMaxX = 0.4f;
 inline constexpr float pickupTextMinY = 1.6f;
 inline constexpr float pickupTextMaxY = 2.1f;
 inline constexpr float pickupTextZ = -0.5f;
+
+// --- damage taken --------------------------------------------------------------------------------------------------
+/// Every hit lands between 90% and 110% of its raw damage.
+inline constexpr float spreadMin = 0.9f;
+inline constexpr float spreadMax = 1.1f;
+/// Divisor of the weapon tree's extra-damage-taken share.
+inline constexpr float takenScale = 100;
+/// Chance rolls draw from [0, rollTop).
+inline constexpr int rollTop = 100;
+/// The defence boost halves what gets through.
+inline constexpr int defBuffDivisor = 2;
+inline constexpr float shieldFloor = 0;
+/// The rage talent wakes below a third of the maximum health.
+inline constexpr float rageDivisor = 3;
+/// A roll above this knocks the hero down, for knockTime seconds at most.
+inline constexpr int knockChance = 85;
+inline constexpr float knockTime = 1.2f;
+inline constexpr float healthFloor = 0;
+/// The health bar's clip rectangle: its y, and its width and height.
+inline constexpr float barY = 0;
+inline constexpr float barExtent = 1;
+inline constexpr std::string_view missEffect = "hero/miss";
+/// The dodge effect and the blood splash last this long.
+inline constexpr float hitEffectSeconds = 0.6f;
+/// Where the damage number and the dodge effect appear, and the blood splash, around the hero's feet.
+inline constexpr float numberMinX = -0.4f;
+inline constexpr float numberMaxX = 0.4f;
+inline constexpr float numberMinY = 1.5f;
+inline constexpr float numberMaxY = 2.0f;
+inline constexpr float numberZ = -0.5f;
+inline constexpr float splashMinX = -0.2f;
+inline constexpr float splashMaxX = 0.2f;
+inline constexpr float splashMinY = 0.8f;
+inline constexpr float splashMaxY = 1.2f;
+inline constexpr float splashZ = -0.2f;
+/// The splash lands turned by a whole number of degrees below this.
+inline constexpr int splashSpinTop = 360;
+/// Talent slots of damage taken: the weapon tree's extra damage taken, the defence tree's cut and reflection, and
+/// the gun tree's rage.
+inline constexpr int damageTakenTalent = 1;
+inline constexpr int damageCutTalent = 4;
+inline constexpr int reflectTalent = 5;
+inline constexpr int rageTalent = 3;
 
 } // namespace bg::HeroTuning

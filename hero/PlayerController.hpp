@@ -13,6 +13,7 @@
 namespace bg {
 
 class AudioController;
+class ClippedSprite;
 class GhostTrail;
 class IconSkillController;
 class RigidBody2D;
@@ -28,7 +29,8 @@ class UIGamePlayController;
 ///
 /// The code spreads over files by topic: PlayerSetup.cpp (set-up), PlayerActions.cpp (flags, facing, the melee
 /// and gun swap, callbacks), PlayerInput.cpp (controls), PlayerFrame.cpp (frame step and animation ends),
-/// PlayerPickups.cpp (drops), PlayerGun.cpp (ammunition and the held guns) and PlayerDamage.cpp (damage taken).
+/// PlayerPickups.cpp (drops), PlayerGun.cpp (ammunition and the held guns), PlayerDamage.cpp (damage taken) and
+/// PlayerStatus.cpp (burning, shock and slow).
 class PlayerController final : public Component {
 public:
     // --- set on the hero template, or by the scene that places the hero --------------------------------------------
@@ -168,6 +170,16 @@ public:
     /// The ghost trail is wanted.
     bool isGhost = false;
 
+    // --- damage taken ----------------------------------------------------------------------------------------------
+    /// The health bar: its clip rectangle's x falls by the share of the maximum health lost.
+    Ref<ClippedSprite> clipHealth;
+    /// The floating damage number (with a TextmeshBlood) and the blood splash.
+    TemplateRef blood;
+    TemplateRef bloodForce;
+    /// The zodiac shield is up and takes the hits, down to healthShield.
+    bool isShield = false;
+    float healthShield = 0;
+
     // --- lifecycle -------------------------------------------------------------------------------------------------
     /// The set-up: once, when the hero is created.
     void Awake() override;
@@ -245,6 +257,34 @@ public:
     // --- damage taken (PlayerDamage.cpp) ---------------------------------------------------------------------------
     /// The hero's one damage entry; `_Enemy` is the attacker, or null for damage without one (burns, reflections).
     void getHit_Enemy(int damage, SceneObject* _Enemy);
+    /// The zodiac shield's end: on its timer, or at once when a hit breaks it.
+    void EndShield();
+
+    // --- status effects (PlayerStatus.cpp) ------------------------------------------------------------------------
+    /// The enemies' burn runs; ticks it has dealt; ticks the boss's fire field has dealt in this life.
+    bool isFire = false;
+    int countFire = 0;
+    int countF = 0;
+    bool isSlow = false;
+    /// The visuals of burning, shock and slow, attached to the hero. Each handle is cleared when its visual is
+    /// destroyed, so an empty handle always means no visual.
+    Ref<SceneObject> effFire;
+    Ref<SceneObject> effSock;
+    Ref<SceneObject> effSlow;
+
+    void Fire();
+    void Firerun();
+    void FireBurn();
+    void FireBurnRun();
+    void End();
+    void Sock();
+    void EndSock();
+    void Slow();
+    void EndSlow();
+    /// At death: the shock and slow visuals go and the speeds are restored.
+    void CheckEndDead();
+    /// Puts the current attack speeds back on the two weapon skeletons.
+    void SetCrrAttackSpeedafterEff();
 
 private:
     /// Shows or hides a part that may be unset.
@@ -281,6 +321,23 @@ private:
     std::string_view FirstAttack() const;
     /// The animation of combo step n; empty where the weapon's combo has no such step.
     std::string_view ComboStep(int n) const;
+
+    // Status effect parts.
+    Ref<SceneObject> AttachEffect(std::string_view resource, Vector3 at);
+    static void DropEffect(Ref<SceneObject>& effect);
+    /// One burn tick of a share of the maximum health, less the resist talent's part.
+    void BurnTick(float divisor, int resistTalent);
+    /// A stun or slow duration, shortened by whole seconds of the resist talent's part.
+    static float ResistedSeconds(float seconds, int resistTalent);
+    void SetSkeletonTimeScale(int child, float scale);
+
+    // Damage taken parts.
+    int AdjustedDamage(int damage) const;
+    void KnockDown();
+    void ShowDamage(int damage);
+    void Die();
+    /// The level director ends the level in a loss.
+    void LoseLevel();
 
     Ref<GhostTrail> ghostTrail_;
     /// The entry whose animation completed last.

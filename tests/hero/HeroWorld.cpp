@@ -1,7 +1,10 @@
 #include "tests/hero/HeroWorld.hpp"
 
 #include "content/HeroContent.hpp"
+#include "core/EnemyKinds.hpp"
+#include "core/GameManager.hpp"
 #include "core/SceneNames.hpp"
+#include "enemies/EnemyController.hpp"
 #include "hero/HeroAnimations.hpp"
 #include "platform/assets/Templates.hpp"
 #include "platform/physics/BoxCollider2D.hpp"
@@ -14,6 +17,8 @@ namespace bg::test {
 namespace {
 /// Long enough for a hero placed just above the ground to land and stand.
 constexpr int SettleFrames = 20;
+/// Long enough for an enemy's appearing animation and its spawn shield to end.
+constexpr int AppearFrames = 120;
 } // namespace
 
 PlayerController& HeroTest::LoadYard() {
@@ -67,6 +72,17 @@ bool HeroTest::StepUntilPlaying(std::string_view name, float seconds) {
     for (int i = 0; i < frames && Playing() != name; ++i)
         harness.Step();
     return Playing() == name;
+}
+
+EnemyController& HeroTest::PlaceEnemy(float dx) {
+    const Vector3 at = Hero().GetTransform().Position() + Vector3{dx, 0, 0};
+    SceneObject& object = Instantiate(EnemyKinds::TemplateName(EnemyKinds::FootSoldier), at);
+    GameManager::AllEnemy.Add(object);
+    auto& enemy = *object.GetComponent<EnemyController>();
+    harness.Step();
+    for (int i = 0; i < AppearFrames && (enemy.isInstance || enemy.isShield); ++i)
+        harness.Step();
+    return enemy;
 }
 
 } // namespace bg::test
