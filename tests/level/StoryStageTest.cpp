@@ -85,7 +85,7 @@ TEST_F(StoryStageTest, ReplayingAnEarlierStageLeavesTheFurthestStageAlone) {
 TEST_F(StoryStageTest, ALostRunOpensTheLoseDialogAndAWinInTheSameFrameIsIgnored) {
     UIGamePlayController& director = LoadStage(0);
     ASSERT_TRUE(StepUntil([&] { return G::AllEnemy.Count() > 0; }, 10));
-    UIGamePlayController::Current()->Lose();
+    Hero().getHit_Enemy(Deadly, nullptr);
     // The field empties in the frame the hero fell: the run stays lost.
     for (SceneObject& enemy : G::AllEnemy.Walk())
         Destroy(enemy);
