@@ -9,6 +9,7 @@
 #include "platform/render/TextMesh.hpp"
 
 #include <string>
+#include <string_view>
 
 namespace bg {
 
@@ -20,9 +21,16 @@ void Show(TextMesh* mesh, const std::string& text) {
     if (mesh) mesh->text = text;
 }
 
+/// A label and its number.
+std::string Labelled(std::string_view label, int number) {
+    std::string text(label);
+    text += std::to_string(number);
+    return text;
+}
+
 std::string Title(int stage) {
-    if (stage < FirstBossStage) return std::string(StagePrefix) + std::to_string(stage + 1);
-    if (stage < EndlessStage) return std::string(BossPrefix) + std::to_string(stage - FirstBossStage + 1);
+    if (stage < FirstBossStage) return Labelled(StagePrefix, stage + 1);
+    if (stage < EndlessStage) return Labelled(BossPrefix, stage - FirstBossStage + 1);
     return std::string(EndlessLabel);
 }
 
@@ -45,7 +53,7 @@ void SystemWinController::Start() {
         if (SceneObject* replay = btnReplay.Get()) replay->SetActive(false);
         GameManager::totalCoin += coinPVP;
         GameManager::totalGem += gemPVP;
-        Show(textMeshCoin.Get(), "+" + std::to_string(coinPVP));
+        Show(textMeshCoin.Get(), Labelled("+", coinPVP));
     } else {
         int bonus = 0;
         if (crrStage >= 0 && crrStage < StageBonusSlots) {
@@ -55,15 +63,15 @@ void SystemWinController::Start() {
         }
         GameManager::totalCoin += bonus;
         Show(textMeshStage.Get(), Title(crrStage) + " cleared");
-        Show(textMeshCoin.Get(), "Bonus +" + std::to_string(bonus));
-        Show(textMeshCoinDrop.Get(), "Coins picked up " + std::to_string(GameManager::coinDrop));
-        Show(textMeshGemDrop.Get(), "Gems picked up " + std::to_string(GameManager::gemDrop));
+        Show(textMeshCoin.Get(), Labelled("Bonus +", bonus));
+        Show(textMeshCoinDrop.Get(), Labelled("Coins picked up ", GameManager::coinDrop));
+        Show(textMeshGemDrop.Get(), Labelled("Gems picked up ", GameManager::gemDrop));
         // The next stage is offered once it is open.
         const int following = crrStage + 1;
         if (SceneObject* next = btnNext.Get())
             next->SetActive(following < FirstBossStage && following <= GameManager::key_stage);
     }
-    Show(textMeshKill.Get(), "Kills " + std::to_string(countKillE));
+    Show(textMeshKill.Get(), Labelled("Kills ", countKillE));
     SaveGameController::SaveAllGame();
 }
 
@@ -77,9 +85,9 @@ void SystemWinController::OnclickNext() {
 
 void SystemLoseController::Start() {
     Show(textMeshStage.Get(), Title(crrStage) + " lost");
-    Show(textMeshCoinDrop.Get(), "Coins picked up " + std::to_string(GameManager::coinDrop));
-    Show(textMeshGemdrop.Get(), "Gems picked up " + std::to_string(GameManager::gemDrop));
-    Show(textMeshKill.Get(), "Kills " + std::to_string(countKillE));
+    Show(textMeshCoinDrop.Get(), Labelled("Coins picked up ", GameManager::coinDrop));
+    Show(textMeshGemdrop.Get(), Labelled("Gems picked up ", GameManager::gemDrop));
+    Show(textMeshKill.Get(), Labelled("Kills ", countKillE));
     if (GameManager::isArena) {
         if (SceneObject* replay = btnReplay.Get()) replay->SetActive(false);
     }
