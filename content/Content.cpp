@@ -20,6 +20,7 @@ void RegisterContent() {
     RegisterHeroStatusEffects();
     RegisterBullets();
     RegisterYard();
+    RegisterLevel();
 }
 
 } // namespace bg

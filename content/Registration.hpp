@@ -3,6 +3,7 @@
 // The registration step of each content area; RegisterContent runs them all.
 namespace bg {
 
+void RegisterLevel();
 void RegisterLevelFeedback();
 void RegisterHitContent();
 void RegisterSandbox();
