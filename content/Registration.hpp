@@ -3,7 +3,9 @@
 // The registration step of each content area; RegisterContent runs them all.
 namespace bg {
 
+void RegisterLevel();
 void RegisterLevelFeedback();
+void RegisterHitContent();
 void RegisterSandbox();
 void RegisterEnemies();
 void RegisterSoundPlayer();

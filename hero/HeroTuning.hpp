@@ -333,5 +333,11 @@ inline constexpr int damageTakenTalent = 1;
 inline constexpr int damageCutTalent = 4;
 inline constexpr int reflectTalent = 5;
 inline constexpr int rageTalent = 3;
+// --- what the hero's hits bring it ---------------------------------------------------------------------------------
+/// The after-crit state lasts this long after the last critical hit.
+inline constexpr float critStateSeconds = 3;
+/// The share of a blow on a thorned enemy that pricks the hero: numerator over denominator.
+inline constexpr int thornShareNumerator = 1;
+inline constexpr int thornShareDenominator = 10;
 
 } // namespace bg::HeroTuning

@@ -17,6 +17,7 @@ class AudioController;
 class BulletController;
 class CameraFollow;
 class ClippedSprite;
+class ComBoController;
 class GhostTrail;
 class IconSkillController;
 class RigidBody2D;
@@ -354,6 +355,19 @@ public:
     void CheckEndDead();
     /// Puts the current attack speeds back on the two weapon skeletons.
     void SetCrrAttackSpeedafterEff();
+
+    // --- what the hero's hits bring it (PlayerHitRewards.cpp) ------------------------------------------------------
+    /// The combo display of the level.
+    Ref<ComBoController> combo;
+    /// Counts a landed hit on the combo.
+    void InstanceCombo();
+    /// A critical hit starts the after-crit state; EndCrit ends it.
+    void DmgAfterCrit();
+    void EndCrit();
+    /// A kill's reward.
+    void AfterEnemyDie();
+    /// A share of a blow on a thorned enemy comes back to the hero.
+    void ReturnDamage(int damage);
 
 private:
     /// Shows or hides a part that may be unset.

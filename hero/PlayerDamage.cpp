@@ -7,6 +7,7 @@
 #include "hero/HeroItems.hpp"
 #include "hero/HeroRules.hpp"
 #include "level/TextmeshBlood.hpp"
+#include "level/UIGamePlayController.hpp"
 #include "platform/assets/Templates.hpp"
 #include "platform/object/Log.hpp"
 #include "platform/object/Random.hpp"
@@ -123,6 +124,8 @@ void PlayerController::Die() {
 
 void PlayerController::LoseLevel() {
     Log::Info("the hero has fallen: the level is lost");
+    // A scene without a level director (the yard, a test's) has no run to end.
+    if (UIGamePlayController* director = UIGamePlayController::Current()) director->Lose();
 }
 
 void PlayerController::EndShield() {
