@@ -1,5 +1,6 @@
 #include "content/HeroContent.hpp"
 
+#include "content/EnemyProjectiles.hpp"
 #include "content/LevelFeedback.hpp"
 #include "content/Registration.hpp"
 #include "core/GameCounts.hpp"
@@ -175,6 +176,7 @@ void BuildHero(SceneObject& root) {
     hero.tmG = Templates::Find(FeedbackTemplates::GemText);
     hero.blood = Templates::Find(FeedbackTemplates::Blood);
     hero.bloodForce = Templates::Find(BloodSplashTemplate);
+    hero.bigShieldBlock = Templates::Find(BlockShieldTemplate);
 
     SceneObject& shadow = Part(root, HeroParts::Shadow, {});
     AddSprite(shadow, Shape::Circle, ShadowSize, ShadowColor, "Default");

@@ -7,6 +7,7 @@ void RegisterLevelFeedback();
 void RegisterHitContent();
 void RegisterSandbox();
 void RegisterEnemies();
+void RegisterEnemyProjectiles();
 void RegisterSoundPlayer();
 void RegisterWidgets();
 void RegisterHero();
