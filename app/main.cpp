@@ -1,6 +1,12 @@
 #include "content/Content.hpp"
+#include "core/GameCounts.hpp"
 #include "core/GameManager.hpp"
 #include "core/SaveGameController.hpp"
+#include "level/AutoPlayer.hpp"
+#include "level/LevelTuning.hpp"
+#include "level/UIGamePlayController.hpp"
+#include "menus/SystemLoseController.hpp"
+#include "menus/SystemWinController.hpp"
 #include "platform/assets/Registry.hpp"
 #include "platform/assets/Scenes.hpp"
 #include "platform/audio/Audio.hpp"
@@ -17,10 +23,12 @@
 #include "platform/ui/InputSystem.hpp"
 #include "shell/account/AppFaceMgr.hpp"
 
+#include <algorithm>
 #include <charconv>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -29,9 +37,13 @@
 
 namespace {
 
-/// The scene the game starts in: the yard, where the hero can be tried.
-constexpr const char* DefaultScene = "yard";
+/// The scene the game starts in: the story, at the furthest stage the player has opened.
+constexpr std::string_view DefaultScene = bg::LevelTuning::LevelScene;
 constexpr int DefaultHeadlessFrames = 600;
+/// The saved tutorial step at which the first level's tutorial is over.
+constexpr int LevelTutorialDone = 1;
+/// An unattended run gives up on a stage after this many frames (ten minutes of play).
+constexpr int AutoplayFrames = 36000;
 constexpr double WindowFrameSeconds = 1.0 / 60.0;
 
 struct Options {
@@ -41,11 +53,14 @@ struct Options {
     std::optional<std::string> scene;
     std::optional<std::string> dataDir;
     std::optional<std::string> screenshot;
+    /// The story stage to play, counted from 1 as the game shows it.
+    std::optional<int> stage;
+    bool autoplay = false;
 };
 
 void PrintUsage(std::ostream& out) {
-    out << "usage: bladeguard [--headless] [--frames N] [--seed S] [--scene NAME] [--data-dir DIR] "
-           "[--screenshot FILE]\n"
+    out << "usage: bladeguard [--headless] [--frames N] [--seed S] [--scene NAME] [--stage N] [--autoplay] "
+           "[--data-dir DIR] [--screenshot FILE]\n"
            "  --headless         run without a window and print a summary at the end\n"
            "  --frames N         frames to run (headless default "
         << DefaultHeadlessFrames
@@ -53,7 +68,12 @@ void PrintUsage(std::ostream& out) {
            "  --seed S           seed of the game's random stream (default 1)\n"
            "  --scene NAME       scene to start in (default "
         << DefaultScene
-        << ")\n"
+        << ", the story)\n"
+           "  --stage N          story stage to play, 1 to "
+        << bg::StoryStageCount
+        << " (default: the furthest one open)\n"
+           "  --autoplay         a simple bot plays the stage; prints its result in one line and leaves the saved\n"
+           "                     game as it was\n"
            "  --data-dir DIR     folder of the saved game (default $"
         << bg::DataFolder::EnvironmentVariable
         << ", else $XDG_DATA_HOME/bladeguard or ~/.local/share/bladeguard)\n"
@@ -83,8 +103,10 @@ std::optional<Options> ParseArguments(int argc, char** argv) {
         };
         if (arg == "--headless") {
             options.headless = true;
+        } else if (arg == "--autoplay") {
+            options.autoplay = true;
         } else if (arg == "--frames" || arg == "--seed" || arg == "--scene" || arg == "--data-dir" ||
-                   arg == "--screenshot") {
+                   arg == "--screenshot" || arg == "--stage") {
             auto text = value();
             if (!text) {
                 std::cerr << "bladeguard: " << arg << " needs a value\n";
@@ -96,6 +118,14 @@ std::optional<Options> ParseArguments(int argc, char** argv) {
                 options.dataDir = std::string(*text);
             } else if (arg == "--screenshot") {
                 options.screenshot = std::string(*text);
+            } else if (arg == "--stage") {
+                auto stage = ParseNumber<int>(*text);
+                if (!stage || *stage < 1 || *stage > bg::StoryStageCount) {
+                    std::cerr << "bladeguard: --stage needs a story stage from 1 to " << bg::StoryStageCount
+                              << ", not '" << *text << "'\n";
+                    return std::nullopt;
+                }
+                options.stage = *stage;
             } else if (arg == "--frames") {
                 auto frames = ParseNumber<int>(*text);
                 if (!frames || *frames < 0) {
@@ -121,6 +151,10 @@ std::optional<Options> ParseArguments(int argc, char** argv) {
     }
     if (options.scene && !bg::Scenes::Exists(*options.scene)) {
         std::cerr << "bladeguard: unknown scene '" << *options.scene << "'\n";
+        return std::nullopt;
+    }
+    if ((options.stage || options.autoplay) && options.scene && *options.scene != DefaultScene) {
+        std::cerr << "bladeguard: --stage and --autoplay play the " << DefaultScene << " scene\n";
         return std::nullopt;
     }
     return options;
@@ -154,13 +188,16 @@ std::unique_ptr<bg::Window> OpenWindow(const Options& options) {
 
 /// Steps the world frame by frame: in real time in a window until it closes or the frames run out, at the fixed
 /// headless frame time otherwise (and for screenshots, so the same command gives the same picture).
-void RunFrames(bg::World& world, bg::Window* window, const Options& options) {
+/// Stops early once `finished` says so.
+void RunFrames(bg::World& world, bg::Window* window, const Options& options, const std::function<bool()>& finished) {
     const bool realTime = window && !options.screenshot;
-    const int frames = options.frames.value_or(realTime ? -1 : DefaultHeadlessFrames);
+    const int frames = options.frames.value_or(options.autoplay ? AutoplayFrames
+                                               : realTime       ? -1
+                                                                : DefaultHeadlessFrames);
     using Clock = std::chrono::steady_clock;
     auto last = Clock::now();
     for (int frame = 0; frames < 0 || frame < frames; ++frame) {
-        if (window && window->CloseRequested()) break;
+        if ((window && window->CloseRequested()) || finished()) break;
         if (!realTime) {
             world.Step(bg::World::HeadlessFrameSeconds);
             continue;
@@ -187,21 +224,62 @@ private:
     bool open_;
 };
 
+/// All the experience the hero has earned, from the first level on: a run's gain reads across its level-ups.
+long long TotalExperience() {
+    long long total = bg::GameManager::Exp;
+    for (int level = bg::GameManager::StartingPlayerLevel; level < bg::GameManager::levelPlayer; ++level)
+        total += bg::GameManager::ExpMaxlevelPlayer.At(level - 1);
+    return total;
+}
+
+/// The unattended run's result: the stage as the game shows it, how it ended, and what it earned.
+void PrintAutoplay(const bg::UIGamePlayController* director, long long experienceBefore) {
+    const char* outcome = !director             ? "no level"
+                          : director->checkWin  ? "win"
+                          : director->checkLose ? "lose"
+                                                : "unfinished";
+    std::printf("autoplay stage %d: %s, kills %d, coins %d, experience %lld, frames %d\n",
+                director ? director->crrStage + 1 : 0, outcome, director ? director->countKill : 0,
+                bg::GameManager::coinDrop, TotalExperience() - experienceBefore, bg::Time::frameCount);
+}
+
 int Run(const Options& options) {
     bg::Log::SetQuiet(true);
     if (!OpenSavedGame(options)) return 1;
     const bool savedBefore = bg::SettingsStore::Current().HasKey(bg::AppFaceMgr::LocalCopyKey);
     bg::Random::InitState(options.seed);
     auto window = OpenWindow(options);
-    const std::string scene = options.scene.value_or(DefaultScene);
+    const std::string scene = options.scene.value_or(std::string(DefaultScene));
     SoundDevice sound(window != nullptr && !options.screenshot);
     bg::World world;
     world.GetSystem<bg::InputSystem>();
     auto& render = world.GetSystem<bg::RenderSystem>();
-    world.LoadSceneNow(scene);
-    // The save manager outlives every scene; it loads the record when it starts.
+    // The save manager outlives every scene. The saved game is read before the first scene, which plays from it.
     world.CreateObject("SaveGameController").AddComponent<bg::SaveGameController>();
-    RunFrames(world, window.get(), options);
+    bg::SaveGameController::LoadGame();
+    if (scene == DefaultScene) {
+        bg::GameManager::stage =
+            options.stage ? *options.stage - 1 : std::clamp(bg::GameManager::key_stage, 0, bg::StoryStageCount - 1);
+    }
+    // The first-play tutorial begins in the menus; while the game has none, a level started here goes straight
+    // to the fight, and the saved tutorial step is kept as it was.
+    const int tutorialStep = bg::GameManager::Tutorial;
+    const bool skipTutorial = tutorialStep < LevelTutorialDone && !bg::Scenes::Exists(bg::LevelTuning::MenuScene);
+    if (skipTutorial) bg::GameManager::Tutorial = LevelTutorialDone;
+    const long long experienceBefore = TotalExperience();
+    world.LoadSceneNow(scene);
+    bg::Ref<bg::UIGamePlayController> director = bg::UIGamePlayController::Current();
+    if (options.autoplay && director) world.CreateObject("autoplay").AddComponent<bg::AutoPlayer>().director = director;
+    auto finished = [&] {
+        if (!options.autoplay || !director || !(director->checkWin || director->checkLose)) return false;
+        // The run is over once its result dialog is open, with the progress recorded.
+        return world.FindObjectOfType<bg::SystemWinController>() || world.FindObjectOfType<bg::SystemLoseController>();
+    };
+    RunFrames(world, window.get(), options, finished);
+    if (options.autoplay) {
+        PrintAutoplay(director.Get(), experienceBefore);
+        return director && bg::Log::ErrorCount() == 0 ? 0 : 1;
+    }
     bool shot = true;
     if (options.screenshot) {
         shot = render.SaveScreenshot(*options.screenshot);
@@ -215,6 +293,7 @@ int Run(const Options& options) {
     }
     const std::string file = bg::SettingsStore::Current().File().string();
     if (bg::SaveGameController::IsRecordLoaded()) {
+        if (skipTutorial) bg::GameManager::Tutorial = tutorialStep;
         // The game saves on its way out: the whole record, in one transaction.
         bg::AppFaceMgr::Instance().Store()->SaveData2Json();
         std::printf("saved game %s (%s): level %d, %d coins, %d gems, stage %d\n", file.c_str(),

@@ -15,9 +15,13 @@ void RegisterContent() {
     RegisterSandbox();
     RegisterSoundPlayer();
     RegisterEnemies();
+    RegisterEnemyProjectiles();
     RegisterWidgets();
     RegisterHero();
+    RegisterHeroStatusEffects();
+    RegisterBullets();
     RegisterYard();
+    RegisterLevel();
 }
 
 } // namespace bg

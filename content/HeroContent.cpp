@@ -1,21 +1,25 @@
 #include "content/HeroContent.hpp"
 
+#include "content/EnemyProjectiles.hpp"
 #include "content/LevelFeedback.hpp"
 #include "content/Registration.hpp"
 #include "core/GameCounts.hpp"
 #include "core/GameManager.hpp"
 #include "core/SceneNames.hpp"
+#include "hero/CompleteAnim.hpp"
 #include "hero/EquipmentClothes.hpp"
 #include "hero/EquipmentWeapon.hpp"
 #include "hero/HeroItems.hpp"
 #include "hero/HeroTuning.hpp"
 #include "hero/PlayerController.hpp"
 #include "hero/SpecialPlayer.hpp"
+#include "level/BulletTuning.hpp"
 #include "level/TutorialController.hpp"
 #include "platform/assets/Templates.hpp"
 #include "platform/object/World.hpp"
 #include "platform/physics/BoxCollider2D.hpp"
 #include "platform/physics/RigidBody2D.hpp"
+#include "platform/render/ClippedSprite.hpp"
 #include "platform/render/GhostTrail.hpp"
 #include "platform/render/SkeletonRenderer.hpp"
 #include "platform/render/SpriteRenderer.hpp"
@@ -55,7 +59,36 @@ constexpr Color SoulColor{0.6f, 0.8f, 1.0f, 0.6f};
 constexpr Vector2 SoulSize{0.5f, 1.4f};
 constexpr Vector3 SoulAt{-0.9f, 1.2f, 0};
 
+/// Under the head texts: the health left, over a dark back.
+constexpr Vector3 HealthBarAt{0, 2.3f, 0};
+constexpr Vector2 HealthBarSize{0.9f, 0.09f};
+constexpr Color HealthBarColor = Color::Hex(0x2ecc71);
+constexpr Color HealthBackColor{0, 0, 0, 0.5f};
+constexpr Color SplashColor{0.75f, 0.05f, 0.05f, 0.8f};
+constexpr Vector2 SplashSize{0.5f, 0.18f};
+constexpr Color MissColor{0.9f, 0.95f, 1.0f, 0.7f};
+constexpr Vector2 MissSize{0.6f, 0.6f};
+
 constexpr Color ChargeColor{0.35f, 0.75f, 1.0f, 0.8f};
+/// Under the ammunition count: the gauge's segments, and the charge gun's power bar.
+constexpr float GaugeY = -0.2f;
+constexpr float GaugeSegmentStep = 0.11f;
+constexpr Vector2 GaugeSegmentSize{0.08f, 0.08f};
+constexpr float PowerBarY = -0.32f;
+constexpr Vector2 PowerBarSize{0.9f, 0.06f};
+
+/// The guns' own objects: the machine gun's shells, the laser's blast, the music gun's note and stream and the
+/// electric gun's beam.
+constexpr Vector2 ShellSize{0.08f, 0.14f};
+constexpr Color ShellColor = Color::Hex(0xd4ac0d);
+constexpr Vector2 LaserSize{6, 0.35f};
+constexpr Color LaserColor{1.0f, 0.2f, 0.35f, 0.75f};
+constexpr Vector2 NoteSize{0.3f, 0.3f};
+constexpr Color NoteColor = Color::Hex(0xaf7ac5);
+constexpr Vector2 StreamSize{4, 0.5f};
+constexpr Color StreamColor{0.7f, 0.5f, 0.9f, 0.45f};
+constexpr Vector2 BeamSize{5, 0.25f};
+constexpr Color BeamColor{0.55f, 0.85f, 1.0f, 0.75f};
 constexpr Vector2 ChargeSize{0.45f, 0.45f};
 
 /// The weapon effects shown at the top level, and the special weapons' special effect.
@@ -162,6 +195,20 @@ void BuildHero(SceneObject& root) {
     hero.effRockMan = Templates::Find(ChargeEffectTemplate);
     hero.tmC = Templates::Find(FeedbackTemplates::CoinText);
     hero.tmG = Templates::Find(FeedbackTemplates::GemText);
+    hero.bullet1 = Templates::Find(BulletTuning::Resources::HeroBullet);
+    hero.bullet2 = Templates::Find(BulletTuning::Resources::HeroBullet2);
+    hero.bulletRMlv1 = Templates::Find(BulletTuning::Resources::ChargedShot1);
+    hero.bulletRMlv2 = Templates::Find(BulletTuning::Resources::ChargedShot2);
+    hero.bulletRMlv3 = Templates::Find(BulletTuning::Resources::ChargedShot3);
+    hero.bulletHammer = Templates::Find(BulletTuning::Resources::Hammer);
+    hero.cartouche = Templates::Find(ShellTemplate);
+    hero.laze = Templates::Find(LaserTemplate);
+    hero.bulletMusic1 = Templates::Find(NoteTemplate);
+    hero.bulletMusic2 = Templates::Find(StreamTemplate);
+    hero.bulletElectric = Templates::Find(BeamTemplate);
+    hero.blood = Templates::Find(FeedbackTemplates::Blood);
+    hero.bloodForce = Templates::Find(BloodSplashTemplate);
+    hero.bigShieldBlock = Templates::Find(BlockShieldTemplate);
 
     SceneObject& shadow = Part(root, HeroParts::Shadow, {});
     AddSprite(shadow, Shape::Circle, ShadowSize, ShadowColor, "Default");
@@ -171,6 +218,29 @@ void BuildHero(SceneObject& root) {
     SceneObject& ammunition = Part(root, HeroParts::Ammunition, AmmunitionTextAt, false);
     hero.textMeshBullet = AddText(ammunition, HeadTextSize, AmmunitionColor);
     hero.systemBullet = ammunition;
+    for (int i = 0; i < HeroTuning::gaugeSegmentCount; ++i) {
+        const float x = (static_cast<float>(i) - (HeroTuning::gaugeSegmentCount - 1) / 2.0f) * GaugeSegmentStep;
+        SceneObject& segment = Part(ammunition, "gauge", {x, GaugeY, 0});
+        AddSprite(segment, Shape::Rect, GaugeSegmentSize, AmmunitionColor, EffectsLayer);
+        hero.bulletGunAll.emplace_back(segment);
+    }
+    auto& power = Part(ammunition, "power", {0, PowerBarY, 0}).AddComponent<ClippedSprite>();
+    power.shape = Shape::Rect;
+    power.size = PowerBarSize;
+    power.SetColor(ChargeColor);
+    power.SetSortingLayer(EffectsLayer);
+    const auto& rest = HeroTuning::chargeBarRestRect;
+    power.SetClipRect(rest[0], rest[1], rest[2], rest[3]);
+    hero.clipPowerGun6 = power;
+    SceneObject& bar = Part(root, HeroParts::HealthBar, HealthBarAt);
+    AddSprite(bar, Shape::Rect, HealthBarSize, HealthBackColor, EffectsLayer);
+    auto& fill = Part(bar, "fill", {}).AddComponent<ClippedSprite>();
+    fill.shape = Shape::Rect;
+    fill.size = HealthBarSize;
+    fill.SetColor(HealthBarColor);
+    fill.SetSortingLayer(EffectsLayer);
+    fill.SetSortingOrder(1);
+    hero.clipHealth = fill;
 
     SceneObject& attack = Part(root, HeroParts::AttackBoost, BoostAt, false);
     AddSprite(attack, Shape::Circle, BoostSize, AttackBoostColor, CharactersLayer).SetSortingOrder(-1);
@@ -207,6 +277,28 @@ void RegisterHero() {
     Templates::Register(std::string(ChargeEffectTemplate), [](SceneObject& root) {
         AddSprite(root, Shape::Circle, ChargeSize, ChargeColor, EffectsLayer);
     });
+    Templates::Register(std::string(ShellTemplate), [](SceneObject& root) {
+        AddSprite(root, Shape::Rect, ShellSize, ShellColor, EffectsLayer);
+        root.AddComponent<RigidBody2D>();
+    });
+    // The art reaches forward from the muzzle, so a blast or beam turned over by its scale reaches backward.
+    Templates::Register(std::string(LaserTemplate), [](SceneObject& root) {
+        AddSprite(root, Shape::Rect, LaserSize, LaserColor, EffectsLayer).offset = {LaserSize.x / 2, 0};
+        root.AddComponent<CompleteAnim>().reach = LaserSize.x;
+    });
+    Templates::Register(std::string(NoteTemplate),
+                        [](SceneObject& root) { AddSprite(root, Shape::Circle, NoteSize, NoteColor, EffectsLayer); });
+    Templates::Register(std::string(StreamTemplate), [](SceneObject& root) {
+        AddSprite(Part(root, "head", {}), Shape::Circle, NoteSize * 1.5f, NoteColor, EffectsLayer);
+        AddSprite(root, Shape::Rect, StreamSize, StreamColor, EffectsLayer).offset = {StreamSize.x / 2, 0};
+    });
+    Templates::Register(std::string(BeamTemplate), [](SceneObject& root) {
+        AddSprite(root, Shape::Rect, BeamSize, BeamColor, EffectsLayer).offset = {BeamSize.x / 2, 0};
+    });
+    Templates::Register(std::string(BloodSplashTemplate),
+                        [](SceneObject& root) { AddSprite(root, Shape::Rect, SplashSize, SplashColor, EffectsLayer); });
+    Templates::Register(std::string(HeroTuning::missEffect),
+                        [](SceneObject& root) { AddSprite(root, Shape::Circle, MissSize, MissColor, EffectsLayer); });
     Templates::Register(std::string(HeroTuning::tutorialHandResource), BuildTutorialHand);
     Templates::Register(std::string(HeroTemplate), BuildHero);
 }

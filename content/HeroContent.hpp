@@ -9,6 +9,12 @@ namespace bg {
 /// the level's (content/LevelFeedback.hpp).
 inline constexpr std::string_view HeroTemplate = "hero/player";
 inline constexpr std::string_view ChargeEffectTemplate = "hero/chargeEffect";
+inline constexpr std::string_view BloodSplashTemplate = "hero/bloodSplash";
+inline constexpr std::string_view ShellTemplate = "hero/cartouche";
+inline constexpr std::string_view LaserTemplate = "hero/laser";
+inline constexpr std::string_view NoteTemplate = "hero/musicNote";
+inline constexpr std::string_view StreamTemplate = "hero/musicStream";
+inline constexpr std::string_view BeamTemplate = "hero/electricBeam";
 
 inline constexpr std::string_view HeroSkeletonMeleeFile = "skeletons/hero_melee.json";
 inline constexpr std::string_view HeroSkeletonGunFile = "skeletons/hero_gun.json";
@@ -23,6 +29,7 @@ inline constexpr std::string_view AttackBoost = "attack boost";
 inline constexpr std::string_view DefenceBoost = "defence boost";
 inline constexpr std::string_view LongSword = "long sword";
 inline constexpr std::string_view Soul = "long sword soul";
+inline constexpr std::string_view HealthBar = "health bar";
 } // namespace HeroParts
 
 } // namespace bg

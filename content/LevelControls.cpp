@@ -51,11 +51,6 @@ constexpr Color AttackColor = Color::Hex(0xc0392b);
 constexpr Color GunColor = Color::Hex(0xd35400);
 constexpr Color JumpColor = Color::Hex(0x27ae60);
 
-struct TouchButton {
-    SceneObject& object;
-    Button& button;
-};
-
 /// A control's object, on a place of its own on the camera, where the tutorial hand can sit over it.
 SceneObject& MakeOnCamera(World& world, std::string_view name, Transform& camera, Vector3 at) {
     SceneObject& place = world.CreateObject(std::string(name) + " place", &camera);
@@ -63,7 +58,8 @@ SceneObject& MakeOnCamera(World& world, std::string_view name, Transform& camera
     return world.CreateObject(std::string(name), &place.GetTransform());
 }
 
-/// A button in the world: its picture, its tap area on the touch layer and its label.
+} // namespace
+
 TouchButton MakeTouchButton(World& world, std::string_view name, Transform& camera, Vector3 at, Shape shape,
                             Vector2 size, Color color, const char* label, std::string_view control) {
     SceneObject& object = MakeOnCamera(world, name, camera, at);
@@ -87,6 +83,8 @@ TouchButton MakeTouchButton(World& world, std::string_view name, Transform& came
     mesh.SetSortingOrder(1);
     return {object, button};
 }
+
+namespace {
 
 SceneObject& MakeLamp(World& world, SceneObject& arrow) {
     SceneObject& lamp = world.CreateObject(arrow.Name() + "/lamp", &arrow.GetTransform());

@@ -1,10 +1,15 @@
 #pragma once
 
+#include "platform/object/Math.hpp"
+#include "platform/render/SpriteRenderer.hpp"
+
 #include <string_view>
 
 namespace bg {
 
+class Button;
 class PlayerController;
+class SceneObject;
 class Transform;
 class World;
 
@@ -21,9 +26,19 @@ inline constexpr std::string_view RightArrow = "right arrow";
 inline constexpr std::string_view Joystick = "joystick";
 } // namespace ControlNames
 
+struct TouchButton {
+    SceneObject& object;
+    Button& button;
+};
+/// A button in the world: its picture, its tap area on the touch layer and its label, on a place of its own
+/// under `parent` at `at`. `control` names the keys that press it (empty for none).
+TouchButton MakeTouchButton(World& world, std::string_view name, Transform& parent, Vector3 at, Shape shape,
+                            Vector2 size, Color color, const char* label, std::string_view control);
+
 /// The hero's controls in a level: the arrows and the stick on the left, attack, gun, jump and the three skills
-/// on the right, each on its keys. The buttons are touch objects riding on the camera; the stick is on the screen.
-/// Every control is bound to the hero, and the hero to their lamps and buttons.
+/// on the right, each on its keys. The buttons are touch objects riding on the camera; the stick is on the screen,
+/// under the same parent, so hiding the parent hides them all. Every control is bound to the hero, and the hero to
+/// their lamps and buttons.
 void BuildLevelControls(World& world, Transform& camera, PlayerController& hero);
 
 } // namespace bg

@@ -3,13 +3,17 @@
 // The registration step of each content area; RegisterContent runs them all.
 namespace bg {
 
+void RegisterLevel();
 void RegisterLevelFeedback();
 void RegisterHitContent();
 void RegisterSandbox();
 void RegisterEnemies();
+void RegisterEnemyProjectiles();
 void RegisterSoundPlayer();
 void RegisterWidgets();
 void RegisterHero();
+void RegisterHeroStatusEffects();
+void RegisterBullets();
 void RegisterYard();
 
 } // namespace bg

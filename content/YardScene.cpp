@@ -136,6 +136,7 @@ void BuildYard(World& world, std::vector<int> startingEnemies) {
     SceneObject& heroObject = Instantiate(HeroTemplate, HeroStart);
     auto& hero = *heroObject.GetComponent<PlayerController>();
     follow.Player = heroObject;
+    hero.CMR = follow;
     BuildLevelControls(world, cameraObject.GetTransform(), hero);
 
     MakeText(world, "help", nullptr, {Anchor::Top, {0, -12}, {1200, 24}}, ControlsHelpLine(), 17)

@@ -217,7 +217,8 @@ void SaveGameController::OnDisable() {
 
 void SaveGameController::Start() {
     if (instance.Get() != this) return;
-    LoadGame();
+    // The game's start may have read the record already, to pick the first scene from it.
+    if (!IsRecordLoaded()) LoadGame();
     // The localisation keeps nothing between runs: it comes up in the language the player chose last.
     if (!GameManager::_languageSave.empty()) Locale::SetLanguage(GameManager::_languageSave);
 }

@@ -17,6 +17,11 @@ void Register() {
 void ApplyCollisionRules(Physics2D& physics) {
     physics.IgnoreLayerCollision(Enemy, Enemy);
     physics.IgnoreLayerCollision(Enemy, Player);
+    // Bullets meet the other side and the ground only.
+    for (int layer : {Player, PlayerBullet, EnemyBullet, Pickup, Touch})
+        physics.IgnoreLayerCollision(PlayerBullet, layer);
+    for (int layer : {Enemy, EnemyBullet, Pickup, Touch})
+        physics.IgnoreLayerCollision(EnemyBullet, layer);
     // Drops fall through the fighters and each other onto the ground.
     physics.IgnoreLayerCollision(Pickup, Enemy);
     physics.IgnoreLayerCollision(Pickup, Pickup);

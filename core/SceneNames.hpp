@@ -39,7 +39,8 @@ inline constexpr int Touch = 14;
 /// Names the layers and sets who collides with whom, for the world's physics. Idempotent.
 void Register();
 /// Who meets whom in a level's physics: enemies pass through each other and through the hero (their strikes
-/// reach by distance, not by push), so a crowd never jams. Each scene builder with enemies calls it.
+/// reach by distance, not by push), so a crowd never jams; bullets meet only the other side and the ground. Each
+/// scene builder with enemies calls it.
 void ApplyCollisionRules(Physics2D& physics);
 } // namespace Layers
 

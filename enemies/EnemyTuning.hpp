@@ -37,8 +37,9 @@ inline constexpr int CoinStageStep = 10;
 /// The pet that brings in more coins, and how much more: a part of the coins, this divisor.
 inline constexpr int CoinPetId = 0;
 inline constexpr int CoinPetDivisor = 3;
-/// The defence talent that adds a percentage to the coins of endless enemies.
-inline constexpr int CoinTalentSlot = 4;
+/// The defence talent that adds a percentage to the coins of endless enemies (the defence slots are listed with the
+/// hero's resistances).
+inline constexpr int CoinTalentSlot = 10;
 /// A talent at this level or below is not learnt and gives nothing.
 inline constexpr int UnlearnedTalentLevel = 0;
 inline constexpr int PercentDivisor = 100;
@@ -217,9 +218,9 @@ inline constexpr FloatRange GetUpWait{0.4f, 0.9f};
 inline constexpr float GetUpTime = 0.6f;
 
 /// Mission slots a kill counts towards, every kill in one of them by kind, and the step.
-inline constexpr int KillMission = 0;
-inline constexpr int EliteKillMission = 1;
-inline constexpr int BossKillMission = 2;
+inline constexpr int KillMission = MissionSlot::Kills;
+inline constexpr int EliteKillMission = MissionSlot::EliteKills;
+inline constexpr int BossKillMission = MissionSlot::BossKills;
 inline constexpr int KillMissionStep = 1;
 
 /// The death forms' numbers: a boss dies slowly; the dark knight's fall ends in the fade-out after its delay.

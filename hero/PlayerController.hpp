@@ -7,12 +7,16 @@
 #include "platform/skeleton/AnimationState.hpp"
 
 #include <array>
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
 namespace bg {
 
 class AudioController;
+class BulletController;
+class CameraFollow;
+class ClippedSprite;
 class ComBoController;
 class GhostTrail;
 class IconSkillController;
@@ -20,6 +24,9 @@ class RigidBody2D;
 class SkeletonAnimation;
 class TextMesh;
 class UIGamePlayController;
+struct StrikeRow;
+struct StrikeScan;
+enum class StrikeStep : std::uint8_t;
 
 /// The single-player hero. It sets itself up from the equipped items, levels, talents and zodiac sign when it is
 /// created, and wears two skeletons as children: the melee weapon's (playerchild[0]) and the gun's
@@ -29,7 +36,8 @@ class UIGamePlayController;
 ///
 /// The code spreads over files by topic: PlayerSetup.cpp (set-up), PlayerActions.cpp (flags, facing, the melee
 /// and gun swap, callbacks), PlayerInput.cpp (controls), PlayerFrame.cpp (frame step and animation ends),
-/// PlayerPickups.cpp (drops), PlayerGun.cpp (ammunition and the held guns) and PlayerDamage.cpp (damage taken).
+/// PlayerPickups.cpp (drops), PlayerStrikes.cpp (what keyframes do), PlayerHits.cpp (hits on enemies), PlayerGun.cpp
+/// (ammunition and the held guns), PlayerDamage.cpp (damage taken) and PlayerStatus.cpp (burning, shock and slow).
 class PlayerController final : public Component {
 public:
     // --- set on the hero template, or by the scene that places the hero --------------------------------------------
@@ -169,6 +177,49 @@ public:
     /// The ghost trail is wanted.
     bool isGhost = false;
 
+    // --- strikes and hits -------------------------------------------------------------------------------------------
+    /// The play camera, which some strikes shake.
+    Ref<CameraFollow> CMR;
+    /// |hero x - enemy x| of the enemy measured last.
+    float distance = 0;
+
+    // --- ammunition and shots --------------------------------------------------------------------------------------
+    /// The ammunition gauge's segments, first segment first.
+    std::vector<Ref<SceneObject>> bulletGunAll;
+    /// The charge gun's power bar.
+    Ref<ClippedSprite> clipPowerGun6;
+    /// The live music stream and electric beam of the held guns.
+    Ref<SceneObject> music;
+    Ref<SceneObject> electric;
+    /// The gun bullet, and the second gun's.
+    TemplateRef bullet1;
+    TemplateRef bullet2;
+    /// The machine gun's spent shell.
+    TemplateRef cartouche;
+    /// The laser blast.
+    TemplateRef laze;
+    /// The charged shots, level 1 to 3.
+    TemplateRef bulletRMlv1;
+    TemplateRef bulletRMlv2;
+    TemplateRef bulletRMlv3;
+    /// The music gun's note, and its held stream; the electric gun's beam; the thrown hammer.
+    TemplateRef bulletMusic1;
+    TemplateRef bulletMusic2;
+    TemplateRef bulletElectric;
+    TemplateRef bulletHammer;
+    /// The zodiac power state: shots spend nothing while it lasts.
+    bool isPower = false;
+
+    // --- damage taken ----------------------------------------------------------------------------------------------
+    /// The health bar: its clip rectangle's x falls by the share of the maximum health lost.
+    Ref<ClippedSprite> clipHealth;
+    /// The floating damage number (with a TextmeshBlood) and the blood splash.
+    TemplateRef blood;
+    TemplateRef bloodForce;
+    /// The zodiac shield is up and takes the hits, down to healthShield.
+    bool isShield = false;
+    float healthShield = 0;
+
     // --- lifecycle -------------------------------------------------------------------------------------------------
     /// The set-up: once, when the hero is created.
     void Awake() override;
@@ -228,6 +279,20 @@ public:
     /// The end of a knock-down.
     void EndNga();
 
+    // --- hits on enemies (PlayerHits.cpp) ---------------------------------------------------------------------------
+    /// Strikes the enemies in front within reach (strictly nearer along x), with the hero's gun flag.
+    virtual void HitEnemyBefore(float distanceCanAttack, int way, int damage, bool isSkill);
+    /// Strikes the enemies behind within reach, as melee hits.
+    void HitEnemyAfter(float distanceCanAttack, int way, int damage, bool isSkill);
+    /// A gun's strike on every enemy in front within reach, shown or not.
+    void HitEnemyGun(float distanceCanAttack, int damage);
+    /// Pushes the enemies in front within distanceDay away: to a distance from the hero, or a step further on.
+    void DayEnemy(float distanceDay, int type);
+    /// One push of the hero along its facing.
+    void DayPlayer(float forceDay);
+    /// The weapon's effect, now and then, on an enemy a melee strike just hit.
+    void CheckEffWhenAttack(SceneObject& ene);
+
     // --- pickups (PlayerPickups.cpp) -------------------------------------------------------------------------------
     /// The ends of the attack boost and of the defence boost.
     void tangdamage();
@@ -242,10 +307,54 @@ public:
     void Gun6();
     /// The end of a charge.
     void EndTime();
+    /// Lights the gauge's segments by the share of the magazine left.
+    void Checkbangdan();
+
+    // --- gun shots (PlayerShots.cpp) -------------------------------------------------------------------------------
+    /// One bullet from the muzzle `pos` (for the hero facing right); `sound` set: without the shot's sound.
+    void ShowBulletPistol(Vector3 pos, bool sound);
+    void ShowBulletShotGun();
+    /// One pellet from `pos`, pushed along `dir` (not normalised) by `force`.
+    void LoadBullet(Vector3 pos, Vector2 dir, float force);
+    void ShowbulletLaze(Vector3 pos);
+    /// The charged shot: level 1, 2 or 3 by `type` 0, 1 or any other, hitting `hs` shares of the gun damage.
+    void ShowBulletRM(int type, int hs);
+    void ShowBulletMusic();
+    void ShowBulletMusic2();
+    void ShowBulletElectric();
+    void ShowBulletHammer();
 
     // --- damage taken (PlayerDamage.cpp) ---------------------------------------------------------------------------
     /// The hero's one damage entry; `_Enemy` is the attacker, or null for damage without one (burns, reflections).
     void getHit_Enemy(int damage, SceneObject* _Enemy);
+    /// The zodiac shield's end: on its timer, or at once when a hit breaks it.
+    void EndShield();
+
+    // --- status effects (PlayerStatus.cpp) ------------------------------------------------------------------------
+    /// The enemies' burn runs; ticks it has dealt; ticks the boss's fire field has dealt in this life.
+    bool isFire = false;
+    int countFire = 0;
+    int countF = 0;
+    bool isSlow = false;
+    /// The visuals of burning, shock and slow, attached to the hero. Each handle is cleared when its visual is
+    /// destroyed, so an empty handle always means no visual.
+    Ref<SceneObject> effFire;
+    Ref<SceneObject> effSock;
+    Ref<SceneObject> effSlow;
+
+    void Fire();
+    void Firerun();
+    void FireBurn();
+    void FireBurnRun();
+    void End();
+    void Sock();
+    void EndSock();
+    void Slow();
+    void EndSlow();
+    /// At death: the shock and slow visuals go and the speeds are restored.
+    void CheckEndDead();
+    /// Puts the current attack speeds back on the two weapon skeletons.
+    void SetCrrAttackSpeedafterEff();
 
     // --- what the hero's hits bring it (PlayerHitRewards.cpp) ------------------------------------------------------
     /// The combo display of the level.
@@ -259,6 +368,14 @@ public:
     void AfterEnemyDie();
     /// A share of a blow on a thorned enemy comes back to the hero.
     void ReturnDamage(int damage);
+
+    // --- the block shield an enemy raises round the hero (PlayerBlockShield.cpp) ----------------------------------
+    /// The block's picture, and the block standing now.
+    TemplateRef bigShieldBlock;
+    Ref<SceneObject> shieldBlock;
+    /// Traps the hero in a band round where it stands, for a while; a new block replaces the standing one.
+    void InstanceShieldBlockPlayer();
+    void AfterBlockPlayer();
 
 private:
     /// Shows or hides a part that may be unset.
@@ -295,6 +412,54 @@ private:
     std::string_view FirstAttack() const;
     /// The animation of combo step n; empty where the weapon's combo has no such step.
     std::string_view ComboStep(int n) const;
+
+    // Keyframe strikes (PlayerStrikes.cpp).
+    void RunStrike(const StrikeRow& row);
+    void RunStep(StrikeStep step, float force);
+    int ScanDamage(const StrikeScan& scan) const;
+    void AirPush();
+    void Blink();
+
+    void FireGun(const StrikeRow& row);
+    void ChargedRelease();
+
+    // Shot parts (PlayerShots.cpp).
+    /// A fresh shot of `shot` at `at`, turned by `rotation`, pushed by `push`, dealing `damage`; its kind becomes
+    /// `type` unless that is KeepType. Null when the template is unset or carries no bullet.
+    BulletController* Shoot(const TemplateRef& shot, Vector3 at, float rotation, Vector2 push, int damage, int type);
+    static constexpr int KeepType = -1;
+    /// The empty magazine's refusal.
+    bool Empty();
+    void Spend();
+    void EjectShell();
+    /// The hero's position plus an offset given for the hero facing right, its x turned over when facing left.
+    Vector3 Muzzle(Vector3 pos) const;
+    Vector3 Facing(Vector3 right, Vector3 left) const { return GetTransform().Position() + (isright ? right : left); }
+    float Forward(float force) const { return isright ? force : -force; }
+
+    // Hits parts (PlayerHits.cpp).
+    /// Walks the live enemies that count for a melee scan, striking those `side` accepts.
+    template <class Side>
+    void StrikeEnemies(float reach, int way, int damage, bool isG, bool isSkill, Side side);
+    bool InFront(float x) const;
+    bool Behind(float x) const;
+
+    // Status effect parts.
+    Ref<SceneObject> AttachEffect(std::string_view resource, Vector3 at);
+    static void DropEffect(Ref<SceneObject>& effect);
+    /// One burn tick of a share of the maximum health, less the resist talent's part.
+    void BurnTick(float divisor, int resistTalent);
+    /// A stun or slow duration, shortened by whole seconds of the resist talent's part.
+    static float ResistedSeconds(float seconds, int resistTalent);
+    void SetSkeletonTimeScale(int child, float scale);
+
+    // Damage taken parts.
+    int AdjustedDamage(int damage) const;
+    void KnockDown();
+    void ShowDamage(int damage);
+    void Die();
+    /// The level director ends the level in a loss.
+    void LoseLevel();
 
     Ref<GhostTrail> ghostTrail_;
     /// The entry whose animation completed last.

@@ -3,6 +3,7 @@
 #include "core/Data.hpp"
 #include "core/GameManager.hpp"
 #include "hero/HeroItems.hpp"
+#include "hero/HeroRules.hpp"
 #include "hero/SpecialPlayer.hpp"
 #include "level/IconSkillController.hpp"
 #include "level/TutorialController.hpp"
@@ -20,13 +21,9 @@
 namespace bg {
 
 using namespace HeroTuning;
+using HeroRules::LevelOf;
 
 namespace {
-
-/// The level of an item, talent or sign in one of the global level lists; 0 (not owned) for an id outside it.
-int LevelOf(const std::vector<int>& levels, int id) {
-    return id >= 0 && id < static_cast<int>(levels.size()) ? levels[static_cast<std::size_t>(id)] : 0;
-}
 
 /// The row of an owned item's table entries. A weapon or gun at level 0 reads as level 1.
 int RowOf(const std::vector<int>& levels, int id) {

@@ -1,20 +1,153 @@
 #pragma once
 
+#include "platform/assets/Templates.hpp"
+#include "platform/audio/AudioClip.hpp"
 #include "platform/object/Component.hpp"
+#include "platform/object/Math.hpp"
 #include "platform/object/SceneObject.hpp"
+
+#include <string_view>
+#include <vector>
 
 namespace bg {
 
-/// The level director. It holds what the hero reaches of it so far: the end of the first-play tutorial.
+class AudioSource;
+class ClippedSprite;
+class EnemyController;
+class SpawnPool;
+class SpriteRenderer;
+class TextMesh;
+struct EnemyKilledArgs;
+
+/// The level director: one per level scene. It resets the run, makes the stage's enemy kinds once before play,
+/// sends the story waves from the wave table, counts kills into experience and the special's charge, keeps the
+/// in-level display, and ends the run with a win or a loss that records progress and opens the result dialog. It
+/// pauses the level through the pause dialog.
+///
+/// The code spreads over files by topic: UIGamePlayController.cpp (creation, first frame, frame step),
+/// StoryWaves.cpp (stage split and story spawning), LevelDisplay.cpp (kills, experience, special, background,
+/// music) and RunEnd.cpp (win, lose, pause).
 class UIGamePlayController final : public Component {
 public:
-    /// The movement joystick, hidden while the first-play tutorial runs.
-    Ref<SceneObject> joystick;
+    /// The director of the running level, if there is one: the hero's death, the bosses' deaths and the tower's
+    /// fall end the run through it. A scene without a director (a test scene, the yard) answers null.
+    static UIGamePlayController* Current();
 
-    /// The first-play tutorial is over: the player may move.
+    // --- set in the scene ------------------------------------------------------------------------------------------
+    /// Parent of the pause dialog and the result dialogs.
+    Ref<SceneObject> pointMid;
+    /// Parents of the background and of the ground.
+    Ref<SceneObject> pointInstanceBG;
+    Ref<SceneObject> pointInstancePlatform;
+    /// The number of waves of the stage.
+    Ref<TextMesh> textMeshMaxWave;
+    /// The wave being fought.
+    Ref<TextMesh> textMeshWave;
+    Ref<TextMesh> textMeshStage;
+    Ref<SceneObject> Player;
+    /// The on-screen movement and attack controls.
+    Ref<SceneObject> systemJoytick;
+    Ref<SceneObject> btnPause;
+    Ref<ClippedSprite> clipExp;
+    Ref<ClippedSprite> clipSpecial;
+    Ref<AudioSource> AudioGamePlay;
+    /// The level's tunes; one of them plays.
+    std::vector<AudioClipPtr> AudioClipClip;
+    /// The zodiac special's button, with its collider, its icon and its glow while charged.
+    Ref<SceneObject> BtnSpecial;
+    Ref<SpriteRenderer> spriteZodiac;
+    Ref<SpriteRenderer> spriteZodiaceff;
+    Ref<SceneObject> particleButtonZodiac;
+
+    // --- run state ---------------------------------------------------------------------------------------------------
+    /// Every story enemy comes from it; the director's own object carries it.
+    Ref<SpawnPool> pool;
+    Vector3 PosInstance;
+    bool checkWin = false;
+    bool checkLose = false;
+    /// The slot of the wave being spawned.
+    int countEnemyofTurn = 0;
+    /// The wave being spawned; it also counts the waves spawned whole.
+    int countWave = 0;
+    /// The kind being spawned.
+    int Enemy = 0;
+    /// The stage being played, copied from GameManager::stage at the start.
+    int crrStage = 0;
+    int countKill = 0;
+    int countKill1 = 0;
+    /// Extra enemies of the group being sent.
+    int countTurnEndless = 0;
+    int idBG = 0;
+    /// Extra enemies per group on a map's last stage.
+    int randomEnemy = 0;
+    /// The enemy spawned last.
+    Ref<SceneObject> enemy;
+    /// Experience per kill in this stage.
+    int ExpS = 0;
+    /// The stage's kinds, in order of first appearance in its waves, each with a template.
+    std::vector<int> listTam;
+    int IndexEnemy = 0;
+    /// Kills of the local hero in the arena.
+    int countKillArena = 0;
+
+    // --- lifecycle (UIGamePlayController.cpp) ------------------------------------------------------------------------
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+
+    /// The per-run reset of the global state.
+    void SetStaticParam();
+    /// Shows the controls and sends the first wave now: the end of the first-play tutorial.
     void StartInstanceStage1();
-    /// The run is won: play stops.
+    void ShowJoytick();
+
+    // --- story waves (StoryWaves.cpp) --------------------------------------------------------------------------------
+    void checkStage();
+    void checkIndexEnemy();
+    void InstanceEnemy();
+    void InstanceWave();
+    void InstanceEnemyBoss();
+    void InstanceEnemyBoss1();
+    /// True while `number` enemies or fewer are alive.
+    bool checkListEnemyDie(int number);
+
+    // --- kills, experience and display (LevelDisplay.cpp) ------------------------------------------------------------
+    void OnDeath(EnemyController& sender, const EnemyKilledArgs& e);
+    void checkExpAndClipExp();
+    void SetClipSpecial();
+    void checkBtnSpecial();
+    void checkPet();
+    void CheckMusic();
+    void InstanceBackground();
+
+    // --- win, lose and pause (RunEnd.cpp) ----------------------------------------------------------------------------
     void Win();
+    void Lose();
+    void CheckshowAdsFull();
+    void OnclickPause();
+    void OnUserAttemptToRate();
+
+private:
+    bool IsStoryStage() const;
+    /// The enemy of this kind from the pool at PosInstance, registered with the level; null for a kind with no
+    /// template.
+    SceneObject* SpawnKind(int kind);
+    void Register(EnemyController& enemy);
+    void DrawExperience();
+    /// Fills a bar to the share, 0 to 1.
+    static void DrawBar(ClippedSprite* bar, float share);
+    Routine AfterWin();
+    Routine AfterLose();
+    /// Makes a dialog under pointMid at its centre.
+    SceneObject* OpenDialog(std::string_view name);
+    /// The wave label only changes with the wave: it is rewritten then, not every frame.
+    void ShowWave();
+
+    /// The stage's kinds' templates by kind id, found once before play; empty for a kind with no template.
+    std::vector<TemplateRef> kindTemplates_;
+    int shownWave_ = -1;
+    Ref<SceneObject> pauseDialog_;
 };
 
 } // namespace bg

@@ -236,16 +236,21 @@ protected:
 
 TEST_F(EnemyIntakeYardTest, BlowsFeedTheComboAndThornsPrickBackButTicksAndSkillsDoNeither) {
     EnemyController& slime = Ready(K::Slime);
+    hero->dodge = 0;
+    // The hero's intake spreads every hit it takes by up to a tenth either way.
+    const auto expectPricked = [&](float before, float share) {
+        EXPECT_NEAR(before - hero->HealthMaxPlayer, share, share * (HeroTuning::spreadMax - 1) + 1);
+    };
     const float health = hero->HealthMaxPlayer;
     slime.Hit_Player(100, HitWay::Plain, false, false);
     EXPECT_EQ(Combo(), 1);
-    EXPECT_FLOAT_EQ(hero->HealthMaxPlayer,
-                    health - 100 * HeroTuning::thornShareNumerator / HeroTuning::thornShareDenominator);
+    expectPricked(health, 100.0f * HeroTuning::thornShareNumerator / HeroTuning::thornShareDenominator);
+    const float pricked = hero->HealthMaxPlayer;
     slime.Hit_Player(100, HitWay::Tick, false, false);
     EXPECT_EQ(Combo(), 1) << "a tick is no blow";
     slime.Hit_Player(100, HitWay::Plain, false, true);
     EXPECT_EQ(Combo(), 2) << "a skill's blow counts, but passes the thorns";
-    EXPECT_FLOAT_EQ(hero->HealthMaxPlayer, health - 10);
+    EXPECT_FLOAT_EQ(hero->HealthMaxPlayer, pricked);
 
     // The share comes back without an attacker, and a share sent back as the reserved tick pricks nobody:
     // a thorned enemy and a hero who returns damage end after one exchange.
@@ -253,11 +258,28 @@ TEST_F(EnemyIntakeYardTest, BlowsFeedTheComboAndThornsPrickBackButTicksAndSkills
     hero->getHit_Enemy(50, &slime.GetObject());
     slime.Hit_Player(5, HitWay::Tick, false, false);
     EXPECT_LT(slime.HealthMaxEnemy, slimeHealth);
-    EXPECT_FLOAT_EQ(hero->HealthMaxPlayer, health - 10 - 50);
+    expectPricked(pricked, 50);
 
     EnemyController& bomber = Ready(K::Bomber);
     bomber.Hit_Player(10, HitWay::Plain, false, false);
     EXPECT_EQ(Combo(), 2) << "hitting the bomber builds no combo";
+}
+
+TEST_F(EnemyIntakeYardTest, AThornedEnemyAndAHeroWhoReturnsDamageTradeOneShareEach) {
+    EnemyController& slime = Ready(K::Slime);
+    hero->dodge = 0;
+    GameManager::levelTalentDef[HeroTuning::reflectTalent] = 5;
+    const float heroHealth = hero->HealthMaxPlayer;
+    const float slimeHealth = slime.HealthMaxEnemy;
+    // The hero's blow pricks it back, and the slime's strike on the hero is returned to the slime: neither share
+    // sets off another.
+    slime.Hit_Player(100, HitWay::Plain, false, false);
+    hero->getHit_Enemy(100, &slime.GetObject());
+    harness.Step();
+    EXPECT_LT(slime.HealthMaxEnemy, slimeHealth - 100) << "the blow and the returned share";
+    const float heroLost = heroHealth - hero->HealthMaxPlayer;
+    EXPECT_GT(heroLost, 100 * HeroTuning::spreadMin);
+    EXPECT_LT(heroLost, 100 * HeroTuning::spreadMax + 11) << "one strike and one prick, no more";
 }
 
 TEST_F(EnemyIntakeYardTest, ACritStartsTheHerosAfterCritStateAndAKillHealsWithTheTalent) {

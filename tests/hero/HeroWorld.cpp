@@ -1,7 +1,10 @@
 #include "tests/hero/HeroWorld.hpp"
 
 #include "content/HeroContent.hpp"
+#include "core/EnemyKinds.hpp"
+#include "core/GameManager.hpp"
 #include "core/SceneNames.hpp"
+#include "enemies/EnemyController.hpp"
 #include "hero/HeroAnimations.hpp"
 #include "platform/assets/Templates.hpp"
 #include "platform/physics/BoxCollider2D.hpp"
@@ -14,6 +17,10 @@ namespace bg::test {
 namespace {
 /// Long enough for a hero placed just above the ground to land and stand.
 constexpr int SettleFrames = 20;
+/// Long enough for an enemy's appearing animation and its spawn shield to end.
+constexpr int AppearFrames = 120;
+/// Longer than any test runs: the placed enemies' rest before an attack never ends.
+constexpr float HoldSeconds = 1e6f;
 } // namespace
 
 PlayerController& HeroTest::LoadYard() {
@@ -67,6 +74,19 @@ bool HeroTest::StepUntilPlaying(std::string_view name, float seconds) {
     for (int i = 0; i < frames && Playing() != name; ++i)
         harness.Step();
     return Playing() == name;
+}
+
+EnemyController& HeroTest::PlaceEnemy(float dx) {
+    const Vector3 at = Hero().GetTransform().Position() + Vector3{dx, 0, 0};
+    SceneObject& object = Instantiate(EnemyKinds::TemplateName(EnemyKinds::FootSoldier), at);
+    GameManager::AllEnemy.Add(object);
+    auto& enemy = *object.GetComponent<EnemyController>();
+    // It waits in reach rather than strike back, so the hero's own actions run undisturbed.
+    enemy.currentTime = -HoldSeconds;
+    harness.Step();
+    for (int i = 0; i < AppearFrames && (enemy.isInstance || enemy.isShield); ++i)
+        harness.Step();
+    return enemy;
 }
 
 } // namespace bg::test

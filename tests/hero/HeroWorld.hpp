@@ -5,6 +5,10 @@
 
 #include <string_view>
 
+namespace bg {
+class EnemyController;
+}
+
 namespace bg::test {
 
 /// Worlds with the hero in them: the yard with its controls, or the hero alone on flat ground.
@@ -23,6 +27,9 @@ protected:
     bool StepUntilAtRest(float seconds);
     /// Steps until the animation playing is `name`, for at most `seconds`; true when it is.
     bool StepUntilPlaying(std::string_view name, float seconds);
+    /// A foot soldier `dx` along x from the hero, on the ground and in the level's enemy list, set up and open to hits;
+    /// it never strikes back.
+    EnemyController& PlaceEnemy(float dx);
 };
 
 } // namespace bg::test

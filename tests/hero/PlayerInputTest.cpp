@@ -233,7 +233,7 @@ TEST_F(PlayerInputTest, TheTutorialHandMovesFromAttackToGunToSkillAndEndsOnceOnT
     PlayerController& hero = LoadYard();
     auto& director = harness.GetWorld().CreateObject("director").AddComponent<UIGamePlayController>();
     SceneObject& stick = harness.Get(std::string(ControlNames::Joystick));
-    director.joystick = stick;
+    director.systemJoytick = stick;
     hero._UIGamePlay = director;
     ASSERT_TRUE(hero.tu);
 

@@ -1,0 +1,194 @@
+#include "level/BulletController.hpp"
+
+#include "core/GameManager.hpp"
+#include "core/SceneNames.hpp"
+#include "enemies/EnemyController.hpp"
+#include "hero/HeroItems.hpp"
+#include "hero/PlayerController.hpp"
+#include "level/BulletKinds.hpp"
+#include "level/Explode.hpp"
+#include "platform/object/World.hpp"
+#include "platform/physics/Collider2D.hpp"
+#include "platform/physics/RigidBody2D.hpp"
+#include "platform/render/SpriteRenderer.hpp"
+#include "platform/tween/Tween.hpp"
+
+#include <algorithm>
+
+namespace bg {
+
+using namespace BulletTuning;
+
+namespace {
+
+constexpr std::array<std::string_view, WhipSpriteCount> WhipSprites{
+    "whipSkill0", "whipSkill1", "whipSkill2", "whipSkill3", "whipSkill4", "whipSkill5", "whipSkill6"};
+
+bool SkillOf(const BulletKind& kind, bool field) {
+    switch (kind.skill) {
+    case SkillFlag::Off:
+        return false;
+    case SkillFlag::On:
+        return true;
+    case SkillFlag::Field:
+        break;
+    }
+    return field;
+}
+
+} // namespace
+
+BulletController::BulletController() : nameSpritesk2Whip(WhipSprites) {}
+
+void BulletController::Start() {
+    const BulletKind& kind = BulletKinds::Of(type);
+    DestroyObjectT(kind.lifetime);
+    if (kind.whipSprite) SetSpriteBullet();
+    if (kind.spins) Xoay();
+}
+
+void BulletController::SetSpriteBullet() {
+    const std::vector<int>& levels = GameManager::levelWeapon;
+    const int whip = HeroItems::whipWeaponId;
+    const int level = whip < static_cast<int>(levels.size()) ? levels[static_cast<std::size_t>(whip)] : 0;
+    // A level past the last sprite's keeps the last sprite.
+    const int index = std::clamp(level / WhipSpriteLevelStep, 0, WhipSpriteCount - 1);
+    if (auto* sprite = GetComponent<SpriteRenderer>())
+        sprite->sprite.assign(nameSpritesk2Whip[static_cast<std::size_t>(index)]);
+}
+
+void BulletController::Xoay() {
+    Transform* spun = &GetTransform();
+    const float start = spun->Rotation();
+    Tweens::Value(GetObject(), 0, SpinDegrees, SpinSeconds, [spun, start](float turn) {
+        spun->SetRotation(start + turn);
+    }).SetLoops(SpinLoops);
+}
+
+void BulletController::DestroyObjectT(float time) {
+    DestroyLocalObject(time);
+}
+
+void BulletController::DestroyLocalObject(float time) {
+    GetWorld().Destroy(GetObject(), time);
+}
+
+// --- contacts -------------------------------------------------------------------------------------------------------
+
+void BulletController::OnTriggerEnter2D(Collider2D& other) {
+    if (isTrigger) return;
+    SceneObject& touched = other.GetObject();
+    const BulletKind& kind = BulletKinds::Of(type);
+    if (touched.CompareTag(Tags::Enemy) || touched.CompareTag(Tags::Boss)) {
+        HitEnemy(touched, kind);
+    } else if (touched.CompareTag(Tags::Player)) {
+        HitHero(touched, kind);
+    } else if (touched.CompareTag(Tags::Ground)) {
+        HitGround(kind);
+    }
+}
+
+void BulletController::HitEnemy(SceneObject& enemy, const BulletKind& kind) {
+    if (kind.enemy == EnemyContact::None) return;
+    auto* controller = enemy.GetComponent<EnemyController>();
+    if (!controller) return;
+    // Spent before the hit: a second enemy met in the same step finds the bullet spent.
+    if (kind.enemy == EnemyContact::Single) isTrigger = true;
+    controller->Hit_Player(damageBullet, kind.wayMove, kind.isG, SkillOf(kind, isSkill));
+    if (kind.enemy == EnemyContact::Single) Vanish();
+}
+
+void BulletController::HitHero(SceneObject& hero, const BulletKind& kind) {
+    if (kind.hero == HeroContact::None) return;
+    auto* player = hero.GetComponent<PlayerController>();
+    if (!player) return;
+    if (!kind.goesOnHero) isTrigger = true;
+    player->getHit_Enemy(damageBullet, _tar.Get());
+    switch (kind.hero) {
+    case HeroContact::Burn:
+        Blast(kind);
+        player->Fire();
+        break;
+    case HeroContact::Slow:
+        Blast(kind);
+        player->Slow();
+        break;
+    case HeroContact::Blast:
+        Blast(kind);
+        break;
+    case HeroContact::Hit:
+    case HeroContact::None:
+        break;
+    }
+    if (!kind.goesOnHero) Vanish();
+}
+
+void BulletController::HitGround(const BulletKind& kind) {
+    switch (kind.ground) {
+    case GroundContact::Burst:
+        isTrigger = true;
+        Blast(kind);
+        Vanish();
+        break;
+    case GroundContact::Land:
+        // It lies where it fell until its lifetime ends.
+        if (auto* body = GetComponent<RigidBody2D>()) {
+            body->SetGravityScale(0);
+            body->SetVelocity({0, 0});
+        }
+        Tweens::KillAll(GetObject());
+        GetTransform().SetPosition({GetTransform().Position().x, kind.landHeight, LandDepth});
+        break;
+    case GroundContact::None:
+        break;
+    }
+}
+
+void BulletController::Blast(const BulletKind& kind) {
+    if (kind.blast) (this->*kind.blast)();
+}
+
+void BulletController::Vanish() {
+    isTrigger = true;
+    GetWorld().Destroy(GetObject());
+}
+
+// --- blasts ---------------------------------------------------------------------------------------------------------
+
+Vector3 BulletController::OnGround() const {
+    return {GetTransform().Position().x, BlastHeight, BlastDepth};
+}
+
+void BulletController::SpawnBlast(std::string_view resource, Vector3 at) {
+    SceneObject& blast = Instantiate(resource, at);
+    if (auto* explode = blast.GetComponent<Explode>()) {
+        explode->dmg = damageBullet;
+        explode->_tar = _tar;
+    }
+}
+
+void BulletController::ExplodeBoom() {
+    SpawnBlast(Resources::Boom, OnGround());
+}
+
+void BulletController::ExplodeBoss7() {
+    SpawnBlast(Resources::ShellBlast, OnGround());
+}
+
+void BulletController::ExplodeBoom2() {
+    SpawnBlast(Resources::BigBlast, OnGround());
+}
+
+void BulletController::ExplodeBoom3() {
+    SpawnBlast(Resources::SmallBlast, GetTransform().Position());
+}
+
+void BulletController::ExplodeSlow() {
+    Instantiate(Resources::SlowBlast, GetTransform().Position());
+}
+
+void BulletController::ExplodeFire() {
+    Instantiate(Resources::FireBlast, GetTransform().Position());
+}
+
+} // namespace bg

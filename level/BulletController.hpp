@@ -1,0 +1,67 @@
+#pragma once
+
+#include "level/BulletTuning.hpp"
+#include "platform/assets/Templates.hpp"
+#include "platform/object/Component.hpp"
+#include "platform/object/SceneObject.hpp"
+
+#include <array>
+#include <string_view>
+
+namespace bg {
+
+struct BulletKind;
+
+/// The one bullet of the hero, the enemies and the bosses. A shooter makes it from a template, sets damageBullet
+/// and, as needed, type, _tar, _parent and isSkill in the same frame, and sends it off; from then on the bullet
+/// runs by itself. On its first frame it sets its lifetime by its kind; on each trigger contact its kind's rules
+/// (BulletKinds) decide whom it damages, which blast it leaves and whether it goes. A bullet that goes on a contact
+/// is spent at once, so later contacts of the same physics step find it spent: it hits once and blasts once.
+class BulletController final : public Component {
+public:
+    /// The kind: a hero gun bullet carries its gun id, the music note its own kind, every other bullet its
+    /// template's value (BulletKinds).
+    int type = 0;
+    int damageBullet = 0;
+    /// The arena hero that fired it.
+    Ref<SceneObject> _parent;
+    /// The enemy that fired it: the attacker the hero is told of, and the blast's.
+    Ref<SceneObject> _tar;
+    /// The column a column-dropping bullet leaves, set on its template.
+    TemplateRef RK;
+    bool isSkill = false;
+    /// Spent: every later contact is ignored.
+    bool isTrigger = false;
+    /// The whip skill's sprites, by whip level.
+    std::array<std::string_view, BulletTuning::WhipSpriteCount> nameSpritesk2Whip;
+
+    BulletController();
+
+    void Start() override;
+    void OnTriggerEnter2D(Collider2D& other) override;
+
+    void SetSpriteBullet();
+    void Xoay();
+    void DestroyObjectT(float time);
+    void DestroyLocalObject(float time);
+
+    // The blasts: the four that hurt the hero, and the two visuals of the burn and the slow.
+    void ExplodeBoom();
+    void ExplodeBoss7();
+    void ExplodeBoom2();
+    void ExplodeBoom3();
+    void ExplodeSlow();
+    void ExplodeFire();
+
+private:
+    void HitEnemy(SceneObject& enemy, const BulletKind& kind);
+    void HitHero(SceneObject& hero, const BulletKind& kind);
+    void HitGround(const BulletKind& kind);
+    void Blast(const BulletKind& kind);
+    /// Spent, then gone at the end of the frame.
+    void Vanish();
+    void SpawnBlast(std::string_view resource, Vector3 at);
+    Vector3 OnGround() const;
+};
+
+} // namespace bg

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/object/Component.hpp"
+#include "platform/object/SceneObject.hpp"
+
+namespace bg {
+
+/// A blast: one pass of area damage on its first frame, then only its look. The hero-hurting kinds hurt the hero
+/// within their horizontal reach; the turret kind hurts every enemy within its radius. The spawner sets dmg, and
+/// the bullets' blasts also the attacker _tar.
+class Explode final : public Component {
+public:
+    Ref<SceneObject> Player;
+    /// The last horizontal distance measured.
+    float distance = 0;
+    int dmg = 0;
+    /// BulletTuning::ExplodeKind, set on the template.
+    int type = 0;
+    Ref<SceneObject> _tar;
+
+    void Start() override;
+    /// Hurts the hero if it stands nearer than distan.
+    void KillPlayer(float distan);
+    /// Hurts every live enemy within the turret blast's radius.
+    void KillEnemy();
+};
+
+} // namespace bg

@@ -1,0 +1,162 @@
+// The split of stage numbers into story, boss and endless play, and the story waves: the kinds made once before
+// play, the wave driver, one enemy per spawn call, and the extra enemies after the last wave of a map.
+#include "level/UIGamePlayController.hpp"
+
+#include "core/EnemyKinds.hpp"
+#include "core/GameManager.hpp"
+#include "enemies/EnemyController.hpp"
+#include "level/LevelTuning.hpp"
+#include "platform/assets/SpawnPool.hpp"
+#include "platform/object/Log.hpp"
+#include "platform/object/Random.hpp"
+#include "platform/render/TextMesh.hpp"
+
+#include <algorithm>
+#include <string>
+
+namespace bg {
+
+using namespace LevelTuning;
+
+namespace {
+
+bool IsLastOfMap(int stage) {
+    return (stage + 1) % StagesPerMap == 0;
+}
+
+Vector3 PointOf(const SpawnPoint& point) {
+    return {static_cast<float>(Random::Range(point.xLow, point.xHigh)), point.y, point.z};
+}
+
+const SpawnPoint& SpawnPointOf(int kind) {
+    if (kind == FirstSpecialKind) return FirstSpecialSpawn;
+    if (kind == SecondSpecialKind) return SecondSpecialSpawn;
+    return DefaultSpawn;
+}
+
+} // namespace
+
+void UIGamePlayController::checkStage() {
+    crrStage = GameManager::stage;
+    std::string label;
+    if (IsStoryStage()) {
+        idBG = crrStage / StagesPerMap;
+        if (GameManager::Tutorial == 0) {
+            // The first-play tutorial releases the first wave itself.
+            if (SceneObject* pause = btnPause.Get()) pause->SetActive(false);
+            if (SceneObject* controls = systemJoytick.Get()) controls->SetActive(false);
+        } else {
+            Invoke(&UIGamePlayController::InstanceEnemy, StoryStartDelay);
+        }
+        randomEnemy = (idBG + 1) * ExtraEnemiesPerMap;
+        label = std::string(StagePrefix) + std::to_string(crrStage + 1);
+    } else if (crrStage < EndlessStage) {
+        idBG = crrStage - StoryStageCount;
+        label = std::string(BossPrefix) + std::to_string(crrStage - StoryStageCount + 1);
+        Log::Warning("boss stage ", crrStage, ": its boss does not come yet");
+    } else {
+        idBG = EndlessBackground;
+        label = std::string(EndlessLabel);
+        Log::Warning("the endless stage does not send enemies yet");
+    }
+    if (TextMesh* text = textMeshStage.Get()) text->text = label;
+    InstanceBackground();
+}
+
+void UIGamePlayController::checkIndexEnemy() {
+    listTam.clear();
+    kindTemplates_.assign(EnemyKinds::Count, TemplateRef{});
+    const WaveTable& table = GameManager::DataInstace;
+    for (int c = 0; c < table.WaveCount(crrStage); ++c) {
+        for (int s = 0; s < table.SlotCount(crrStage, c); ++s) {
+            IndexEnemy = table.Kind(crrStage, c, s);
+            if (std::find(listTam.begin(), listTam.end(), IndexEnemy) != listTam.end()) continue;
+            const std::string name = EnemyKinds::TemplateName(IndexEnemy);
+            if (!EnemyKinds::IsKnown(IndexEnemy) || !Templates::Exists(name)) {
+                // Never spawned: its slots are passed over.
+                Log::Warning("no enemy template ", name, " for stage ", crrStage, " wave ", c, " slot ", s);
+                continue;
+            }
+            const TemplateRef source = Templates::Find(name);
+            kindTemplates_[static_cast<std::size_t>(IndexEnemy)] = source;
+            listTam.push_back(IndexEnemy);
+            if (SpawnPool* spawner = pool.Get()) {
+                SceneObject& made = spawner->Spawn(source, PreloadPoint);
+                enemy = made;
+                spawner->Despawn(made);
+            }
+        }
+    }
+}
+
+void UIGamePlayController::InstanceEnemy() {
+    // A second start (the tutorial's and the timer's) leaves one driver running.
+    CancelInvoke(&UIGamePlayController::InstanceEnemy);
+    if (!pool) return;
+    if (countWave < GameManager::DataInstace.WaveCount(crrStage)) {
+        if (checkWin || checkLose) return;
+        Invoke(&UIGamePlayController::InstanceEnemy, WavePollInterval);
+        // One wave's chain at a time: the next wave waits for the last slot of this one.
+        if (checkListEnemyDie(WaveThreshold) && !IsInvoking(&UIGamePlayController::InstanceWave)) InstanceWave();
+        return;
+    }
+    if (IsLastOfMap(crrStage)) InstanceEnemyBoss();
+}
+
+void UIGamePlayController::InstanceWave() {
+    const WaveTable& table = GameManager::DataInstace;
+    const int waves = table.WaveCount(crrStage);
+    if (countWave >= waves) return;
+    Enemy = table.Kind(crrStage, countWave, countEnemyofTurn);
+    PosInstance = PointOf(SpawnPointOf(Enemy));
+    if (SceneObject* made = SpawnKind(Enemy)) enemy = made;
+    ++countEnemyofTurn;
+    if (countEnemyofTurn < table.SlotCount(crrStage, countWave)) {
+        Invoke(&UIGamePlayController::InstanceWave, SpawnInterval);
+    } else {
+        ++countWave;
+        countEnemyofTurn = 0;
+    }
+}
+
+void UIGamePlayController::InstanceEnemyBoss() {
+    CancelInvoke(&UIGamePlayController::InstanceEnemyBoss);
+    if (GameManager::isStop) return;
+    if (checkListEnemyDie(BossThreshold) && !IsInvoking(&UIGamePlayController::InstanceEnemyBoss1))
+        InstanceEnemyBoss1();
+    Invoke(&UIGamePlayController::InstanceEnemyBoss, BossPollInterval);
+}
+
+void UIGamePlayController::InstanceEnemyBoss1() {
+    // Extras are the stage's own kinds; a stage whose kinds all lack templates has none.
+    if (listTam.empty() || GameManager::isStop) return;
+    ++countTurnEndless;
+    PosInstance = PointOf(ExtraSpawn);
+    SpawnKind(listTam[static_cast<std::size_t>(Random::Range(0, static_cast<int>(listTam.size())))]);
+    if (countTurnEndless < randomEnemy) {
+        Invoke(&UIGamePlayController::InstanceEnemyBoss1, ExtraEnemyInterval);
+    } else {
+        countTurnEndless = 0;
+    }
+}
+
+bool UIGamePlayController::checkListEnemyDie(int number) {
+    return GameManager::AllEnemy.Count() <= number;
+}
+
+SceneObject* UIGamePlayController::SpawnKind(int kind) {
+    SpawnPool* spawner = pool.Get();
+    const bool known = kind >= 0 && kind < static_cast<int>(kindTemplates_.size());
+    if (!spawner || !known || !kindTemplates_[static_cast<std::size_t>(kind)]) return nullptr;
+    SceneObject& made = spawner->Spawn(kindTemplates_[static_cast<std::size_t>(kind)], PosInstance);
+    if (auto* controller = made.GetComponent<EnemyController>()) Register(*controller);
+    return &made;
+}
+
+void UIGamePlayController::Register(EnemyController& controller) {
+    if (!controller.EnemyKilled.Contains(*this, &UIGamePlayController::OnDeath))
+        controller.EnemyKilled.Add(*this, &UIGamePlayController::OnDeath);
+    GameManager::AllEnemy.Add(controller.GetObject());
+}
+
+} // namespace bg

@@ -1,0 +1,284 @@
+#include "core/EnemyKinds.hpp"
+#include "core/GameManager.hpp"
+#include "level/CameraFollow.hpp"
+#include "level/LevelTuning.hpp"
+#include "level/SystemPause.hpp"
+#include "menus/SystemLoseController.hpp"
+#include "menus/SystemWinController.hpp"
+#include "platform/assets/SpawnPool.hpp"
+#include "platform/object/Time.hpp"
+#include "platform/render/ClippedSprite.hpp"
+#include "platform/render/TextMesh.hpp"
+#include "tests/level/LevelWorld.hpp"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <string>
+
+namespace bg {
+namespace {
+
+using G = GameManager;
+using namespace LevelTuning;
+
+class StoryStageTest : public test::LevelTest {
+protected:
+    int SlotsOf(int stage) {
+        int slots = 0;
+        for (int wave = 0; wave < G::DataInstace.WaveCount(stage); ++wave)
+            slots += G::DataInstace.SlotCount(stage, wave);
+        return slots;
+    }
+    template <class T>
+    T* Dialog() {
+        return harness.GetWorld().FindObjectOfType<T>();
+    }
+};
+
+TEST_F(StoryStageTest, AStageWonByStrikingDownEveryEnemyRecordsItsProgressOnce) {
+    const int coinsBefore = G::totalCoin;
+    UIGamePlayController& director = LoadStage(0);
+    ASSERT_TRUE(WinByStrikingDown(120));
+    EXPECT_TRUE(director.checkWin);
+    EXPECT_EQ(director.countKill, SlotsOf(0)) << "every slot spawned once, and each was killed";
+    EXPECT_EQ(director.countWave, G::DataInstace.WaveCount(0));
+    EXPECT_TRUE(G::isStop);
+
+    // A second end of the same run, a win or a loss, changes nothing.
+    director.Win();
+    director.Lose();
+    WaitForResult();
+    EXPECT_EQ(G::stage, 1);
+    EXPECT_EQ(G::key_stage, 1);
+    EXPECT_EQ(G::progressMission[WinMission], 1);
+    EXPECT_EQ(G::progressMissionDaily[WinMissionDaily], 1);
+    EXPECT_EQ(G::progressMission[LoseMission], 0);
+    EXPECT_EQ(G::bonusStage[0], 1);
+    EXPECT_EQ(G::totalCoin, coinsBefore + G::coinDrop + SystemWinController::StageBonus(0, true));
+    auto* dialog = Dialog<SystemWinController>();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->countKillE, director.countKill);
+    EXPECT_EQ(Dialog<SystemLoseController>(), nullptr);
+    EXPECT_TRUE(dialog->btnNext->ActiveSelf()) << "the stage after it is open now";
+
+    harness.Press("next");
+    harness.Step();
+    EXPECT_EQ(Director().crrStage, 1);
+    EXPECT_FALSE(G::isStop) << "the next run starts afresh";
+    EXPECT_FLOAT_EQ(Time::timeScale, NormalTimeScale);
+}
+
+TEST_F(StoryStageTest, ReplayingAnEarlierStageLeavesTheFurthestStageAlone) {
+    G::bonusStage[2] = 1;
+    LoadStage(2);
+    G::key_stage = 7;
+    const int coinsBefore = G::totalCoin;
+    ASSERT_TRUE(WinByStrikingDown(180));
+    WaitForResult();
+    EXPECT_EQ(G::stage, 3);
+    EXPECT_EQ(G::key_stage, 7);
+    EXPECT_EQ(G::totalCoin, coinsBefore + G::coinDrop + SystemWinController::StageBonus(2, false));
+}
+
+TEST_F(StoryStageTest, ALostRunOpensTheLoseDialogAndAWinInTheSameFrameIsIgnored) {
+    UIGamePlayController& director = LoadStage(0);
+    ASSERT_TRUE(StepUntil([&] { return G::AllEnemy.Count() > 0; }, 10));
+    Hero().getHit_Enemy(Deadly, nullptr);
+    // The field empties in the frame the hero fell: the run stays lost.
+    for (SceneObject& enemy : G::AllEnemy.Walk())
+        Destroy(enemy);
+    harness.Step(2);
+    director.Win();
+    WaitForResult();
+    EXPECT_TRUE(director.checkLose);
+    EXPECT_FALSE(director.checkWin);
+    EXPECT_EQ(G::stage, 0);
+    EXPECT_EQ(G::key_stage, 0);
+    EXPECT_EQ(G::progressMission[LoseMission], 1);
+    EXPECT_EQ(G::progressMission[WinMission], 0);
+    ASSERT_NE(Dialog<SystemLoseController>(), nullptr);
+    EXPECT_EQ(Dialog<SystemWinController>(), nullptr);
+    harness.Press("replay");
+    harness.Step();
+    EXPECT_EQ(Director().crrStage, 0);
+    EXPECT_FALSE(Director().checkLose);
+}
+
+TEST_F(StoryStageTest, WavesComeOneChainAtATimeWhateverStartsThem) {
+    // With the tutorial not done the stage waits, controls hidden, until the tutorial releases it.
+    UIGamePlayController& director = LoadStage(1, 0);
+    harness.StepSeconds(StoryStartDelay + 2);
+    EXPECT_EQ(G::AllEnemy.Count(), 0);
+    EXPECT_FALSE(director.systemJoytick->ActiveSelf());
+    EXPECT_FALSE(director.btnPause->ActiveSelf());
+
+    std::set<SceneObject*> seen;
+    auto note = [&] {
+        for (SceneObject& enemy : G::AllEnemy.Walk())
+            seen.insert(&enemy);
+    };
+    director.StartInstanceStage1();
+    EXPECT_TRUE(director.systemJoytick->ActiveSelf());
+    note();
+    ASSERT_EQ(seen.size(), 1u) << "one enemy per spawn call";
+    // Starting again, and the driver's own polls while the field is thin, never start a second chain.
+    director.StartInstanceStage1();
+    director.InstanceEnemy();
+    note();
+    EXPECT_EQ(seen.size(), 1u);
+    const int firstWave = G::DataInstace.SlotCount(1, 0);
+    harness.StepSeconds(SpawnInterval * static_cast<float>(firstWave) + 0.1f);
+    note();
+    EXPECT_EQ(static_cast<int>(seen.size()), firstWave);
+    EXPECT_EQ(director.countWave, 1);
+    EXPECT_EQ(director.countEnemyofTurn, 0);
+
+    ASSERT_TRUE(WinByStrikingDown(240));
+    EXPECT_EQ(director.countKill, SlotsOf(1)) << "each slot once";
+    // Spawn calls past the table's end spawn nothing.
+    director.InstanceWave();
+    director.InstanceWave();
+    EXPECT_EQ(G::AllEnemy.Count(), 0);
+}
+
+TEST_F(StoryStageTest, TheLabelsShowTheStageAndItsWaves) {
+    UIGamePlayController& director = LoadStage(4);
+    EXPECT_EQ(director.textMeshStage->text, "Stage 5");
+    EXPECT_EQ(director.textMeshWave->text, BeforeFirstWave);
+    EXPECT_EQ(director.textMeshMaxWave->text, std::string(MaxWavePrefix) + std::to_string(G::DataInstace.WaveCount(4)));
+    ASSERT_TRUE(StepUntil([&] { return director.countWave == 1; }, 30));
+    harness.Step();
+    EXPECT_EQ(director.textMeshWave->text, "Wave 1");
+}
+
+TEST_F(StoryStageTest, EachKindIsMadeOnceBeforePlayAndAPooledCopyDestroyedMeanwhileIsNeverHandedOut) {
+    UIGamePlayController& director = LoadStage(1);
+    std::set<int> kinds;
+    for (int wave = 0; wave < G::DataInstace.WaveCount(1); ++wave)
+        for (int slot = 0; slot < G::DataInstace.SlotCount(1, wave); ++slot)
+            kinds.insert(G::DataInstace.Kind(1, wave, slot));
+    EXPECT_EQ(std::set<int>(director.listTam.begin(), director.listTam.end()), kinds);
+    EXPECT_EQ(director.listTam.size(), kinds.size());
+    for (int kind : kinds)
+        EXPECT_EQ(director.pool->IdleCount(Templates::Find(EnemyKinds::TemplateName(kind))), 1);
+    // Something takes the waiting copies away before the first wave.
+    for (Transform* child : director.GetTransform().Children())
+        Destroy(child->GetObject());
+    ASSERT_TRUE(StepUntil([&] { return G::AllEnemy.Count() > 0; }, StoryStartDelay + 1));
+    for (SceneObject& enemy : G::AllEnemy.Walk()) {
+        EXPECT_TRUE(enemy.IsAlive());
+        EXPECT_TRUE(enemy.ActiveInHierarchy());
+    }
+}
+
+TEST_F(StoryStageTest, PauseFreezesTheLevelOnceAndIsRefusedAfterTheRunEnds) {
+    UIGamePlayController& director = LoadStage(0);
+    harness.Press("pause");
+    EXPECT_FLOAT_EQ(Time::timeScale, PauseTimeScale);
+    EXPECT_FALSE(director.systemJoytick->ActiveSelf());
+    auto* pause = harness.GetWorld().FindObjectOfType<SystemPause>();
+    ASSERT_NE(pause, nullptr);
+    EXPECT_EQ(pause->crStage, 0);
+
+    // The sound switch, twice, comes back as it was.
+    harness.Step(30);
+    harness.Press("sound");
+    EXPECT_EQ(G::key_sound, G::SoundOff);
+    EXPECT_TRUE(pause->OFFSound->ActiveSelf());
+    harness.Press("sound");
+    EXPECT_EQ(G::key_sound, G::SoundOn);
+    EXPECT_FALSE(pause->OFFSound->ActiveSelf());
+
+    harness.Press("continue");
+    harness.StepSeconds(PauseCloseSeconds + 0.1f);
+    EXPECT_EQ(harness.GetWorld().FindObjectOfType<SystemPause>(), nullptr);
+    EXPECT_FLOAT_EQ(Time::timeScale, NormalTimeScale);
+    EXPECT_TRUE(director.systemJoytick->ActiveSelf());
+
+    director.Win();
+    director.OnclickPause();
+    EXPECT_EQ(harness.GetWorld().FindObjectOfType<SystemPause>(), nullptr) << "nothing to pause once it is over";
+    EXPECT_FLOAT_EQ(Time::timeScale, EndOfRunTimeScale);
+}
+
+TEST_F(StoryStageTest, OnlyOnePauseDialogOpensAndReplayRestartsTheStage) {
+    LoadStage(3);
+    Director().OnclickPause();
+    harness.Step();
+    Director().OnclickPause();
+    EXPECT_EQ(Director().pointMid->GetTransform().Children().size(), 1u) << "one pause dialog";
+    G::stage = 9;
+    harness.Press("replay");
+    harness.Step();
+    EXPECT_EQ(Director().crrStage, 3);
+    EXPECT_FLOAT_EQ(Time::timeScale, NormalTimeScale);
+}
+
+TEST_F(StoryStageTest, KillsTurnIntoExperienceAndLevelUpsWithoutCarryingTheRest) {
+    UIGamePlayController& director = LoadStage(0);
+    const int perKill = director.ExpS;
+    ASSERT_GT(perKill, 0);
+    const int firstNeed = G::ExpMaxlevelPlayer.At(0);
+    struct Case {
+        const char* name;
+        int level;
+        int exp;
+        int levelAfter;
+        int expAfter;
+    };
+    const Case cases[] = {
+        {"below the requirement", 1, 0, 1, perKill},           {"exactly to it", 1, firstNeed - perKill, 2, 0},
+        {"past it: the rest is lost", 1, firstNeed - 1, 2, 0}, {"a broken level counts as the first", 0, 0, 1, perKill},
+        {"at the cap", MaxPlayerLevel, 5, MaxPlayerLevel, 5},
+    };
+    EnemyController& enemy = *Instantiate(EnemyKinds::TemplateName(0), {5, 0, 0}).GetComponent<EnemyController>();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        G::levelPlayer = c.level;
+        G::Exp = c.exp;
+        const int kills = director.countKill;
+        const int lifetime = G::countEnemy;
+        director.OnDeath(enemy, EnemyKilledArgs{});
+        EXPECT_EQ(G::levelPlayer, c.levelAfter);
+        EXPECT_EQ(G::Exp, c.expAfter);
+        EXPECT_EQ(director.countKill, kills + 1);
+        EXPECT_EQ(G::countEnemy, lifetime + 1);
+    }
+    G::levelPlayer = 1;
+    G::Exp = firstNeed - perKill;
+    director.OnDeath(enemy, EnemyKilledArgs{});
+    EXPECT_EQ(Hero().textMeshlevelPlayer->text.find('2') != std::string::npos, true) << "the hero shows its level";
+    EXPECT_FLOAT_EQ(director.clipExp->ClipRect().width, 0) << "the bar starts the new level empty";
+}
+
+TEST_F(StoryStageTest, TheSpecialChargesOnlyWithASignAndNeverPastFull) {
+    G::idZodiac = 1;
+    UIGamePlayController& director = LoadStage(0);
+    EXPECT_TRUE(director.BtnSpecial->ActiveSelf());
+    EnemyController& enemy = *Instantiate(EnemyKinds::TemplateName(0), {5, 0, 0}).GetComponent<EnemyController>();
+    for (int kill = 0; kill < FullSpecialCharge + 3; ++kill)
+        director.OnDeath(enemy, EnemyKilledArgs{});
+    EXPECT_EQ(G::ExpSpecial, FullSpecialCharge);
+    EXPECT_TRUE(director.particleButtonZodiac->ActiveSelf());
+    G::ExpSpecial = 0;
+    G::isZodiac = true;
+    director.OnDeath(enemy, EnemyKilledArgs{});
+    EXPECT_EQ(G::ExpSpecial, 0) << "a special running charges nothing";
+}
+
+TEST_F(StoryStageTest, TheCameraFollowsTheHeroWithinTheStagesScrollRange) {
+    LoadStage(0);
+    SceneObject& camera = harness.Get("camera");
+    const CameraFollow::Case& play = CameraFollow::Cases[CameraFollow::PlayCamera][0];
+    for (float x : {-11.5f, -2.0f, 0.0f, 3.0f, 11.5f}) {
+        SCOPED_TRACE(x);
+        Hero().GetTransform().SetPosition({x, 0.05f, 0});
+        harness.Step();
+        EXPECT_FLOAT_EQ(camera.GetTransform().Position().x, std::clamp(x, play.lo, play.hi));
+    }
+}
+
+} // namespace
+} // namespace bg
