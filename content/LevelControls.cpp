@@ -5,7 +5,9 @@
 #include "core/SceneNames.hpp"
 #include "hero/BtnAttackController.hpp"
 #include "hero/PlayerController.hpp"
+#include "level/ComBoController.hpp"
 #include "level/IconSkillController.hpp"
+#include "platform/assets/Templates.hpp"
 #include "platform/object/World.hpp"
 #include "platform/physics/BoxCollider2D.hpp"
 #include "platform/physics/Physics2D.hpp"
@@ -45,6 +47,9 @@ constexpr Vector2 StickAt{330, 24};
 constexpr Vector2 StickSize{170, 170};
 constexpr Vector2 StickLightSize{60, 60};
 constexpr Color StickLightColor{1, 0.95f, 0.6f, 0.5f};
+
+/// The hit counter, high on the right, clear of the level's bars and the pause button.
+constexpr Vector3 ComboAt{6.2f, 3.3f, 0};
 
 constexpr Color ArrowColor = Color::Hex(0x5d6d7e);
 constexpr Color AttackColor = Color::Hex(0xc0392b);
@@ -157,6 +162,11 @@ void BuildLevelControls(World& world, Transform& camera, PlayerController& hero)
         skill.GetComponent<Button>()->onClick.Add(hero, skillHandlers[slot]);
         hero.allSkill[slot] = skill.GetComponent<IconSkillController>();
     }
+
+    // The hero's hit counter, shown from its first hit.
+    SceneObject& combo = Instantiate(FeedbackTemplates::Combo, {}, 0, &camera);
+    combo.GetTransform().SetLocalPosition(ComboAt);
+    hero.combo = combo.GetComponent<ComBoController>();
 }
 
 } // namespace bg

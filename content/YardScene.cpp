@@ -1,7 +1,6 @@
 #include "content/EnemyPlacing.hpp"
 #include "content/HeroContent.hpp"
 #include "content/LevelControls.hpp"
-#include "content/LevelFeedback.hpp"
 #include "content/Registration.hpp"
 #include "content/SoundPlayer.hpp"
 #include "content/UiParts.hpp"
@@ -11,7 +10,6 @@
 #include "hero/PlayerController.hpp"
 #include "level/CameraFollow.hpp"
 #include "level/CoinDrop.hpp"
-#include "level/ComBoController.hpp"
 #include "platform/assets/Scenes.hpp"
 #include "platform/assets/Templates.hpp"
 #include "platform/object/World.hpp"
@@ -42,8 +40,6 @@ constexpr Vector2 PostSize{0.25f, 3};
 constexpr float DropHeight = 0.45f;
 constexpr Vector2 DropSize{0.45f, 0.45f};
 constexpr float DropLabelSize = 0.22f;
-/// The combo counter, on the camera, over the hero's side of the view.
-constexpr Vector3 ComboAt{-6.5f, 3.2f, 0};
 
 constexpr Color Sky = Color::Hex(0x22314a);
 constexpr Color GroundColor = Color::Hex(0x4a6b3a);
@@ -142,10 +138,6 @@ void BuildYard(World& world, std::vector<int> startingEnemies) {
     MakeText(world, "help", nullptr, {Anchor::Top, {0, -12}, {1200, 24}}, ControlsHelpLine(), 17)
         .SetColor(Color::Hex(0xbdc3c7));
     AddEnemyPlacer(world, std::move(startingEnemies));
-    AddTestStrike(world, hero);
-    SceneObject& combo = Instantiate(FeedbackTemplates::Combo, {}, 0, &cameraObject.GetTransform());
-    combo.GetTransform().SetLocalPosition(ComboAt);
-    hero.combo = combo.GetComponent<ComBoController>();
 }
 
 } // namespace

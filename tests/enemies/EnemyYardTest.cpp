@@ -4,8 +4,10 @@
 
 #include "enemies/EnemyAnimations.hpp"
 #include "enemies/EnemyPlacer.hpp"
-#include "enemies/TestStrike.hpp"
+#include "hero/PlayerController.hpp"
+#include "level/ComBoController.hpp"
 #include "level/TextmeshBlood.hpp"
+#include "platform/render/Keys.hpp"
 #include "platform/ui/InputSystem.hpp"
 
 #include <cmath>
@@ -49,32 +51,32 @@ TEST_F(EnemyYardTest, TheYardsPlacerDropsTheChosenKindByKey) {
         EXPECT_EQ(object.GetComponent<EnemyController>()->typeOfEnemy, EnemyKinds::Archer);
 }
 
-TEST_F(EnemyYardTest, TheTestStrikesHurtBurnAndKillWithNumbersAndSuccessors) {
+TEST_F(EnemyYardTest, TheHerosStrikesKillWithNumbersTheComboAndSuccessors) {
+    GameManager::Tutorial = 1;
     harness.Load("yard");
     harness.Step();
-    auto* strike = harness.GetWorld().FindObjectOfType<TestStrike>();
-    SceneObject* hero = harness.GetWorld().FindWithTag(Tags::Player);
-    ASSERT_TRUE(strike && hero);
+    auto* hero = harness.GetWorld().FindObjectOfType<PlayerController>();
+    ASSERT_TRUE(hero && hero->combo);
     SceneObject& giantObject =
-        Instantiate(EnemyKinds::TemplateName(EnemyKinds::Giant), hero->GetTransform().Position() + Vector3{1.5f, 0, 0});
+        Instantiate(EnemyKinds::TemplateName(EnemyKinds::Giant), hero->GetTransform().Position() + Vector3{1.2f, 0, 0});
     GameManager::AllEnemy.Add(giantObject);
     auto& giant = *giantObject.GetComponent<EnemyController>();
     harness.StepSeconds(EnemyTuning::SpawnShieldTime + 0.1f);
-    const float health = giant.HealthMaxEnemy;
-    EXPECT_TRUE(strike->Strike(true));
-    EXPECT_LT(giant.HealthMaxEnemy, health);
-    EXPECT_TRUE(giant.isFire) << "it burns";
+    giant.HealthMaxEnemy = giant.currentHealthMax = 6.f * static_cast<float>(hero->damagePlayerWp);
     bool numbers = false;
-    for (const auto& object : harness.GetWorld().Objects())
-        numbers = numbers || (object->GetComponent<TextmeshBlood>() && object->ActiveInHierarchy());
-    EXPECT_TRUE(numbers);
-
-    for (int i = 0; i < 400 && !giant.isdeath; ++i) {
-        giant.GetTransform().SetPosition(hero->GetTransform().Position() + Vector3{1.5f, 0, 0});
-        strike->Strike(false);
+    const KeyCode attack = KeyFromName("J");
+    for (int i = 0; i < 60 * 20 && !giant.isdeath; ++i) {
+        harness.Input().QueueKey(attack, i % 20 < 10);
+        const Vector3 at = hero->GetTransform().Position();
+        giant.GetTransform().SetPosition({at.x + (hero->isright ? 1.2f : -1.2f), at.y, at.z});
+        hero->HealthMaxPlayer = hero->currentHealth;
         harness.Step();
+        for (const auto& object : harness.GetWorld().Objects())
+            numbers = numbers || (object->GetComponent<TextmeshBlood>() && object->ActiveInHierarchy());
     }
     ASSERT_TRUE(giant.isdeath);
+    EXPECT_TRUE(numbers);
+    EXPECT_GT(hero->combo->numberCombo, 0);
     harness.StepSeconds(3);
     EXPECT_EQ(GameManager::AllEnemy.Count(), EnemyTuning::GiantSuccessorsTo - EnemyTuning::GiantSuccessorsFrom)
         << "the giant broke up into its successors";
