@@ -199,6 +199,7 @@ void BM_HitsVsEmptyIntake(benchmark::State& state) {
     double dying = 0;
     double steadyAllocations = 0;
     double dyingAllocations = 0;
+    double emptyAllocations = 0;
     double hitCount = 0;
     double deaths = 0;
     int order = 0;
@@ -215,8 +216,11 @@ void BM_HitsVsEmptyIntake(benchmark::State& state) {
         empty += runs[0].seconds;
         hits += runs[1].seconds;
         dying += runs[2].seconds;
-        steadyAllocations += static_cast<double>(runs[1].allocations) / static_cast<double>(runs[1].hits);
-        dyingAllocations += static_cast<double>(runs[2].allocations) / static_cast<double>(runs[2].hits);
+        // What the hits add to the crowd's own frames: the empty run's allocations are the crowd's.
+        const double crowd = static_cast<double>(runs[0].allocations);
+        steadyAllocations += (static_cast<double>(runs[1].allocations) - crowd) / static_cast<double>(runs[1].hits);
+        dyingAllocations += (static_cast<double>(runs[2].allocations) - crowd) / static_cast<double>(runs[2].hits);
+        emptyAllocations += crowd / Frames;
         hitCount += static_cast<double>(runs[2].hits);
         deaths += runs[2].deaths;
     }
@@ -229,6 +233,7 @@ void BM_HitsVsEmptyIntake(benchmark::State& state) {
     state.counters["goal_met"] = dying / empty <= Goal && hits / empty <= Goal ? 1 : 0;
     state.counters["allocs_per_hit_steady"] = steadyAllocations / runs;
     state.counters["allocs_per_hit_dying"] = dyingAllocations / runs;
+    state.counters["allocs_per_frame_empty"] = emptyAllocations / runs;
     state.counters["hits_per_frame"] = hitCount / runs / Frames;
     state.counters["deaths"] = deaths / runs;
 }
