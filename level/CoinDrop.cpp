@@ -12,6 +12,8 @@
 #include "platform/physics/RigidBody2D.hpp"
 #include "platform/tween/Tween.hpp"
 
+#include <box2d/box2d.h>
+
 #include <algorithm>
 #include <iterator>
 
@@ -92,6 +94,8 @@ void CoinDrop::Float() {
     if (auto* body = GetComponent<RigidBody2D>()) {
         body->SetGravityScale(SettledGravity);
         body->SetVelocity({0, 0});
+        // At rest from now on: it sleeps at once rather than after physics has watched it lie still a while.
+        body->Body().SetAwake(false);
     }
 }
 
