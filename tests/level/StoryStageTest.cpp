@@ -143,6 +143,30 @@ TEST_F(StoryStageTest, WavesComeOneChainAtATimeWhateverStartsThem) {
     EXPECT_EQ(G::AllEnemy.Count(), 0);
 }
 
+TEST_F(StoryStageTest, AMapsLastStageSendsOneExtraGroupWhileTheFieldIsThinAfterTheLastWave) {
+    constexpr int lastOfFirstMap = StagesPerMap - 1;
+    UIGamePlayController& director = LoadStage(lastOfFirstMap);
+    const int waves = G::DataInstace.WaveCount(lastOfFirstMap);
+    // Every enemy that came is either counted dead or still in the field.
+    auto extras = [&] { return director.countKill + G::AllEnemy.Count() - SlotsOf(lastOfFirstMap); };
+    // One enemy is left standing throughout, so the field is thin but never empty.
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            StrikeDownAll(1);
+            return director.countWave == waves && !director.IsInvoking(&UIGamePlayController::InstanceWave);
+        },
+        240));
+    StepUntil(
+        [&] {
+            StrikeDownAll(1);
+            return extras() >= director.randomEnemy;
+        },
+        BossPollInterval * 2 + ExtraEnemyInterval * static_cast<float>(director.randomEnemy));
+    EXPECT_EQ(extras(), director.randomEnemy);
+    EXPECT_FALSE(director.checkWin) << "one enemy still stands";
+    ASSERT_TRUE(WinByStrikingDown(60));
+}
+
 TEST_F(StoryStageTest, TheLabelsShowTheStageAndItsWaves) {
     UIGamePlayController& director = LoadStage(4);
     EXPECT_EQ(director.textMeshStage->text, "Stage 5");
