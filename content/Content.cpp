@@ -11,6 +11,7 @@ void RegisterContent() {
     // Back to front: scenery, the world, the fighters, their effects, and the touch controls over everything.
     SortingLayers::Set({"Background", "Default", "Characters", "Effects", "Controls"});
     RegisterLevelFeedback();
+    RegisterHitContent();
     RegisterSandbox();
     RegisterSoundPlayer();
     RegisterEnemies();

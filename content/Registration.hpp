@@ -5,6 +5,7 @@ namespace bg {
 
 void RegisterLevel();
 void RegisterLevelFeedback();
+void RegisterHitContent();
 void RegisterSandbox();
 void RegisterEnemies();
 void RegisterSoundPlayer();

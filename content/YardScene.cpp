@@ -1,6 +1,7 @@
 #include "content/EnemyPlacing.hpp"
 #include "content/HeroContent.hpp"
 #include "content/LevelControls.hpp"
+#include "content/LevelFeedback.hpp"
 #include "content/Registration.hpp"
 #include "content/SoundPlayer.hpp"
 #include "content/UiParts.hpp"
@@ -10,6 +11,7 @@
 #include "hero/PlayerController.hpp"
 #include "level/CameraFollow.hpp"
 #include "level/CoinDrop.hpp"
+#include "level/ComBoController.hpp"
 #include "platform/assets/Scenes.hpp"
 #include "platform/assets/Templates.hpp"
 #include "platform/object/World.hpp"
@@ -40,6 +42,8 @@ constexpr Vector2 PostSize{0.25f, 3};
 constexpr float DropHeight = 0.45f;
 constexpr Vector2 DropSize{0.45f, 0.45f};
 constexpr float DropLabelSize = 0.22f;
+/// The combo counter, on the camera, over the hero's side of the view.
+constexpr Vector3 ComboAt{-6.5f, 3.2f, 0};
 
 constexpr Color Sky = Color::Hex(0x22314a);
 constexpr Color GroundColor = Color::Hex(0x4a6b3a);
@@ -132,11 +136,16 @@ void BuildYard(World& world, std::vector<int> startingEnemies) {
     SceneObject& heroObject = Instantiate(HeroTemplate, HeroStart);
     auto& hero = *heroObject.GetComponent<PlayerController>();
     follow.Player = heroObject;
+    hero.CMR = follow;
     BuildLevelControls(world, cameraObject.GetTransform(), hero);
 
     MakeText(world, "help", nullptr, {Anchor::Top, {0, -12}, {1200, 24}}, ControlsHelpLine(), 17)
         .SetColor(Color::Hex(0xbdc3c7));
     AddEnemyPlacer(world, std::move(startingEnemies));
+    AddTestStrike(world, hero);
+    SceneObject& combo = Instantiate(FeedbackTemplates::Combo, {}, 0, &cameraObject.GetTransform());
+    combo.GetTransform().SetLocalPosition(ComboAt);
+    hero.combo = combo.GetComponent<ComBoController>();
 }
 
 } // namespace

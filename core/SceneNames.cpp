@@ -22,6 +22,8 @@ void ApplyCollisionRules(Physics2D& physics) {
         physics.IgnoreLayerCollision(PlayerBullet, layer);
     for (int layer : {Enemy, EnemyBullet, Pickup, Touch})
         physics.IgnoreLayerCollision(EnemyBullet, layer);
+    // Drops fall through the fighters onto the ground.
+    physics.IgnoreLayerCollision(Pickup, Enemy);
 }
 
 } // namespace bg::Layers

@@ -42,7 +42,10 @@ void EnemyController::AnimationComplete(TrackEntry entry) {
     isJump = false;
     isattack = false;
     isComplete = true;
-    if (isdeath) return;
+    if (isdeath) {
+        if (name == Anim::Death || name == Anim::Death2) SpawnSuccessors();
+        return;
+    }
 
     if (name == Anim::Appear) {
         isInstance = false;

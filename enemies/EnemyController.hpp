@@ -2,6 +2,7 @@
 
 #include "core/EnemyKinds.hpp"
 #include "enemies/EnemyTuning.hpp"
+#include "platform/assets/Templates.hpp"
 #include "platform/object/Component.hpp"
 #include "platform/object/Event.hpp"
 #include "platform/object/Math.hpp"
@@ -15,6 +16,8 @@ namespace bg {
 
 class ClippedSprite;
 class EnemyEquipmentClothes;
+class ExplosionRagdoll2D;
+class PlayerController;
 class Renderer;
 class EnemyTargets;
 class RigidBody2D;
@@ -204,6 +207,54 @@ public:
     void End();
     void LightingHit(int damage);
 
+    // --- damage intake, death, drops and successors ---
+    /// The floating damage numbers, normal and critical, and the blood splash of every hit (template).
+    TemplateRef blood;
+    TemplateRef bloodCrit;
+    TemplateRef bloodforce;
+    /// The coin and gem pickups it drops (template).
+    TemplateRef coin;
+    TemplateRef gem;
+    /// The one effect object a status effect shows on the enemy, or none.
+    Ref<SceneObject> eff;
+    /// Above zero once the first-hit talent has been paid on this enemy.
+    int countHit = 0;
+    /// The current hit's roll: a critical hit, or a gun head-shot; never both.
+    bool havecrit = false;
+    bool isHS = false;
+
+    void randomCrit();
+    /// The damage formula, the number and splash, and the hit points and bar; only Hit_Player calls it.
+    void Showblood(int dmg, int way);
+    /// Knock-up; nothing while already in the air.
+    void Fly(float min, float max);
+    /// Knock-back, away from the target.
+    void ForceEnemy(float vec2x, float vec2y, float min, float max);
+    void DeathRagdoll(bool isG);
+    void DeathExplode();
+    /// Rolls for a drop: at most one of the six drops.
+    void checkDropItem();
+    void InstanceCoinDrop();
+    void InstanceGemDrop();
+    void InstanceDefDrop();
+    void InstanceDmgDrop();
+    void InstanceMedalDrop();
+    void InstanceDiamondDrop();
+    /// The shield-block effect, on the hero's side of the enemy.
+    void InstanceShield(Vector3 pos);
+    /// The successors: each replaces the dead enemy, which is gone afterwards.
+    void AfterShieldDie();
+    void AfterGiantDie();
+    void AfterNormalDie(int idE);
+    /// Heals by HP, up to the maximum.
+    void BuffHP();
+    /// Pushes the hero away by posx, when it is in reach.
+    void DayPlayer(float posx);
+    /// Gets up after a fall.
+    Routine AfterNga();
+    /// The landing of a fall.
+    void OnCollisionEnter2D(Collision2D& contact) override;
+
 protected:
     /// Plays the animation on track 0, looped or once, unless it is already playing: a looping animation, or a
     /// once-played one that has not reached its end. A once-played animation that has ended plays again.
@@ -244,10 +295,39 @@ private:
     void SpreadSpeed();
     /// The endless and defence stats: the kind's base times the stage column's factor times the spawner's.
     void SpawnerStats(float hpB, float dmgB, int stageColumn);
+    /// The intake stage of a hit on a living enemy: roll, shield block, damage and thorns.
+    void Intake(int damage, int wayMove, bool skillHit);
     void React(int wayMove);
-    /// A shock or freeze: stunned in place, the skeleton slowed to `timeScale`, for `seconds`.
-    void Hold(float timeScale, float seconds);
-    void TakeDamage(int damage);
+    /// The hurt reaction: the hurt animation, standing still.
+    void Hurt();
+    void KnockDown();
+    /// A shock or freeze: stunned in place, the skeleton slowed to `timeScale`, for `seconds`, with its effect.
+    void Hold(float timeScale, float seconds, std::string_view effect, bool keepEffect);
+    /// The effect object of a status effect, on the enemy.
+    void ShowEffect(std::string_view effect);
+    void ClearEffect();
+    void ShowNumber(int damage);
+    void Splash();
+    /// The one kind's step at low hit points.
+    void Enrage();
+    void Die(bool skillHit);
+    void CountKill();
+    void ShowDeath(bool skillHit);
+    /// Stops the body where it fell and makes it kinematic, its collider off.
+    void StopBody();
+    /// The ragdoll the death forms hand the skeleton to; made on first use.
+    ExplosionRagdoll2D& Ragdoll();
+    /// Starts the successor of the kinds that have one, once, at the end of the death animation.
+    void SpawnSuccessors();
+    /// A successor of kind `kind` at the enemy's place, set up as the dead enemy's heir and in the level's list;
+    /// a rising one appears as it falls in.
+    EnemyController* Successor(int kind, bool rising);
+    /// Takes the dead enemy out of the level.
+    void Leave();
+    void WinLevel();
+    /// A drop thrown up from the enemy's place; null when the template is missing.
+    SceneObject* Drop(const TemplateRef& pickup, const EnemyTuning::DropThrow& throwing);
+    PlayerController* Hero();
     void BecomeTired();
     /// Moves the drawn skeleton's height within the enemy: the tired slump and standing up again.
     void MovePose(float y, float seconds);
@@ -264,6 +344,11 @@ private:
     float keepDistance_ = 0;
     /// When the witch looks for a wounded ally next.
     double nextSearch_ = 0;
+    /// The hero's controller, found from `player` when it changes.
+    Ref<PlayerController> hero_;
+    const SceneObject* heroObject_ = nullptr;
+    bool successorsSpawned_ = false;
+    bool enraged_ = false;
 };
 
 } // namespace bg

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/GameCounts.hpp"
+#include "platform/object/Math.hpp"
 
 // The fixed numbers of the enemies' set-up, behaviours, animation reactions, hits and status effects: what a
 // designer tunes. Distances are horizontal world units, times seconds, speeds units per second.
@@ -36,8 +37,9 @@ inline constexpr int CoinStageStep = 10;
 /// The pet that brings in more coins, and how much more: a part of the coins, this divisor.
 inline constexpr int CoinPetId = 0;
 inline constexpr int CoinPetDivisor = 3;
-/// The defence talent that adds a percentage to the coins of endless enemies.
-inline constexpr int CoinTalentSlot = 4;
+/// The defence talent that adds a percentage to the coins of endless enemies (the defence slots are listed with the
+/// hero's resistances).
+inline constexpr int CoinTalentSlot = 10;
 /// A talent at this level or below is not learnt and gives nothing.
 inline constexpr int UnlearnedTalentLevel = 0;
 inline constexpr int PercentDivisor = 100;
@@ -146,6 +148,141 @@ inline constexpr float FadeStep = 0.1f;
 inline constexpr float FadeInterval = 0.05f;
 inline constexpr float FadeThreshold = 0.05f;
 
+/// The crit roll: a whole number in [0, CritRollRange) below the hero's chance crits; a gun crit turns into a
+/// head-shot when a second roll falls below the head-shot talent.
+inline constexpr int CritRollRange = 100;
+inline constexpr int HeadShotRollRange = 100;
+
+/// The damage formula's fixed numbers. Talent and zodiac values are percentages of PercentDivisor.
+inline constexpr FloatRange DamageSpread{0.9f, 1.1f};
+/// Weapon-tree talents: the melee bonus, the first-hit bonus, the execute bonus, the after-crit bonus.
+inline constexpr int MeleeBonusTalent = 1;
+inline constexpr int FirstHitTalent = 3;
+inline constexpr int ExecuteTalent = 4;
+inline constexpr int AfterCritTalent = 5;
+/// Gun-tree talents: the rage bonus at low health, the gun bonus, the head-shot chance.
+inline constexpr int RageTalent = 3;
+inline constexpr int GunBonusTalent = 4;
+inline constexpr int HeadShotTalent = 5;
+/// The lion sign, whose special adds to every hit.
+inline constexpr int LionSign = 2;
+/// The execute bonus holds on an enemy at or below this share of its maximum, numerator over denominator.
+inline constexpr int ExecuteShareNumerator = 3;
+inline constexpr int ExecuteShareDenominator = 10;
+/// A critical hit, the damage pickup's buff (each numerator over denominator) and a head-shot (a factor).
+inline constexpr int CritNumerator = 3;
+inline constexpr int CritDenominator = 2;
+inline constexpr int HeadShotFactor = 3;
+inline constexpr int DamageBuffNumerator = 3;
+inline constexpr int DamageBuffDenominator = 2;
+
+/// The damage number rises from a random place about the enemy's middle, and the splash sprays about it.
+inline constexpr FloatRange NumberOffsetX{-0.4f, 0.4f};
+inline constexpr FloatRange NumberOffsetY{1.4f, 1.9f};
+inline constexpr FloatRange SplashOffsetX{-0.2f, 0.2f};
+inline constexpr FloatRange SplashOffsetY{0.7f, 1.1f};
+inline constexpr float EffectDepth = -0.1f;
+inline constexpr Vector3 SplashScale{1, 1, 1};
+/// The splash sprays away from the hero: mirrored when the enemy stands left of it.
+inline constexpr Vector3 MirroredSplashScale{-1, 1, 1};
+inline constexpr float SplashLifetime = 0.4f;
+/// The ogre boss rages once below this share of its hit points: faster feet and swings.
+inline constexpr float RageHealthShare = 0.3f;
+inline constexpr float RageSpeedFactor = 1.4f;
+
+/// The shield-block effect: beside the enemy, on the hero's side; the warlord's banner-shield sits higher.
+inline constexpr const char* ShieldEffectTemplate = "enemies/ShieldBlock";
+inline constexpr Vector3 ShieldEffectOffset{0.55f, 1.0f, 0};
+inline constexpr Vector3 BossShieldEffectOffset{1.1f, 2.0f, 0};
+inline constexpr Vector3 MirroredEffectScale{-1, 1, 1};
+inline constexpr float ShieldEffectLifetime = 0.35f;
+
+/// The reactions' pushes: (x away from the target, y) times a strength drawn between the two bounds.
+struct Push {
+    float x;
+    float y;
+    float min;
+    float max;
+};
+inline constexpr Push HurtPush{3, 1, 0.8f, 1.2f};
+inline constexpr Push HeavyHurtPush{5, 2, 0.8f, 1.2f};
+inline constexpr Push KnockBackPush{7, 3, 0.9f, 1.3f};
+inline constexpr Push BigKnockBackPush{5, 1, 0.9f, 1.3f};
+/// A launch lifts the enemy to a height drawn from the range, the bigger kinds less high.
+inline constexpr FloatRange LaunchHeight{2.0f, 2.8f};
+inline constexpr FloatRange BigLaunchHeight{1.0f, 1.5f};
+inline constexpr float LaunchTime = 0.35f;
+/// Falls before getting up.
+inline constexpr int FallCount = 1;
+/// The get-up: a wait drawn from the range, then the getting-up animation and its length.
+inline constexpr FloatRange GetUpWait{0.4f, 0.9f};
+inline constexpr float GetUpTime = 0.6f;
+
+/// Mission slots a kill counts towards, every kill in one of them by kind, and the step.
+inline constexpr int KillMission = 0;
+inline constexpr int EliteKillMission = 1;
+inline constexpr int BossKillMission = 2;
+inline constexpr int KillMissionStep = 1;
+
+/// The death forms' numbers: a boss dies slowly; the dark knight's fall ends in the fade-out after its delay.
+inline constexpr float BossDeathTimeScale = 0.6f;
+inline constexpr float StillBodyVelocity = 0;
+/// A ragdoll falls harder than the living; a gun kill flings it by one of four pushes (up-left or up-right, high
+/// or low) times a strength from [1, 3).
+inline constexpr float RagdollGravity = 1.0f;
+inline constexpr float GunRagdollGravity = 1.6f;
+inline constexpr int RagdollChoice = 2;
+inline constexpr Vector2 RagdollPushHigh{2.5f, 4.0f};
+inline constexpr Vector2 RagdollPushLow{4.0f, 1.5f};
+inline constexpr IntRange RagdollStrength{1, 3};
+/// The burst of an exploding death: its body flies this way, away from the target, and spins.
+inline constexpr Vector2 ExplodePush{4.0f, 6.0f};
+inline constexpr float ExplodeSpin = 540;
+/// The ragdoll's body, a box about the figure's middle.
+inline constexpr float RagdollBoxShare = 0.6f;
+
+/// The drop roll: a first roll in [0, 100) and a second in [0, 100); each band calls one drop. Story and boss
+/// stages first test the coin band; defence starts lower on the ladder, at the diamond band.
+inline constexpr int DropRollRange = 100;
+inline constexpr int SecondDropRollRange = 100;
+/// First roll: at or below NoDrop nothing; below Coin (and above NoDrop) coins; then the second roll.
+inline constexpr int DropNothingAt = 40;
+inline constexpr int DropCoinBelow = 85;
+/// Second roll: at or below this nothing; then gem, damage pickup, defence pickup, medal.
+inline constexpr int SecondDropNothingAt = 35;
+inline constexpr int DropGemBelow = 55;
+inline constexpr int DropDamageBelow = 75;
+inline constexpr int DropDefenseBelow = 95;
+/// Defence: the first roll pays a diamond above this, else coins above DropNothingAt.
+inline constexpr int DropDiamondAbove = 70;
+
+/// Coins of one drop: this many pieces, each worth a part of the enemy's coins, at least one.
+inline constexpr int CoinPieces = 3;
+/// A drop's throw: its body pushed by (x, y) x factor, x and y drawn from their ranges.
+struct DropThrow {
+    FloatRange x;
+    FloatRange y;
+    float factor;
+};
+inline constexpr DropThrow CoinThrow{{-1.5f, 1.5f}, {3.0f, 5.0f}, 1.0f};
+inline constexpr DropThrow GemThrow{{-1.0f, 1.0f}, {4.0f, 5.5f}, 1.0f};
+inline constexpr DropThrow PickupThrow{{-1.0f, 1.0f}, {3.5f, 5.0f}, 1.0f};
+inline constexpr DropThrow NoThrow{{0, 0}, {0, 0}, 0};
+/// The pickups without a template field of their own.
+inline constexpr const char* DefenseDropTemplate = "level/ItemDefense";
+inline constexpr const char* DamageDropTemplate = "level/ItemAttack";
+inline constexpr const char* MedalDropTemplate = "level/Medal";
+inline constexpr const char* DiamondDropTemplate = "level/Diamond";
+
+/// The successors: the giant breaks up into the kinds from the first up to, not including, the second; the
+/// brute into slimes and the knight into foot soldiers, this many each.
+inline constexpr int GiantSuccessorsFrom = 0;
+inline constexpr int GiantSuccessorsTo = 3;
+inline constexpr int NormalSuccessorCount = 2;
+/// The shield bearer's successor drops its shield and rises into the fight.
+inline constexpr int AppearTrack = 0;
+inline constexpr bool AppearLoops = false;
+
 // --- status effects -------------------------------------------------------------------------------------------------
 /// A burn deals a share of the burning hit (the hit over this divisor) every tick interval, this many times.
 inline constexpr int BurnDivisor = 4;
@@ -164,5 +301,23 @@ inline constexpr int SlowSpeedDenominator = 2;
 inline constexpr int DefenseSlowSpeedNumerator = 2;
 inline constexpr int DefenseSlowSpeedDenominator = 3;
 inline constexpr float SlowTime = 3.0f;
+/// The effects' objects, on the enemy at its middle; lightning strikes where it stands and fades.
+inline constexpr const char* FireEffectTemplate = "enemies/FireEffect";
+inline constexpr const char* ShockEffectTemplate = "enemies/ShockEffect";
+inline constexpr const char* IceEffectTemplate = "enemies/IceEffect";
+inline constexpr const char* SlowEffectTemplate = "enemies/SlowEffect";
+inline constexpr const char* LightningEffectTemplate = "enemies/LightningEffect";
+inline constexpr const char* HealEffectTemplate = "enemies/HealEffect";
+inline constexpr Vector3 EffectOffset{0, 0.9f, 0};
+inline constexpr float LightningLifetime = 0.4f;
+inline constexpr Vector3 HealEffectOffset{0, 1.2f, 0};
+inline constexpr float HealEffectLifetime = 0.8f;
+/// The full health bar, and the bar's fixed y, width and height.
+inline constexpr float BarClipY = 0;
+inline constexpr float BarClipWidth = 1;
+inline constexpr float BarClipHeight = 1;
+/// An attack's push of the hero: only when the hero is within this height of the enemy; how long it takes.
+inline constexpr float PushHeight = 1.5f;
+inline constexpr float PushTime = 0.25f;
 
 } // namespace bg::EnemyTuning

@@ -34,6 +34,26 @@ constexpr bool IsHeavyWeapon(int id) {
     return id == hammerWeaponId || id == scytheWeaponId;
 }
 
+/// What a melee hit of each weapon may leave on the enemy, maxEff times in a hundred.
+enum class WeaponEffect { None, Stun, Freeze, Slow, Burn, Lightning };
+
+constexpr WeaponEffect EffectOfWeapon(int id) {
+    switch (id) {
+    case scytheWeaponId:
+        return WeaponEffect::Slow;
+    case hammerWeaponId:
+        return WeaponEffect::Stun;
+    case specialWeaponIdA:
+        return WeaponEffect::Burn;
+    case specialWeaponIdB:
+        return WeaponEffect::Freeze;
+    case specialWeaponIdC:
+        return WeaponEffect::Lightning;
+    default:
+        return WeaponEffect::None;
+    }
+}
+
 // --- guns ----------------------------------------------------------------------------------------------------------
 inline constexpr int pistolGunId = 0;
 inline constexpr int machineGunId = 1;

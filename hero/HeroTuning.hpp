@@ -31,11 +31,12 @@ inline constexpr float shockSpeed = 0;
 /// over slowSpeedDivisor.
 inline constexpr float slowAnimationDivisor = 2;
 inline constexpr float slowSpeedDivisor = 2;
-/// The defence talents that resist each effect.
-inline constexpr int burnResistTalent = 5;
+/// The defence talents that resist each effect. The defence tree's slots: 0 regeneration, 1 dodge, 2 health,
+/// 3 speed, 4 damage cut, 5 reflection, 6 to 9 these resistances, 10 the endless coins' bonus.
 inline constexpr int shockResistTalent = 6;
 inline constexpr int fieldBurnResistTalent = 7;
 inline constexpr int slowResistTalent = 8;
+inline constexpr int burnResistTalent = 9;
 inline constexpr std::string_view burnEffectResource = "hero/burning";
 inline constexpr std::string_view shockEffectResource = "hero/shocked";
 inline constexpr std::string_view slowEffectResource = "hero/slowed";
@@ -176,6 +177,27 @@ inline constexpr float pickupTextMinY = 1.6f;
 inline constexpr float pickupTextMaxY = 2.1f;
 inline constexpr float pickupTextZ = -0.5f;
 
+// --- keyframe strikes ----------------------------------------------------------------------------------------------
+/// The weapon tree's slot that strengthens the skills' extra strikes: its value is a percent of the melee damage.
+inline constexpr int skillHitTalent = 2;
+inline constexpr float talentDamageScale = 100;
+/// The air strike's push: down, hard enough to be felt over one physics step, on a body that falls faster.
+inline constexpr float airGravity = 4;
+inline constexpr Vector2 airPushDirection{0, 1};
+inline constexpr float airPushForce = 40;
+/// The blink jumps this far along the facing, within the level.
+inline constexpr float blinkDistance = 3;
+inline constexpr float blinkMinX = levelMinX;
+inline constexpr float blinkMaxX = levelMaxX;
+
+// --- hits on enemies -----------------------------------------------------------------------------------------------
+/// The hero-relative push leaves an enemy this far from the hero; the step push moves it this much further on.
+inline constexpr float pushFromHero = 2.5f;
+inline constexpr float pushStep = 1.2f;
+inline constexpr float pushTime = 0.25f;
+/// DayEnemy's type that pushes relative to the hero; every other type steps.
+inline constexpr int pushFromHeroType = 0;
+
 // --- damage taken --------------------------------------------------------------------------------------------------
 /// Every hit lands between 90% and 110% of its raw damage.
 inline constexpr float spreadMin = 0.9f;
@@ -218,5 +240,11 @@ inline constexpr int damageTakenTalent = 1;
 inline constexpr int damageCutTalent = 4;
 inline constexpr int reflectTalent = 5;
 inline constexpr int rageTalent = 3;
+// --- what the hero's hits bring it ---------------------------------------------------------------------------------
+/// The after-crit state lasts this long after the last critical hit.
+inline constexpr float critStateSeconds = 3;
+/// The share of a blow on a thorned enemy that pricks the hero: numerator over denominator.
+inline constexpr int thornShareNumerator = 1;
+inline constexpr int thornShareDenominator = 10;
 
 } // namespace bg::HeroTuning

@@ -7,19 +7,25 @@
 #include "platform/skeleton/AnimationState.hpp"
 
 #include <array>
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
 namespace bg {
 
 class AudioController;
+class CameraFollow;
 class ClippedSprite;
+class ComBoController;
 class GhostTrail;
 class IconSkillController;
 class RigidBody2D;
 class SkeletonAnimation;
 class TextMesh;
 class UIGamePlayController;
+struct StrikeRow;
+struct StrikeScan;
+enum class StrikeStep : std::uint8_t;
 
 /// The single-player hero. It sets itself up from the equipped items, levels, talents and zodiac sign when it is
 /// created, and wears two skeletons as children: the melee weapon's (playerchild[0]) and the gun's
@@ -29,8 +35,8 @@ class UIGamePlayController;
 ///
 /// The code spreads over files by topic: PlayerSetup.cpp (set-up), PlayerActions.cpp (flags, facing, the melee
 /// and gun swap, callbacks), PlayerInput.cpp (controls), PlayerFrame.cpp (frame step and animation ends),
-/// PlayerPickups.cpp (drops), PlayerGun.cpp (ammunition and the held guns), PlayerDamage.cpp (damage taken) and
-/// PlayerStatus.cpp (burning, shock and slow).
+/// PlayerPickups.cpp (drops), PlayerStrikes.cpp (what keyframes do), PlayerHits.cpp (hits on enemies), PlayerGun.cpp
+/// (ammunition and the held guns), PlayerDamage.cpp (damage taken) and PlayerStatus.cpp (burning, shock and slow).
 class PlayerController final : public Component {
 public:
     // --- set on the hero template, or by the scene that places the hero --------------------------------------------
@@ -170,6 +176,12 @@ public:
     /// The ghost trail is wanted.
     bool isGhost = false;
 
+    // --- strikes and hits -------------------------------------------------------------------------------------------
+    /// The play camera, which some strikes shake.
+    Ref<CameraFollow> CMR;
+    /// |hero x - enemy x| of the enemy measured last.
+    float distance = 0;
+
     // --- damage taken ----------------------------------------------------------------------------------------------
     /// The health bar: its clip rectangle's x falls by the share of the maximum health lost.
     Ref<ClippedSprite> clipHealth;
@@ -239,6 +251,20 @@ public:
     /// The end of a knock-down.
     void EndNga();
 
+    // --- hits on enemies (PlayerHits.cpp) ---------------------------------------------------------------------------
+    /// Strikes the enemies in front within reach (strictly nearer along x), with the hero's gun flag.
+    virtual void HitEnemyBefore(float distanceCanAttack, int way, int damage, bool isSkill);
+    /// Strikes the enemies behind within reach, as melee hits.
+    void HitEnemyAfter(float distanceCanAttack, int way, int damage, bool isSkill);
+    /// A gun's strike on every enemy in front within reach, shown or not.
+    void HitEnemyGun(float distanceCanAttack, int damage);
+    /// Pushes the enemies in front within distanceDay away: to a distance from the hero, or a step further on.
+    void DayEnemy(float distanceDay, int type);
+    /// One push of the hero along its facing.
+    void DayPlayer(float forceDay);
+    /// The weapon's effect, now and then, on an enemy a melee strike just hit.
+    void CheckEffWhenAttack(SceneObject& ene);
+
     // --- pickups (PlayerPickups.cpp) -------------------------------------------------------------------------------
     /// The ends of the attack boost and of the defence boost.
     void tangdamage();
@@ -286,6 +312,19 @@ public:
     /// Puts the current attack speeds back on the two weapon skeletons.
     void SetCrrAttackSpeedafterEff();
 
+    // --- what the hero's hits bring it (PlayerHitRewards.cpp) ------------------------------------------------------
+    /// The combo display of the level.
+    Ref<ComBoController> combo;
+    /// Counts a landed hit on the combo.
+    void InstanceCombo();
+    /// A critical hit starts the after-crit state; EndCrit ends it.
+    void DmgAfterCrit();
+    void EndCrit();
+    /// A kill's reward.
+    void AfterEnemyDie();
+    /// A share of a blow on a thorned enemy comes back to the hero.
+    void ReturnDamage(int damage);
+
 private:
     /// Shows or hides a part that may be unset.
     static void Show(const Ref<SceneObject>& part, bool on);
@@ -321,6 +360,20 @@ private:
     std::string_view FirstAttack() const;
     /// The animation of combo step n; empty where the weapon's combo has no such step.
     std::string_view ComboStep(int n) const;
+
+    // Keyframe strikes (PlayerStrikes.cpp).
+    void RunStrike(const StrikeRow& row);
+    void RunStep(StrikeStep step, float force);
+    int ScanDamage(const StrikeScan& scan) const;
+    void AirPush();
+    void Blink();
+
+    // Hits parts (PlayerHits.cpp).
+    /// Walks the live enemies that count for a melee scan, striking those `side` accepts.
+    template <class Side>
+    void StrikeEnemies(float reach, int way, int damage, bool isG, bool isSkill, Side side);
+    bool InFront(float x) const;
+    bool Behind(float x) const;
 
     // Status effect parts.
     Ref<SceneObject> AttachEffect(std::string_view resource, Vector3 at);

@@ -29,6 +29,8 @@ constexpr std::array<std::string_view, 5> StandardCombo{AnimAttackA, AnimAttackB
                                                         AnimAttackE};
 /// The heavy weapons end in the finisher at the second step.
 constexpr std::array<std::string_view, 3> HeavyCombo{AnimAttackA, AnimAttackB, AnimAttackE};
+/// The whip lashes twice.
+constexpr std::array<std::string_view, 2> WhipCombo{AnimAttackC, AnimAttackD};
 
 } // namespace
 
@@ -171,6 +173,7 @@ void PlayerController::PlayAnimationRules(bool moved) {
 
 std::string_view PlayerController::FirstAttack() const {
     if (!isGun && idWp == HeroItems::randomAttackWeaponId && rdAtk >= randomAttackSplit) return AnimAttackB;
+    if (!isGun && idWp == HeroItems::whipWeaponId) return WhipCombo[0];
     return AnimAttackA;
 }
 
@@ -180,6 +183,8 @@ std::string_view PlayerController::ComboStep(int n) const {
     if (isGun) return AnimAttackA;
     if (HeroItems::IsHeavyWeapon(idWp))
         return n < static_cast<int>(HeavyCombo.size()) ? HeavyCombo[static_cast<std::size_t>(n)] : "";
+    if (idWp == HeroItems::whipWeaponId)
+        return n < static_cast<int>(WhipCombo.size()) ? WhipCombo[static_cast<std::size_t>(n)] : "";
     // The starting sword's second variant opens one step into the combo.
     const int from = FirstAttack() == AnimAttackB ? 1 : 0;
     const int step = from + n;
@@ -243,21 +248,6 @@ void PlayerController::AnimationComplete(TrackEntry entry) {
         // again over the recovery.
         SetAnim(AnimFollowUp, false);
         crrTime = crrTimeStart;
-    }
-}
-
-void PlayerController::ActiveSkill(TrackEntry /*entry*/, const KeyframeEvent& e) {
-    if (isDeath) return;
-    if (e.name == HeroEvents::EventCombo) {
-        ++numberAttack;
-        chuyen = true;
-    } else if (e.name == HeroEvents::EventRelease && isGun && idGun == HeroItems::chargeGunId) {
-        // The charged release spends the charge.
-        crrTime = crrTimeStart;
-        if (effRM) {
-            Destroy(*effRM);
-            effRM = nullptr;
-        }
     }
 }
 

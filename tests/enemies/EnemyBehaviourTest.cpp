@@ -115,7 +115,7 @@ TEST_F(EnemyBehaviourTest, AnAttackStartsOnlyStrictlyInsideTheReach) {
 TEST_F(EnemyBehaviourTest, TheStoppedGameIdlesTheLivingAndLeavesTheDeadDying) {
     PlaceHero(0);
     EnemyController& runner = Spawn(K::FootSoldier, -8);
-    EnemyController& dying = Spawn(K::Spearman, 8);
+    EnemyController& dying = Spawn(K::Archer, 8);
     harness.StepSeconds(EnemyTuning::SpawnShieldTime + 0.1f);
     ASSERT_EQ(Playing(runner), Anim::Run);
     dying.Hit_Player(100000, HitWay::Plain, false, false);

@@ -83,7 +83,7 @@ struct CoinCase {
     int coins;
 };
 
-// Story: 3 + stage / 10. Endless: the spawner's 50. The coin pet adds a third; the coin talent (slot 4: 4% at level
+// Story: 3 + stage / 10. Endless: the spawner's 50. The coin pet adds a third; the coin talent (slot 10: 10% at level
 // 2) adds its percentage of that, truncated, to endless enemies only.
 const CoinCase CoinCases[] = {
     {"story stage 0", Mode::Story, 0, GameManager::NoPet, 0, 3},
@@ -92,8 +92,8 @@ const CoinCase CoinCases[] = {
     {"story ignores the talent", Mode::Story, 47, GameManager::NoPet, 2, 7},
     {"endless", Mode::Endless, 0, GameManager::NoPet, 0, 50},
     {"endless, coin pet", Mode::Endless, 0, EnemyTuning::CoinPetId, 0, 66},
-    {"endless, coin pet and talent", Mode::Endless, 0, EnemyTuning::CoinPetId, 2, 68},
-    {"endless, talent", Mode::Endless, 0, GameManager::NoPet, 2, 52},
+    {"endless, coin pet and talent", Mode::Endless, 0, EnemyTuning::CoinPetId, 2, 72},
+    {"endless, talent", Mode::Endless, 0, GameManager::NoPet, 2, 55},
     {"defence keeps what it had", Mode::Defense, 0, EnemyTuning::CoinPetId, 2, 0},
 };
 

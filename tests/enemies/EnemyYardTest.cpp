@@ -4,6 +4,8 @@
 
 #include "enemies/EnemyAnimations.hpp"
 #include "enemies/EnemyPlacer.hpp"
+#include "enemies/TestStrike.hpp"
+#include "level/TextmeshBlood.hpp"
 #include "platform/ui/InputSystem.hpp"
 
 #include <cmath>
@@ -45,6 +47,37 @@ TEST_F(EnemyYardTest, TheYardsPlacerDropsTheChosenKindByKey) {
     ASSERT_EQ(GameManager::AllEnemy.Count(), 1);
     for (SceneObject& object : GameManager::AllEnemy.Walk())
         EXPECT_EQ(object.GetComponent<EnemyController>()->typeOfEnemy, EnemyKinds::Archer);
+}
+
+TEST_F(EnemyYardTest, TheTestStrikesHurtBurnAndKillWithNumbersAndSuccessors) {
+    harness.Load("yard");
+    harness.Step();
+    auto* strike = harness.GetWorld().FindObjectOfType<TestStrike>();
+    SceneObject* hero = harness.GetWorld().FindWithTag(Tags::Player);
+    ASSERT_TRUE(strike && hero);
+    SceneObject& giantObject =
+        Instantiate(EnemyKinds::TemplateName(EnemyKinds::Giant), hero->GetTransform().Position() + Vector3{1.5f, 0, 0});
+    GameManager::AllEnemy.Add(giantObject);
+    auto& giant = *giantObject.GetComponent<EnemyController>();
+    harness.StepSeconds(EnemyTuning::SpawnShieldTime + 0.1f);
+    const float health = giant.HealthMaxEnemy;
+    EXPECT_TRUE(strike->Strike(true));
+    EXPECT_LT(giant.HealthMaxEnemy, health);
+    EXPECT_TRUE(giant.isFire) << "it burns";
+    bool numbers = false;
+    for (const auto& object : harness.GetWorld().Objects())
+        numbers = numbers || (object->GetComponent<TextmeshBlood>() && object->ActiveInHierarchy());
+    EXPECT_TRUE(numbers);
+
+    for (int i = 0; i < 400 && !giant.isdeath; ++i) {
+        giant.GetTransform().SetPosition(hero->GetTransform().Position() + Vector3{1.5f, 0, 0});
+        strike->Strike(false);
+        harness.Step();
+    }
+    ASSERT_TRUE(giant.isdeath);
+    harness.StepSeconds(3);
+    EXPECT_EQ(GameManager::AllEnemy.Count(), EnemyTuning::GiantSuccessorsTo - EnemyTuning::GiantSuccessorsFrom)
+        << "the giant broke up into its successors";
 }
 
 } // namespace

@@ -149,21 +149,22 @@ TEST_F(StoryStageTest, AMapsLastStageSendsOneExtraGroupWhileTheFieldIsThinAfterT
     const int waves = G::DataInstace.WaveCount(lastOfFirstMap);
     // Every enemy that came is either counted dead or still in the field.
     auto extras = [&] { return director.countKill + G::AllEnemy.Count() - SlotsOf(lastOfFirstMap); };
-    // One enemy is left standing throughout, so the field is thin but never empty.
+    // The map's boss, whose fall ends the stage, is left standing: the field is thin but never empty.
+    auto boss = [](const EnemyController& enemy) { return EnemyKinds::IsBoss(enemy.typeOfEnemy); };
     ASSERT_TRUE(StepUntil(
         [&] {
-            StrikeDownAll(1);
+            StrikeDownAll(boss);
             return director.countWave == waves && !director.IsInvoking(&UIGamePlayController::InstanceWave);
         },
         240));
     StepUntil(
         [&] {
-            StrikeDownAll(1);
+            StrikeDownAll(boss);
             return extras() >= director.randomEnemy;
         },
         BossPollInterval * 2 + ExtraEnemyInterval * static_cast<float>(director.randomEnemy));
     EXPECT_EQ(extras(), director.randomEnemy);
-    EXPECT_FALSE(director.checkWin) << "one enemy still stands";
+    EXPECT_FALSE(director.checkWin) << "the boss still stands";
     ASSERT_TRUE(WinByStrikingDown(60));
 }
 

@@ -1,0 +1,206 @@
+#include "hero/PlayerController.hpp"
+
+#include "content/HeroStrikes.hpp"
+#include "core/Data.hpp"
+#include "core/GameManager.hpp"
+#include "hero/HeroAnimations.hpp"
+#include "hero/HeroRules.hpp"
+#include "level/CameraFollow.hpp"
+#include "platform/object/World.hpp"
+#include "platform/physics/RigidBody2D.hpp"
+
+#include <algorithm>
+#include <array>
+#include <limits>
+
+namespace bg {
+
+using namespace HeroTuning;
+using HeroRules::LevelOf;
+
+namespace {
+
+constexpr std::array<std::string_view, 8> EventNames{
+    HeroEvents::EventCombo,   HeroEvents::EventHit,     HeroEvents::EventAttackB, HeroEvents::EventAttackA,
+    HeroEvents::EventAttackC, HeroEvents::EventRelease, HeroEvents::EventPush,    HeroEvents::EventDash};
+
+/// The table's rows of one event kind: they lie together, so each kind's stretch is found once.
+std::span<const StrikeRow> RowsOf(StrikeEvent event) {
+    static const auto stretches = [] {
+        std::array<std::span<const StrikeRow>, EventNames.size()> found{};
+        const std::span<const StrikeRow> table = StrikeTable();
+        for (std::size_t i = 0; i < table.size();) {
+            std::size_t end = i;
+            while (end < table.size() && table[end].event == table[i].event)
+                ++end;
+            found[static_cast<std::size_t>(table[i].event)] = table.subspan(i, end - i);
+            i = end;
+        }
+        return found;
+    }();
+    return stretches[static_cast<std::size_t>(event)];
+}
+
+bool SameGroup(const StrikeRow& a, const StrikeRow& b) {
+    return a.mode == b.mode && a.id == b.id;
+}
+
+bool Holds(const StrikeRow& row, bool gun, int id) {
+    const bool mode = row.mode == StrikeMode::Any || (row.mode == StrikeMode::Gun) == gun;
+    return mode && (row.id == AnyItem || row.id == id);
+}
+
+int Clamped(long long value) {
+    return static_cast<int>(
+        std::clamp<long long>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
+} // namespace
+
+bool StrikeEventOf(std::string_view name, StrikeEvent& event) {
+    const auto* found = std::find(EventNames.begin(), EventNames.end(), name);
+    if (found == EventNames.end()) return false;
+    event = static_cast<StrikeEvent>(found - EventNames.begin());
+    return true;
+}
+
+StrikeChoice ChooseStrike(StrikeEvent event, bool gun, int id, std::string_view animation) {
+    StrikeChoice choice;
+    const std::span<const StrikeRow> rows = RowsOf(event);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const StrikeRow& row = rows[i];
+        if (!Holds(row, gun, id)) continue;
+        // Reaching a group plays its sound, whichever of its rows holds, if any.
+        if (!choice.groupSound && (i == 0 || !SameGroup(rows[i - 1], row)))
+            for (std::size_t g = i; g < rows.size() && SameGroup(rows[g], row); ++g)
+                if (rows[g].groupSound) {
+                    choice.groupSound = rows[g].groupSound;
+                    break;
+                }
+        if (row.animation.empty() || row.animation == animation) {
+            choice.row = &row;
+            return choice;
+        }
+    }
+    return choice;
+}
+
+int StrikeDamage(const StrikeScan& scan, int D, float talentValue, float talentScale) {
+    const long long damage = D;
+    switch (scan.rule) {
+    case DamageRule::Plain:
+        return D;
+    case DamageRule::Times:
+        return Clamped(damage * scan.k);
+    case DamageRule::Over:
+        return scan.d == 0 ? 0 : Clamped(damage / scan.d);
+    case DamageRule::Scaled:
+        return scan.d == 0 ? 0 : Clamped(damage * scan.k / scan.d);
+    case DamageRule::Talent:
+        return HeroRules::TruncToInt(talentValue * static_cast<float>(D) / talentScale);
+    }
+    return D;
+}
+
+void PlayerController::ActiveSkill(TrackEntry entry, const KeyframeEvent& e) {
+    StrikeEvent event{};
+    if (isDeath || !StrikeEventOf(e.name, event)) return;
+    const StrikeChoice choice = ChooseStrike(event, isGun, isGun ? idGun : idWp, entry.AnimationName());
+    if (choice.groupSound) PlaySound(choice.groupSound);
+    if (choice.row) RunStrike(*choice.row);
+}
+
+int PlayerController::ScanDamage(const StrikeScan& scan) const {
+    const int level = LevelOf(GameManager::levelTalentWp, skillHitTalent);
+    return StrikeDamage(scan, damagePlayerWp, Data::TalentWp.At(skillHitTalent, level), talentDamageScale);
+}
+
+void PlayerController::RunStrike(const StrikeRow& row) {
+    if (row.sound) PlaySound(row.sound);
+    switch (row.action) {
+    case StrikeAction::Strike:
+        RunStep(row.before, row.force);
+        if (row.once != StrikeStep::None && countSkill == 0) {
+            RunStep(row.once, row.force);
+            ++countSkill;
+        }
+        if (row.front.on) HitEnemyBefore(row.front.reach, row.front.way, ScanDamage(row.front), row.front.isSkill);
+        if (row.back.on) HitEnemyAfter(row.back.reach, row.back.way, ScanDamage(row.back), row.back.isSkill);
+        RunStep(row.after, row.force);
+        break;
+    case StrikeAction::TalentGate: {
+        RunStep(row.before, row.force);
+        const bool learned = LevelOf(GameManager::levelTalentWp, skillHitTalent) > 0;
+        const StrikeScan& scan = learned ? row.front : row.ungated;
+        HitEnemyBefore(scan.reach, scan.way, ScanDamage(scan), false);
+        break;
+    }
+    case StrikeAction::Combo:
+        ++numberAttack;
+        chuyen = true;
+        break;
+    case StrikeAction::Blink:
+        Blink();
+        break;
+    case StrikeAction::Flip:
+        FlipPlayer();
+        break;
+    case StrikeAction::CountSkill:
+        ++countSkill;
+        break;
+    case StrikeAction::ChargedRelease:
+        // The charged release spends the charge.
+        crrTime = crrTimeStart;
+        if (effRM) {
+            Destroy(*effRM);
+            effRM = nullptr;
+        }
+        break;
+    case StrikeAction::SkillObject:
+    case StrikeAction::PistolShot:
+    case StrikeAction::SilentPistolShot:
+    case StrikeAction::LaserShot:
+    case StrikeAction::ShotgunVolley:
+    case StrikeAction::ChargeTap:
+    case StrikeAction::HoldFire:
+    case StrikeAction::MusicNote:
+    case StrikeAction::CloseShot:
+    case StrikeAction::PushShot:
+        break;
+    }
+}
+
+void PlayerController::RunStep(StrikeStep step, float force) {
+    switch (step) {
+    case StrikeStep::None:
+        break;
+    case StrikeStep::Lunge:
+        DayPlayer(force);
+        break;
+    case StrikeStep::EnemyPush:
+        DayEnemy(force, pushFromHeroType);
+        break;
+    case StrikeStep::Shake:
+        if (CMR) CMR->ShakeCamera();
+        break;
+    case StrikeStep::AirPush:
+        AirPush();
+        break;
+    }
+}
+
+void PlayerController::AirPush() {
+    isJumping = false;
+    if (!rigi) return;
+    rigi->SetGravityScale(airGravity);
+    rigi->AddForce(-airPushDirection * airPushForce);
+}
+
+void PlayerController::Blink() {
+    Transform& self = GetTransform();
+    const Vector3 at = self.Position();
+    const float x = std::clamp(at.x + (isright ? blinkDistance : -blinkDistance), blinkMinX, blinkMaxX);
+    self.SetPosition({x, at.y, at.z});
+}
+
+} // namespace bg
