@@ -258,6 +258,7 @@ void BuildLevel(World& world) {
     SceneObject& heroObject = Instantiate(HeroTemplate, HeroStart);
     auto& hero = *heroObject.GetComponent<PlayerController>();
     follow.Player = heroObject;
+    hero.CMR = follow;
     BuildLevelControls(world, view, hero);
     // The movement controls go together: the first-play tutorial and the run's end hide them, and the pause.
     SceneObject& movement = world.CreateObject("movement", &view);

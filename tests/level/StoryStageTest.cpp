@@ -1,5 +1,6 @@
 #include "core/EnemyKinds.hpp"
 #include "core/GameManager.hpp"
+#include "level/AutoPlayer.hpp"
 #include "level/CameraFollow.hpp"
 #include "level/LevelTuning.hpp"
 #include "level/SystemPause.hpp"
@@ -37,10 +38,11 @@ protected:
     }
 };
 
-TEST_F(StoryStageTest, AStageWonByStrikingDownEveryEnemyRecordsItsProgressOnce) {
+TEST_F(StoryStageTest, TheBotWinsTheFirstStageAndItsProgressIsRecordedOnce) {
     const int coinsBefore = G::totalCoin;
     UIGamePlayController& director = LoadStage(0);
-    ASSERT_TRUE(WinByStrikingDown(120));
+    harness.GetWorld().CreateObject("bot").AddComponent<AutoPlayer>().director = director;
+    ASSERT_TRUE(StepUntil([&] { return director.checkWin || director.checkLose; }, 120));
     EXPECT_TRUE(director.checkWin);
     EXPECT_EQ(director.countKill, SlotsOf(0)) << "every slot spawned once, and each was killed";
     EXPECT_EQ(director.countWave, G::DataInstace.WaveCount(0));
