@@ -35,6 +35,17 @@ inline constexpr int EndlessStage = FirstBossStage + BossStageCount;
 inline constexpr int TieredMissionCount = 12;
 inline constexpr int DailyMissionCount = 6;
 
+/// What each mission slot counts. A kill and a won stage raise the same slot of the tiered and the daily lists, so
+/// those slots lie below DailyMissionCount.
+namespace MissionSlot {
+inline constexpr int Kills = 0;
+inline constexpr int EliteKills = 1;
+inline constexpr int BossKills = 2;
+inline constexpr int StagesWon = 3;
+/// Tiered only.
+inline constexpr int StagesLost = 4;
+} // namespace MissionSlot
+
 // Built-in lengths of the saved level arrays. The gun list keeps one spare slot: guns and weapons were added
 // together in the past, so both arrays come up from the same older length.
 inline constexpr int WeaponLevelSlots = WeaponCount;

@@ -219,9 +219,9 @@ inline constexpr FloatRange GetUpWait{0.4f, 0.9f};
 inline constexpr float GetUpTime = 0.6f;
 
 /// Mission slots a kill counts towards, every kill in one of them by kind, and the step.
-inline constexpr int KillMission = 0;
-inline constexpr int EliteKillMission = 1;
-inline constexpr int BossKillMission = 2;
+inline constexpr int KillMission = MissionSlot::Kills;
+inline constexpr int EliteKillMission = MissionSlot::EliteKills;
+inline constexpr int BossKillMission = MissionSlot::BossKills;
 inline constexpr int KillMissionStep = 1;
 
 /// The death forms' numbers: a boss dies slowly; the dark knight's fall ends in the fade-out after its delay.

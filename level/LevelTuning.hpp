@@ -106,10 +106,9 @@ inline constexpr float EndOfRunTimeScale = 0.5f;
 inline constexpr float ResultDelay = 1.5f;
 inline constexpr float PauseTimeScale = 0;
 inline constexpr float NormalTimeScale = 1;
-/// Mission slots of a won and a lost level; the kills count in the slots before them.
-inline constexpr int WinMission = 3;
-inline constexpr int WinMissionDaily = 3;
-inline constexpr int LoseMission = 4;
+inline constexpr int WinMission = MissionSlot::StagesWon;
+inline constexpr int WinMissionDaily = MissionSlot::StagesWon;
+inline constexpr int LoseMission = MissionSlot::StagesLost;
 /// Advert pacing: a full-screen advert is asked for every so many run ends, once the player has come far enough.
 inline constexpr int AdsIntervalA = 3;
 inline constexpr int AdsIntervalB = 5;

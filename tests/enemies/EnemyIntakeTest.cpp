@@ -265,6 +265,23 @@ TEST_F(EnemyIntakeYardTest, BlowsFeedTheComboAndThornsPrickBackButTicksAndSkills
     EXPECT_EQ(Combo(), 2) << "hitting the bomber builds no combo";
 }
 
+TEST_F(EnemyIntakeYardTest, AThornedEnemyAndAHeroWhoReturnsDamageTradeOneShareEach) {
+    EnemyController& slime = Ready(K::Slime);
+    hero->dodge = 0;
+    GameManager::levelTalentDef[HeroTuning::reflectTalent] = 5;
+    const float heroHealth = hero->HealthMaxPlayer;
+    const float slimeHealth = slime.HealthMaxEnemy;
+    // The hero's blow pricks it back, and the slime's strike on the hero is returned to the slime: neither share
+    // sets off another.
+    slime.Hit_Player(100, HitWay::Plain, false, false);
+    hero->getHit_Enemy(100, &slime.GetObject());
+    harness.Step();
+    EXPECT_LT(slime.HealthMaxEnemy, slimeHealth - 100) << "the blow and the returned share";
+    const float heroLost = heroHealth - hero->HealthMaxPlayer;
+    EXPECT_GT(heroLost, 100 * HeroTuning::spreadMin);
+    EXPECT_LT(heroLost, 100 * HeroTuning::spreadMax + 11) << "one strike and one prick, no more";
+}
+
 TEST_F(EnemyIntakeYardTest, ACritStartsTheHerosAfterCritStateAndAKillHealsWithTheTalent) {
     EnemyController& enemy = Ready(K::Knight);
     enemy.critWp = 100;
