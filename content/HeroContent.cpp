@@ -1,16 +1,19 @@
 #include "content/HeroContent.hpp"
 
+#include "content/EnemyProjectiles.hpp"
 #include "content/LevelFeedback.hpp"
 #include "content/Registration.hpp"
 #include "core/GameCounts.hpp"
 #include "core/GameManager.hpp"
 #include "core/SceneNames.hpp"
+#include "hero/CompleteAnim.hpp"
 #include "hero/EquipmentClothes.hpp"
 #include "hero/EquipmentWeapon.hpp"
 #include "hero/HeroItems.hpp"
 #include "hero/HeroTuning.hpp"
 #include "hero/PlayerController.hpp"
 #include "hero/SpecialPlayer.hpp"
+#include "level/BulletTuning.hpp"
 #include "level/TutorialController.hpp"
 #include "platform/assets/Templates.hpp"
 #include "platform/object/World.hpp"
@@ -67,6 +70,25 @@ constexpr Color MissColor{0.9f, 0.95f, 1.0f, 0.7f};
 constexpr Vector2 MissSize{0.6f, 0.6f};
 
 constexpr Color ChargeColor{0.35f, 0.75f, 1.0f, 0.8f};
+/// Under the ammunition count: the gauge's segments, and the charge gun's power bar.
+constexpr float GaugeY = -0.2f;
+constexpr float GaugeSegmentStep = 0.11f;
+constexpr Vector2 GaugeSegmentSize{0.08f, 0.08f};
+constexpr float PowerBarY = -0.32f;
+constexpr Vector2 PowerBarSize{0.9f, 0.06f};
+
+/// The guns' own objects: the machine gun's shells, the laser's blast, the music gun's note and stream and the
+/// electric gun's beam.
+constexpr Vector2 ShellSize{0.08f, 0.14f};
+constexpr Color ShellColor = Color::Hex(0xd4ac0d);
+constexpr Vector2 LaserSize{6, 0.35f};
+constexpr Color LaserColor{1.0f, 0.2f, 0.35f, 0.75f};
+constexpr Vector2 NoteSize{0.3f, 0.3f};
+constexpr Color NoteColor = Color::Hex(0xaf7ac5);
+constexpr Vector2 StreamSize{4, 0.5f};
+constexpr Color StreamColor{0.7f, 0.5f, 0.9f, 0.45f};
+constexpr Vector2 BeamSize{5, 0.25f};
+constexpr Color BeamColor{0.55f, 0.85f, 1.0f, 0.75f};
 constexpr Vector2 ChargeSize{0.45f, 0.45f};
 
 /// The weapon effects shown at the top level, and the special weapons' special effect.
@@ -173,8 +195,20 @@ void BuildHero(SceneObject& root) {
     hero.effRockMan = Templates::Find(ChargeEffectTemplate);
     hero.tmC = Templates::Find(FeedbackTemplates::CoinText);
     hero.tmG = Templates::Find(FeedbackTemplates::GemText);
+    hero.bullet1 = Templates::Find(BulletTuning::Resources::HeroBullet);
+    hero.bullet2 = Templates::Find(BulletTuning::Resources::HeroBullet2);
+    hero.bulletRMlv1 = Templates::Find(BulletTuning::Resources::ChargedShot1);
+    hero.bulletRMlv2 = Templates::Find(BulletTuning::Resources::ChargedShot2);
+    hero.bulletRMlv3 = Templates::Find(BulletTuning::Resources::ChargedShot3);
+    hero.bulletHammer = Templates::Find(BulletTuning::Resources::Hammer);
+    hero.cartouche = Templates::Find(ShellTemplate);
+    hero.laze = Templates::Find(LaserTemplate);
+    hero.bulletMusic1 = Templates::Find(NoteTemplate);
+    hero.bulletMusic2 = Templates::Find(StreamTemplate);
+    hero.bulletElectric = Templates::Find(BeamTemplate);
     hero.blood = Templates::Find(FeedbackTemplates::Blood);
     hero.bloodForce = Templates::Find(BloodSplashTemplate);
+    hero.bigShieldBlock = Templates::Find(BlockShieldTemplate);
 
     SceneObject& shadow = Part(root, HeroParts::Shadow, {});
     AddSprite(shadow, Shape::Circle, ShadowSize, ShadowColor, "Default");
@@ -184,6 +218,20 @@ void BuildHero(SceneObject& root) {
     SceneObject& ammunition = Part(root, HeroParts::Ammunition, AmmunitionTextAt, false);
     hero.textMeshBullet = AddText(ammunition, HeadTextSize, AmmunitionColor);
     hero.systemBullet = ammunition;
+    for (int i = 0; i < HeroTuning::gaugeSegmentCount; ++i) {
+        const float x = (static_cast<float>(i) - (HeroTuning::gaugeSegmentCount - 1) / 2.0f) * GaugeSegmentStep;
+        SceneObject& segment = Part(ammunition, "gauge", {x, GaugeY, 0});
+        AddSprite(segment, Shape::Rect, GaugeSegmentSize, AmmunitionColor, EffectsLayer);
+        hero.bulletGunAll.emplace_back(segment);
+    }
+    auto& power = Part(ammunition, "power", {0, PowerBarY, 0}).AddComponent<ClippedSprite>();
+    power.shape = Shape::Rect;
+    power.size = PowerBarSize;
+    power.SetColor(ChargeColor);
+    power.SetSortingLayer(EffectsLayer);
+    const auto& rest = HeroTuning::chargeBarRestRect;
+    power.SetClipRect(rest[0], rest[1], rest[2], rest[3]);
+    hero.clipPowerGun6 = power;
     SceneObject& bar = Part(root, HeroParts::HealthBar, HealthBarAt);
     AddSprite(bar, Shape::Rect, HealthBarSize, HealthBackColor, EffectsLayer);
     auto& fill = Part(bar, "fill", {}).AddComponent<ClippedSprite>();
@@ -228,6 +276,24 @@ void RegisterHero() {
                             [gun](SceneObject& root) { BuildGunSkeleton(root, gun); });
     Templates::Register(std::string(ChargeEffectTemplate), [](SceneObject& root) {
         AddSprite(root, Shape::Circle, ChargeSize, ChargeColor, EffectsLayer);
+    });
+    Templates::Register(std::string(ShellTemplate), [](SceneObject& root) {
+        AddSprite(root, Shape::Rect, ShellSize, ShellColor, EffectsLayer);
+        root.AddComponent<RigidBody2D>();
+    });
+    // The art reaches forward from the muzzle, so a blast or beam turned over by its scale reaches backward.
+    Templates::Register(std::string(LaserTemplate), [](SceneObject& root) {
+        AddSprite(root, Shape::Rect, LaserSize, LaserColor, EffectsLayer).offset = {LaserSize.x / 2, 0};
+        root.AddComponent<CompleteAnim>().reach = LaserSize.x;
+    });
+    Templates::Register(std::string(NoteTemplate),
+                        [](SceneObject& root) { AddSprite(root, Shape::Circle, NoteSize, NoteColor, EffectsLayer); });
+    Templates::Register(std::string(StreamTemplate), [](SceneObject& root) {
+        AddSprite(Part(root, "head", {}), Shape::Circle, NoteSize * 1.5f, NoteColor, EffectsLayer);
+        AddSprite(root, Shape::Rect, StreamSize, StreamColor, EffectsLayer).offset = {StreamSize.x / 2, 0};
+    });
+    Templates::Register(std::string(BeamTemplate), [](SceneObject& root) {
+        AddSprite(root, Shape::Rect, BeamSize, BeamColor, EffectsLayer).offset = {BeamSize.x / 2, 0};
     });
     Templates::Register(std::string(BloodSplashTemplate),
                         [](SceneObject& root) { AddSprite(root, Shape::Rect, SplashSize, SplashColor, EffectsLayer); });

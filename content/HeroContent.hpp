@@ -10,6 +10,11 @@ namespace bg {
 inline constexpr std::string_view HeroTemplate = "hero/player";
 inline constexpr std::string_view ChargeEffectTemplate = "hero/chargeEffect";
 inline constexpr std::string_view BloodSplashTemplate = "hero/bloodSplash";
+inline constexpr std::string_view ShellTemplate = "hero/cartouche";
+inline constexpr std::string_view LaserTemplate = "hero/laser";
+inline constexpr std::string_view NoteTemplate = "hero/musicNote";
+inline constexpr std::string_view StreamTemplate = "hero/musicStream";
+inline constexpr std::string_view BeamTemplate = "hero/electricBeam";
 
 inline constexpr std::string_view HeroSkeletonMeleeFile = "skeletons/hero_melee.json";
 inline constexpr std::string_view HeroSkeletonGunFile = "skeletons/hero_gun.json";

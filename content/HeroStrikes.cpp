@@ -197,6 +197,36 @@ constexpr std::array Rows{
     StrikeRow{.event = E::Hit, .id = whipWeaponId, .animation = AnimSkill2, .action = X::SkillObject},
     StrikeRow{.event = E::Hit, .id = whipWeaponId, .animation = AnimSkill3, .front = Blow(Sweep, Heavy)},
 
+    // --- the guns' fire: every shot and hold fires at its animation's keyframe ---------------------------------
+    StrikeRow{.event = E::Hit, .mode = Gun, .id = pistolGunId, .action = X::PistolShot, .muzzle = {0.9f, 1.05f, 0}},
+    StrikeRow{.event = E::Hit, .mode = Gun, .id = machineGunId, .action = X::PistolShot, .muzzle = {0.95f, 1.0f, 0}},
+    StrikeRow{
+        .event = E::Hit, .mode = Gun, .id = secondBulletGunId, .action = X::PistolShot, .muzzle = {1.0f, 1.05f, 0}},
+    StrikeRow{.event = E::Hit, .mode = Gun, .id = shotgunGunId, .action = X::ShotgunVolley},
+    StrikeRow{.event = E::Hit, .mode = Gun, .id = laserGunId, .action = X::LaserShot, .muzzle = {0.6f, 1.05f, 0}},
+    StrikeRow{.event = E::Hit, .mode = Gun, .id = chargeGunId, .action = X::ChargeTap},
+    StrikeRow{.event = E::Hit,
+              .mode = Gun,
+              .id = musicGunId,
+              .animation = AnimAttackA,
+              .action = X::HoldFire,
+              .front = Scan(4, Plain, false)},
+    StrikeRow{.event = E::Hit, .mode = Gun, .id = musicGunId, .sound = &A::SoundGunMusic1, .action = X::MusicNote},
+    StrikeRow{.event = E::Hit, .mode = Gun, .id = electricGunId, .action = X::HoldFire, .front = Scan(5, Plain, false)},
+    StrikeRow{.event = E::Hit,
+              .mode = Gun,
+              .id = closeGunId,
+              .sound = &A::SoundGun1,
+              .action = X::CloseShot,
+              .front = Scan(2.2f, Heavy, false)},
+    StrikeRow{.event = E::Hit,
+              .mode = Gun,
+              .id = pushGunId,
+              .sound = &A::SoundGun2,
+              .action = X::PushShot,
+              .force = 3.5f,
+              .front = Scan(3.5f, Back, false, R::Scaled, 1, 2)},
+
     // --- further strikes of the skills: B -----------------------------------------------------------------------
     StrikeRow{.event = E::AttackB,
               .id = swordWeaponId,
@@ -216,6 +246,15 @@ constexpr std::array Rows{
     StrikeRow{.event = E::AttackB, .id = plainSkill3WeaponId, .front = Blow()},
     StrikeRow{.event = E::AttackB, .id = cloudWeaponId, .sound = &A::SoundSwordSkill2, .front = Blow(Mid)},
     StrikeRow{.event = E::AttackB, .id = specialWeaponIdA, .sound = &A::SoundSwordAtk, .front = Blow(Mid)},
+
+    // The air shot's second, silent bullet.
+    StrikeRow{
+        .event = E::AttackB, .mode = Gun, .id = pistolGunId, .action = X::SilentPistolShot, .muzzle = {0.9f, 1.15f, 0}},
+    StrikeRow{.event = E::AttackB,
+              .mode = Gun,
+              .id = secondBulletGunId,
+              .action = X::SilentPistolShot,
+              .muzzle = {1.0f, 1.15f, 0}},
 
     // --- further strikes of the skills: A -----------------------------------------------------------------------
     StrikeRow{.event = E::AttackA,

@@ -141,6 +141,10 @@ inline constexpr float blockHalfWidth = 1.5f;
 /// A block this near an edge leaves the hero the edge itself as its bound on that side.
 inline constexpr float blockLeftEdgeX = levelMinX + blockHalfWidth;
 inline constexpr float blockRightEdgeX = levelMaxX - blockHalfWidth;
+/// The block stands this long, its picture at this height and depth over the hero's x.
+inline constexpr float blockSeconds = 2.5f;
+inline constexpr float blockHeight = 0;
+inline constexpr float blockDepth = -0.1f;
 /// Charge held this long shows the charge effect.
 inline constexpr float chargeEffectTime = 1;
 inline constexpr Vector3 chargeEffectOffsetRight{0.8f, 0.95f, -0.1f};
@@ -197,6 +201,99 @@ inline constexpr float pushStep = 1.2f;
 inline constexpr float pushTime = 0.25f;
 /// DayEnemy's type that pushes relative to the hero; every other type steps.
 inline constexpr int pushFromHeroType = 0;
+inline constexpr int pushStepType = 1;
+
+// --- ammunition gauge and charge bar ------------------------------------------------------------------------------
+/// The gauge's segments, and the bands of the fill ratio that light them: g1 > g2 > ... > g16 (sixteenths), and
+/// the segments each band lights, from the full gauge down to none.
+inline constexpr int gaugeSegmentCount = 8;
+inline constexpr std::array<float, 16> gaugeThresholds{1,         15 / 16.f, 14 / 16.f, 13 / 16.f, 12 / 16.f, 11 / 16.f,
+                                                       10 / 16.f, 9 / 16.f,  8 / 16.f,  7 / 16.f,  6 / 16.f,  5 / 16.f,
+                                                       4 / 16.f,  3 / 16.f,  2 / 16.f,  1 / 16.f};
+inline constexpr std::array<int, 17> gaugeBandSegments{8, 8, 7, 7, 6, 6, 5, 5, 4, 4, 3, 3, 2, 2, 1, 1, 0};
+/// The power bar fills from empty (x -1) to full (x 0) over chargeBarFullTime seconds of charge.
+inline constexpr float chargeBarFullTime = 1.5f;
+inline constexpr float chargeBarOrigin = -1;
+inline constexpr float chargeBarScale = chargeBarFullTime;
+/// y, width and height of the bar while it fills; the full bar; the empty bar.
+inline constexpr std::array<float, 3> chargeBarRect{0, 1, 1};
+inline constexpr std::array<float, 4> chargeBarFullRect{0, 0, 1, 1};
+inline constexpr std::array<float, 4> chargeBarRestRect{-1, 0, 1, 1};
+/// A released music stream and electric beam linger this long.
+inline constexpr float musicFadeTime = 0.6f;
+inline constexpr float electricFadeTime = 0.3f;
+
+// --- gun shots -----------------------------------------------------------------------------------------------------
+/// Shots are pushed by a force over one physics step on their one-kilogram bodies: 900 N gives 18 m/s.
+inline constexpr float pistolForce = 900;
+inline constexpr Vector3 pistolScaleRight{1, 1, 1};
+/// The machine gun's spent shells: thrown up and back from the gun, turned at random, gone after a while.
+inline constexpr Vector3 cartoucheOffsetRight{0.4f, 1.1f, -0.05f};
+inline constexpr Vector3 cartoucheOffsetLeft{-0.4f, 1.1f, -0.05f};
+inline constexpr int cartoucheAngleMin = 0;
+inline constexpr int cartoucheAngleMax = 360;
+inline constexpr float cartouchePushMinX = -0.5f;
+inline constexpr float cartouchePushMaxX = 0.5f;
+inline constexpr float cartouchePushMinY = 0.6f;
+inline constexpr float cartouchePushMaxY = 1.0f;
+inline constexpr float cartoucheForce = 250;
+inline constexpr float cartoucheLife = 1;
+/// One pellet of the shotgun's volley, for the hero facing right; facing left the direction's x turns over and
+/// the volley leaves from the left muzzle.
+struct Pellet {
+    Vector2 direction;
+    float force;
+};
+inline constexpr Vector3 pelletOffsetRight{0.9f, 1.05f, 0};
+inline constexpr Vector3 pelletOffsetLeft{-0.9f, 1.05f, 0};
+inline constexpr std::array<Pellet, 7> pelletTable{{{{1, 0}, 900},
+                                                    {{1, 0.08f}, 850},
+                                                    {{1, -0.08f}, 850},
+                                                    {{1, 0.16f}, 800},
+                                                    {{1, -0.16f}, 800},
+                                                    {{1, 0.24f}, 750},
+                                                    {{1, -0.24f}, 750}}};
+inline constexpr Vector3 pelletScale{0.7f, 0.7f, 1};
+inline constexpr Vector3 laserScaleLeft{-1, 1, 1};
+inline constexpr int laserDamageDivisor = 2;
+inline constexpr Vector3 chargedShotOffsetRight{1.0f, 1.05f, 0};
+inline constexpr Vector3 chargedShotOffsetLeft{-1.0f, 1.05f, 0};
+inline constexpr Vector3 chargedShotScaleLeft{-1, 1, 1};
+inline constexpr float chargedShotForce = 700;
+inline constexpr int chargedShotDivisor = 2;
+/// The music gun's note: a seen note riding on an unseen carrier bullet, both gone after noteLife.
+inline constexpr Vector3 noteOffsetRight{0.9f, 1.2f, -0.05f};
+inline constexpr Vector3 noteOffsetLeft{-0.9f, 1.2f, -0.05f};
+inline constexpr float noteRotationRight = 0;
+inline constexpr float noteRotationLeft = 0;
+inline constexpr Vector3 noteCarrierOffsetRight{0.9f, 1.05f, 0};
+inline constexpr Vector3 noteCarrierOffsetLeft{-0.9f, 1.05f, 0};
+inline constexpr float noteForce = 500;
+inline constexpr Color noteCarrierColor{1, 1, 1, 0};
+inline constexpr float noteLife = 1.5f;
+/// The held music stream and electric beam, from the gun forward.
+inline constexpr Vector3 streamOffsetRight{0.9f, 1.05f, 0};
+inline constexpr Vector3 streamOffsetLeft{-0.9f, 1.05f, 0};
+inline constexpr float streamRotationRight = 0;
+inline constexpr float streamRotationLeft = 180;
+inline constexpr Vector3 beamOffsetRight{0.9f, 1.05f, 0};
+inline constexpr Vector3 beamOffsetLeft{-0.9f, 1.05f, 0};
+inline constexpr Vector3 beamScaleLeft{-1, 1, 1};
+inline constexpr Vector3 hammerOffsetRight{0.7f, 1.2f, 0};
+inline constexpr Vector3 hammerOffsetLeft{-0.7f, 1.2f, 0};
+inline constexpr float hammerForce = 650;
+inline constexpr Vector3 hammerScaleRight{1, 1, 1};
+
+// --- gun fire of the keyframes -------------------------------------------------------------------------------------
+/// The charge gun's tap fires the first level at this multiple of the gun damage.
+inline constexpr int chargeTapHs = 1;
+/// A charge this long fires the top level, which costs chargeTopCost bullets and hits chargeTopCost times as
+/// hard; a shorter one fires chargeBulletRate bullets per second of charge at the second level.
+inline constexpr float chargeFullTime = 2;
+inline constexpr int chargeTopType = 2;
+inline constexpr int chargeTopCost = 5;
+inline constexpr float chargeBulletRate = 2;
+inline constexpr int chargeLastBulletHs = 1;
 
 // --- damage taken --------------------------------------------------------------------------------------------------
 /// Every hit lands between 90% and 110% of its raw damage.

@@ -14,6 +14,7 @@
 namespace bg {
 
 class AudioController;
+class BulletController;
 class CameraFollow;
 class ClippedSprite;
 class ComBoController;
@@ -182,6 +183,33 @@ public:
     /// |hero x - enemy x| of the enemy measured last.
     float distance = 0;
 
+    // --- ammunition and shots --------------------------------------------------------------------------------------
+    /// The ammunition gauge's segments, first segment first.
+    std::vector<Ref<SceneObject>> bulletGunAll;
+    /// The charge gun's power bar.
+    Ref<ClippedSprite> clipPowerGun6;
+    /// The live music stream and electric beam of the held guns.
+    Ref<SceneObject> music;
+    Ref<SceneObject> electric;
+    /// The gun bullet, and the second gun's.
+    TemplateRef bullet1;
+    TemplateRef bullet2;
+    /// The machine gun's spent shell.
+    TemplateRef cartouche;
+    /// The laser blast.
+    TemplateRef laze;
+    /// The charged shots, level 1 to 3.
+    TemplateRef bulletRMlv1;
+    TemplateRef bulletRMlv2;
+    TemplateRef bulletRMlv3;
+    /// The music gun's note, and its held stream; the electric gun's beam; the thrown hammer.
+    TemplateRef bulletMusic1;
+    TemplateRef bulletMusic2;
+    TemplateRef bulletElectric;
+    TemplateRef bulletHammer;
+    /// The zodiac power state: shots spend nothing while it lasts.
+    bool isPower = false;
+
     // --- damage taken ----------------------------------------------------------------------------------------------
     /// The health bar: its clip rectangle's x falls by the share of the maximum health lost.
     Ref<ClippedSprite> clipHealth;
@@ -279,6 +307,22 @@ public:
     void Gun6();
     /// The end of a charge.
     void EndTime();
+    /// Lights the gauge's segments by the share of the magazine left.
+    void Checkbangdan();
+
+    // --- gun shots (PlayerShots.cpp) -------------------------------------------------------------------------------
+    /// One bullet from the muzzle `pos` (for the hero facing right); `sound` set: without the shot's sound.
+    void ShowBulletPistol(Vector3 pos, bool sound);
+    void ShowBulletShotGun();
+    /// One pellet from `pos`, pushed along `dir` (not normalised) by `force`.
+    void LoadBullet(Vector3 pos, Vector2 dir, float force);
+    void ShowbulletLaze(Vector3 pos);
+    /// The charged shot: level 1, 2 or 3 by `type` 0, 1 or any other, hitting `hs` shares of the gun damage.
+    void ShowBulletRM(int type, int hs);
+    void ShowBulletMusic();
+    void ShowBulletMusic2();
+    void ShowBulletElectric();
+    void ShowBulletHammer();
 
     // --- damage taken (PlayerDamage.cpp) ---------------------------------------------------------------------------
     /// The hero's one damage entry; `_Enemy` is the attacker, or null for damage without one (burns, reflections).
@@ -325,6 +369,14 @@ public:
     /// A share of a blow on a thorned enemy comes back to the hero.
     void ReturnDamage(int damage);
 
+    // --- the block shield an enemy raises round the hero (PlayerBlockShield.cpp) ----------------------------------
+    /// The block's picture, and the block standing now.
+    TemplateRef bigShieldBlock;
+    Ref<SceneObject> shieldBlock;
+    /// Traps the hero in a band round where it stands, for a while; a new block replaces the standing one.
+    void InstanceShieldBlockPlayer();
+    void AfterBlockPlayer();
+
 private:
     /// Shows or hides a part that may be unset.
     static void Show(const Ref<SceneObject>& part, bool on);
@@ -367,6 +419,23 @@ private:
     int ScanDamage(const StrikeScan& scan) const;
     void AirPush();
     void Blink();
+
+    void FireGun(const StrikeRow& row);
+    void ChargedRelease();
+
+    // Shot parts (PlayerShots.cpp).
+    /// A fresh shot of `shot` at `at`, turned by `rotation`, pushed by `push`, dealing `damage`; its kind becomes
+    /// `type` unless that is KeepType. Null when the template is unset or carries no bullet.
+    BulletController* Shoot(const TemplateRef& shot, Vector3 at, float rotation, Vector2 push, int damage, int type);
+    static constexpr int KeepType = -1;
+    /// The empty magazine's refusal.
+    bool Empty();
+    void Spend();
+    void EjectShell();
+    /// The hero's position plus an offset given for the hero facing right, its x turned over when facing left.
+    Vector3 Muzzle(Vector3 pos) const;
+    Vector3 Facing(Vector3 right, Vector3 left) const { return GetTransform().Position() + (isright ? right : left); }
+    float Forward(float force) const { return isright ? force : -force; }
 
     // Hits parts (PlayerHits.cpp).
     /// Walks the live enemies that count for a melee scan, striking those `side` accepts.

@@ -3,24 +3,66 @@
 #include "hero/HeroAnimations.hpp"
 #include "hero/HeroItems.hpp"
 #include "platform/object/Time.hpp"
+#include "platform/object/World.hpp"
+#include "platform/render/ClippedSprite.hpp"
+
+#include <algorithm>
 
 namespace bg {
 
 using namespace HeroTuning;
 
+namespace {
+
+void SetBar(ClippedSprite* bar, const std::array<float, 4>& rect) {
+    if (bar) bar->SetClipRect(rect[0], rect[1], rect[2], rect[3]);
+}
+
+} // namespace
+
 void PlayerController::TinhBullet() {
     if (static_cast<float>(countBullet) < maxBulletGun) countBullet += ammoRefillStep;
+    Checkbangdan();
     Invoke(&PlayerController::TinhBullet, cdGun);
+}
+
+void PlayerController::Checkbangdan() {
+    const float r = static_cast<float>(countBullet) / maxBulletGun;
+    std::size_t band = 0;
+    if (!(r >= gaugeThresholds[0])) {
+        band = 1;
+        // No threshold held: the last band, one past the thresholds.
+        while (band < gaugeThresholds.size() && !(r > gaugeThresholds[band]))
+            ++band;
+    }
+    const int lit = gaugeBandSegments[band];
+    const int segments = std::min(gaugeSegmentCount, static_cast<int>(bulletGunAll.size()));
+    for (int i = 0; i < segments; ++i)
+        Show(bulletGunAll[static_cast<std::size_t>(i)], i < lit);
 }
 
 void PlayerController::TinhTime() {
     crrTime += Time::deltaTime;
+    if (idGun != HeroItems::chargeGunId) return;
+    if (crrTime < chargeBarFullTime) {
+        if (ClippedSprite* bar = clipPowerGun6.Get())
+            bar->SetClipRect(chargeBarOrigin + crrTime / chargeBarScale, chargeBarRect[0], chargeBarRect[1],
+                             chargeBarRect[2]);
+    } else {
+        SetBar(clipPowerGun6.Get(), chargeBarFullRect);
+    }
 }
 
 void PlayerController::Gun6() {
     if (!isGun) return;
     if (idGun == HeroItems::chargeGunId && crrTime >= chargeReleaseTime) SetAnim(HeroAnimations::AnimAttackC, false);
     if (idGun == HeroItems::musicGunId) {
+        if (SceneObject* stream = music.Get()) {
+            // The notes already out fade; the stream's head goes at once.
+            if (stream->GetTransform().ChildCount() > 0)
+                Destroy(stream->GetTransform().Children().front()->GetObject());
+            Destroy(*stream, musicFadeTime);
+        }
         count = 0;
         isFocus = false;
         crrTime = crrTimeStart;
@@ -32,12 +74,15 @@ void PlayerController::Gun6() {
     CancelInvoke(&PlayerController::EndTime);
     Invoke(&PlayerController::EndTime, chargeResetDelay);
     if (idGun != HeroItems::electricGunId) return;
+    if (SceneObject* beam = electric.Get()) Destroy(*beam, electricFadeTime);
+    isFocus = false;
     crrTime = crrTimeStart;
     count = 0;
 }
 
 void PlayerController::EndTime() {
     crrTime = crrTimeStart;
+    SetBar(clipPowerGun6.Get(), chargeBarRestRect);
 }
 
 } // namespace bg

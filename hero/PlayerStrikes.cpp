@@ -4,6 +4,7 @@
 #include "core/Data.hpp"
 #include "core/GameManager.hpp"
 #include "hero/HeroAnimations.hpp"
+#include "hero/HeroItems.hpp"
 #include "hero/HeroRules.hpp"
 #include "level/CameraFollow.hpp"
 #include "platform/object/World.hpp"
@@ -116,6 +117,10 @@ int PlayerController::ScanDamage(const StrikeScan& scan) const {
 }
 
 void PlayerController::RunStrike(const StrikeRow& row) {
+    if (row.mode == StrikeMode::Gun && row.action != StrikeAction::ChargedRelease) {
+        FireGun(row);
+        return;
+    }
     if (row.sound) PlaySound(row.sound);
     switch (row.action) {
     case StrikeAction::Strike:
@@ -149,24 +154,101 @@ void PlayerController::RunStrike(const StrikeRow& row) {
         ++countSkill;
         break;
     case StrikeAction::ChargedRelease:
-        // The charged release spends the charge.
-        crrTime = crrTimeStart;
-        if (effRM) {
-            Destroy(*effRM);
-            effRM = nullptr;
-        }
+        ChargedRelease();
         break;
-    case StrikeAction::SkillObject:
+    default:
+        // A skill object's row: the object does the work.
+        break;
+    }
+}
+
+void PlayerController::FireGun(const StrikeRow& row) {
+    switch (row.action) {
     case StrikeAction::PistolShot:
+        ShowBulletPistol(row.muzzle, false);
+        return;
     case StrikeAction::SilentPistolShot:
+        ShowBulletPistol(row.muzzle, true);
+        return;
     case StrikeAction::LaserShot:
+        ShowbulletLaze(row.muzzle);
+        return;
     case StrikeAction::ShotgunVolley:
-    case StrikeAction::ChargeTap:
-    case StrikeAction::HoldFire:
-    case StrikeAction::MusicNote:
-    case StrikeAction::CloseShot:
-    case StrikeAction::PushShot:
+        ShowBulletShotGun();
+        return;
+    default:
         break;
+    }
+    // The charge gun's shot at the hold pose's keyframe is the quick tap's: a press let go before it. Held on,
+    // the gun charges instead.
+    if (row.action == StrikeAction::ChargeTap && isFocus) return;
+    // The rows without a shot of their own test the magazine themselves.
+    if (countBullet <= 0) return;
+    if (row.sound) PlaySound(row.sound);
+    switch (row.action) {
+    case StrikeAction::ChargeTap:
+        ShowBulletRM(0, chargeTapHs);
+        Spend();
+        crrTime = crrTimeStart;
+        break;
+    case StrikeAction::HoldFire:
+        HitEnemyGun(row.front.reach, damagePlayerGun);
+        // The stream or beam is made once per hold; the release retires it.
+        if (count == 0) {
+            if (idGun == HeroItems::musicGunId) ShowBulletMusic2();
+            if (idGun == HeroItems::electricGunId) ShowBulletElectric();
+            ++count;
+        }
+        --countBullet;
+        break;
+    case StrikeAction::MusicNote:
+        ShowBulletMusic();
+        Spend();
+        break;
+    case StrikeAction::CloseShot:
+        HitEnemyGun(row.front.reach, damagePlayerGun);
+        --countBullet;
+        break;
+    case StrikeAction::PushShot:
+        HitEnemyGun(row.front.reach, StrikeDamage(row.front, damagePlayerGun, 0, talentDamageScale));
+        DayEnemy(row.force, pushStepType);
+        --countBullet;
+        break;
+    default:
+        break;
+    }
+}
+
+void PlayerController::ChargedRelease() {
+    if (crrTime >= chargeFullTime) {
+        if (countBullet >= chargeTopCost) {
+            ShowBulletRM(chargeTopType, chargeTopCost);
+            countBullet -= chargeTopCost;
+        } else if (countBullet > 1) {
+            ShowBulletRM(1, countBullet);
+            countBullet = 0;
+        } else if (countBullet == 1) {
+            ShowBulletRM(0, chargeLastBulletHs);
+            countBullet = 0;
+        }
+    } else {
+        const int n = HeroRules::TruncToInt(crrTime * chargeBulletRate);
+        if (countBullet >= n) {
+            ShowBulletRM(1, n);
+            if (!isPower) countBullet -= n;
+        } else if (countBullet == 1) {
+            ShowBulletRM(0, chargeLastBulletHs);
+            countBullet = 0;
+        } else {
+            ShowBulletRM(1, countBullet);
+            countBullet = 0;
+        }
+    }
+    // The release spends the charge.
+    crrTime = crrTimeStart;
+    if (effRM) {
+        Destroy(*effRM);
+        effRM = nullptr;
     }
 }
 
