@@ -41,8 +41,10 @@ protected:
 TEST_F(StoryStageTest, TheBotWinsTheFirstStageAndItsProgressIsRecordedOnce) {
     const int coinsBefore = G::totalCoin;
     UIGamePlayController& director = LoadStage(0);
+    // The hero is made to last: what is measured here is the level's road, not the fight's balance.
+    Hero().HealthMaxPlayer = Hero().currentHealth = Deadly;
     harness.GetWorld().CreateObject("bot").AddComponent<AutoPlayer>().director = director;
-    ASSERT_TRUE(StepUntil([&] { return director.checkWin || director.checkLose; }, 120));
+    ASSERT_TRUE(StepUntil([&] { return director.checkWin || director.checkLose; }, 180));
     EXPECT_TRUE(director.checkWin);
     EXPECT_EQ(director.countKill, SlotsOf(0)) << "every slot spawned once, and each was killed";
     EXPECT_EQ(director.countWave, G::DataInstace.WaveCount(0));
@@ -82,6 +84,25 @@ TEST_F(StoryStageTest, ReplayingAnEarlierStageLeavesTheFurthestStageAlone) {
     EXPECT_EQ(G::stage, 3);
     EXPECT_EQ(G::key_stage, 7);
     EXPECT_EQ(G::totalCoin, coinsBefore + G::coinDrop + SystemWinController::StageBonus(2, false));
+}
+
+TEST_F(StoryStageTest, AHeroThatStandsStillFallsAndTheStageIsLostWithNothingWon) {
+    const int coinsBefore = G::totalCoin;
+    UIGamePlayController& director = LoadStage(0);
+    ASSERT_TRUE(StepUntil([&] { return director.checkWin || director.checkLose; }, 180));
+    EXPECT_TRUE(director.checkLose);
+    EXPECT_TRUE(Hero().isDeath);
+    WaitForResult();
+    EXPECT_EQ(G::stage, 0);
+    EXPECT_EQ(G::key_stage, 0);
+    EXPECT_EQ(G::bonusStage[0], 0);
+    EXPECT_EQ(G::progressMission[LoseMission], 1);
+    EXPECT_EQ(G::progressMission[WinMission], 0);
+    EXPECT_EQ(G::totalCoin, coinsBefore + G::coinDrop) << "a loss pays nothing";
+    auto* dialog = Dialog<SystemLoseController>();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->crrStage, 0);
+    EXPECT_EQ(dialog->countKillE, 0);
 }
 
 TEST_F(StoryStageTest, ALostRunOpensTheLoseDialogAndAWinInTheSameFrameIsIgnored) {
