@@ -15,6 +15,7 @@ void RegisterContent() {
     RegisterSandbox();
     RegisterSoundPlayer();
     RegisterEnemies();
+    RegisterEnemyProjectiles();
     RegisterWidgets();
     RegisterHero();
     RegisterHeroStatusEffects();

@@ -1,6 +1,7 @@
 // The enemy templates, one per kind, named EnemyKinds::TemplateName(kind): a body on the enemy layer, the
 // controller with the kind's speeds and reaches, the skeleton (a shared rig in the kind's skin) on a child of its
 // own, and the health bar above it. Also the spawn effect every ordinary enemy appears in.
+#include "content/EnemyProjectiles.hpp"
 #include "content/HitContent.hpp"
 #include "content/LevelFeedback.hpp"
 #include "content/Registration.hpp"
@@ -149,6 +150,7 @@ void BuildEnemy(SceneObject& root, const EnemyProfile& profile) {
     enemy.bloodforce = Templates::Find(BloodSplashTemplate);
     enemy.coin = Templates::Find(DropTemplates::Coin);
     enemy.gem = Templates::Find(DropTemplates::Gem);
+    ArmEnemy(root, enemy, profile.scale);
     if (EnemyKindRules::WearsMapClothing(profile.kind)) {
         auto& wardrobe = look.AddComponent<EnemyEquipmentClothes>();
         for (const char* slot : ClothedSlots)

@@ -1,5 +1,6 @@
 #include "content/HeroContent.hpp"
 
+#include "content/EnemyProjectiles.hpp"
 #include "content/LevelFeedback.hpp"
 #include "content/Registration.hpp"
 #include "core/GameCounts.hpp"
@@ -207,6 +208,7 @@ void BuildHero(SceneObject& root) {
     hero.bulletElectric = Templates::Find(BeamTemplate);
     hero.blood = Templates::Find(FeedbackTemplates::Blood);
     hero.bloodForce = Templates::Find(BloodSplashTemplate);
+    hero.bigShieldBlock = Templates::Find(BlockShieldTemplate);
 
     SceneObject& shadow = Part(root, HeroParts::Shadow, {});
     AddSprite(shadow, Shape::Circle, ShadowSize, ShadowColor, "Default");

@@ -8,6 +8,7 @@ void RegisterLevelFeedback();
 void RegisterHitContent();
 void RegisterSandbox();
 void RegisterEnemies();
+void RegisterEnemyProjectiles();
 void RegisterSoundPlayer();
 void RegisterWidgets();
 void RegisterHero();

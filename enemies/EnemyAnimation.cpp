@@ -36,6 +36,9 @@ void EnemyController::AnimationComplete(TrackEntry entry) {
     if (entry.Loop() || name == Anim::Idle || name == Anim::Run) return;
 
     countBullet = 0;
+    countbulletBoss7 = 0;
+    // A breath lives no longer than the animation it was lit in.
+    StopFireBreath();
     ishurt = false;
     isAttacking = false;
     isAtking = false;
@@ -117,18 +120,6 @@ Routine EnemyController::EndDown() {
     co_await Wait{DownTime};
     if (isdeath) co_return;
     isDown = false;
-}
-
-void EnemyController::ActiveSkill(TrackEntry entry, const KeyframeEvent& e) {
-    // The blast that ends the self-destroying run: the enemy is gone, and no kill is counted.
-    if (e.name == EnemyEvents::Attack && EnemyKindRules::IsSelfDestroyer(typeOfEnemy) &&
-        entry.AnimationName() == Anim::Attack2 && isKillyourself)
-        SelfDestruct();
-}
-
-void EnemyController::SelfDestruct() {
-    GameManager::AllEnemy.Remove(GetObject());
-    GetWorld().Destroy(GetObject());
 }
 
 } // namespace bg

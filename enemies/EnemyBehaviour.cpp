@@ -39,6 +39,7 @@ float XOf(const SceneObject& object) {
 
 void EnemyController::Update() {
     UpdateDepth();
+    FireBreathFrame();
     const float x = GetTransform().Position().x;
     if (GameManager::isDefense) {
         ChangeTarget();

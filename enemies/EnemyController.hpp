@@ -11,6 +11,7 @@
 
 #include <array>
 #include <string_view>
+#include <vector>
 
 namespace bg {
 
@@ -255,6 +256,57 @@ public:
     /// The landing of a fall.
     void OnCollisionEnter2D(Collision2D& contact) override;
 
+    // --- attacks and projectiles (EnemyAttack.cpp, EnemyAttackShots.cpp) ---
+    /// The kind's two projectiles; the second is also the laser.
+    TemplateRef bullet;
+    TemplateRef bullet2;
+    /// The muzzle, and a point behind it that sets the barrel's direction with it.
+    Ref<SceneObject> pointAttack;
+    Ref<SceneObject> pointEnd;
+    /// The launch points of the multi-point shot, taken in turn by countBullet.
+    std::vector<Ref<SceneObject>> pointAtkBoss5;
+    /// The live laser, fire breath and newest poison shot.
+    Ref<SceneObject> lazeBoss;
+    Ref<SceneObject> firee;
+    Ref<SceneObject> hm;
+    /// The arc being shot: its high point, then its landing point.
+    std::array<Vector3, 2> posAttack{};
+    /// Arc shots so far: each lands further out.
+    int countbulletBoss7 = 0;
+    /// The fire breath is on.
+    bool isRay = false;
+    /// The aim at the target (TinhAngle): its angle in degrees and its direction.
+    float angle = 0;
+    Vector2 vecAngleFow;
+
+    /// The melee strike: the hero in front, in reach and at the same height, or in defence mode the target.
+    void attackPlayer();
+    /// typeB picks the origin: posA itself (EnemyAttackTuning::WorldMode) or posA from the enemy, mirrored with
+    /// the facing (OffsetMode).
+    void ShowBullet(Vector3 posA, int typeB);
+    void ShowBullet2(Vector3 posA);
+    void LoadBullet(Vector3 pos, Vector2 dir, float force);
+    void ShowBulletEnemy3();
+    void ShowBulletEnemy13();
+    void ShowBulletBoss5();
+    void SetWayBulletBoss7();
+    void SetWayBullet1Boss7();
+    void SetWayPoison();
+    void FirePlayer();
+    /// The end of a poison arc: the slowing blast where that shot came down, then the shot goes. It needs
+    /// nothing of the enemy, which may be gone by then.
+    static void ExplodeSlow(SceneObject& poison);
+    /// A volley of paired arcs, salvo by salvo; it stops with its enemy's death or the run's end.
+    Routine ShowBullet2Boss5();
+    void MoveEnemy(float forceMove);
+    void InstanceBlockShield();
+    /// Aims at the target: angle and vecAngleFow.
+    void TinhAngle();
+    /// One shot along the aim at `speedBullet`.
+    void SetWayBullet(float speedBullet);
+    /// One frame of the fire breath's ray.
+    void RayFireBoss4();
+
 protected:
     /// Plays the animation on track 0, looped or once, unless it is already playing: a looping animation, or a
     /// once-played one that has not reached its end. A once-played animation that has ended plays again.
@@ -284,6 +336,48 @@ protected:
     void DeathNormal();
     /// One step of the fade-out; the last one takes the enemy out of the level.
     void changeColor();
+
+    // Attack steps, open to the bosses that build their own attacks from them (EnemyAttack*.cpp).
+    /// Puts out the fire breath: its object and its ray.
+    void StopFireBreath();
+    /// The breath's frame: its ray while the enemy fights, put out once it is dead, on its last run or stopped.
+    void FireBreathFrame();
+    /// The attack event's handler of the kind, in the animation that raised it.
+    void AttackMoment(std::string_view animation);
+    /// The hero, when there is one.
+    PlayerController* Hero() const;
+    /// FindPlayer, then the reach test: distance < distanceAttack + margin.
+    bool InReach(float margin);
+    /// FindPlayer, then distance < range.
+    bool Within(float range);
+    /// The hero stands at most `tolerance` above or below.
+    bool SameHeight(float tolerance) const;
+    /// The kind's strike; true when it struck the hero.
+    bool Strike();
+    /// The strike that opens the attack, once in an animation whatever number of attack events it has.
+    void StrikeOnce();
+    /// One step of a combo: the behaviour goes on with the next.
+    void NextComboStep();
+    void HitHero();
+    void StunHero();
+    void ShootLaser();
+    void ThrowBomb();
+    void HealAlly();
+    /// One shot along the barrel, from pointEnd through pointAttack.
+    void BarrelShot();
+    /// The multi-point shot: one point per event, the counter starting again after the last.
+    void MultiShot();
+    /// Where a point of the enemy stands now: the points are placed for a right-facing enemy, and a left-facing
+    /// one mirrors them about its x. The enemy's own position for a point it lacks.
+    Vector3 PointOf(const Ref<SceneObject>& point) const;
+    /// A copy of the template at a point and turn (under `parent` when given), carrying this enemy's damage and
+    /// object as the shooter; null for a kind without that template.
+    SceneObject* Shoot(const TemplateRef& shot, Vector3 at, float rotation, Transform* parent = nullptr);
+    /// A shot from a point aimed at the hero plus `aim`, turned by its corrections, scaled and launched.
+    void AimedShot(Vector3 from, Vector3 aim, float correction, float spriteCorrection, Vector3 scale, float shotSpeed);
+    /// A shot sent through its high point down on its landing point; `landed` runs when it arrives, and never
+    /// if the shot is gone first.
+    static void Arc(SceneObject& shot, Vector3 high, Vector3 landing, float seconds, void (*landed)(SceneObject&));
 
 private:
     /// Checks the kind against the stat tables once, so a bad template reads the first kind's stats.

@@ -141,6 +141,10 @@ inline constexpr float blockHalfWidth = 1.5f;
 /// A block this near an edge leaves the hero the edge itself as its bound on that side.
 inline constexpr float blockLeftEdgeX = levelMinX + blockHalfWidth;
 inline constexpr float blockRightEdgeX = levelMaxX - blockHalfWidth;
+/// The block stands this long, its picture at this height and depth over the hero's x.
+inline constexpr float blockSeconds = 2.5f;
+inline constexpr float blockHeight = 0;
+inline constexpr float blockDepth = -0.1f;
 /// Charge held this long shows the charge effect.
 inline constexpr float chargeEffectTime = 1;
 inline constexpr Vector3 chargeEffectOffsetRight{0.8f, 0.95f, -0.1f};

@@ -369,6 +369,14 @@ public:
     /// A share of a blow on a thorned enemy comes back to the hero.
     void ReturnDamage(int damage);
 
+    // --- the block shield an enemy raises round the hero (PlayerBlockShield.cpp) ----------------------------------
+    /// The block's picture, and the block standing now.
+    TemplateRef bigShieldBlock;
+    Ref<SceneObject> shieldBlock;
+    /// Traps the hero in a band round where it stands, for a while; a new block replaces the standing one.
+    void InstanceShieldBlockPlayer();
+    void AfterBlockPlayer();
+
 private:
     /// Shows or hides a part that may be unset.
     static void Show(const Ref<SceneObject>& part, bool on);

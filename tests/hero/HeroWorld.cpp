@@ -19,6 +19,8 @@ namespace {
 constexpr int SettleFrames = 20;
 /// Long enough for an enemy's appearing animation and its spawn shield to end.
 constexpr int AppearFrames = 120;
+/// Longer than any test runs: the placed enemies' rest before an attack never ends.
+constexpr float HoldSeconds = 1e6f;
 } // namespace
 
 PlayerController& HeroTest::LoadYard() {
@@ -79,6 +81,8 @@ EnemyController& HeroTest::PlaceEnemy(float dx) {
     SceneObject& object = Instantiate(EnemyKinds::TemplateName(EnemyKinds::FootSoldier), at);
     GameManager::AllEnemy.Add(object);
     auto& enemy = *object.GetComponent<EnemyController>();
+    // It waits in reach rather than strike back, so the hero's own actions run undisturbed.
+    enemy.currentTime = -HoldSeconds;
     harness.Step();
     for (int i = 0; i < AppearFrames && (enemy.isInstance || enemy.isShield); ++i)
         harness.Step();

@@ -27,7 +27,8 @@ protected:
     bool StepUntilAtRest(float seconds);
     /// Steps until the animation playing is `name`, for at most `seconds`; true when it is.
     bool StepUntilPlaying(std::string_view name, float seconds);
-    /// A foot soldier `dx` along x from the hero, on the ground and in the level's enemy list, set up and open to hits.
+    /// A foot soldier `dx` along x from the hero, on the ground and in the level's enemy list, set up and open to hits;
+    /// it never strikes back.
     EnemyController& PlaceEnemy(float dx);
 };
 

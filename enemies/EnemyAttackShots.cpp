@@ -1,0 +1,267 @@
+// The enemies' shots: along the facing, aimed, fanned, along the barrel, from several points, in arcs and in
+// timed volleys; the poison arc and its blast, the bomb, the laser and the fire breath. Every shot carries the
+// enemy's damage and the enemy as its shooter; the bullet resolves its own hits.
+#include "enemies/EnemyController.hpp"
+
+#include "core/GameManager.hpp"
+#include "enemies/EnemyAttackTuning.hpp"
+#include "enemies/EnemyLaser.hpp"
+#include "level/BulletController.hpp"
+#include "platform/object/Random.hpp"
+#include "platform/object/World.hpp"
+#include "platform/physics/RigidBody2D.hpp"
+#include "platform/tween/Tween.hpp"
+
+#include <cmath>
+
+namespace bg {
+
+using namespace EnemyAttackTuning;
+
+namespace {
+
+Vector2 Rotated(Vector2 v, float degrees) {
+    const float c = std::cos(degrees * Mathf::Deg2Rad);
+    const float s = std::sin(degrees * Mathf::Deg2Rad);
+    return {v.x * c - v.y * s, v.x * s + v.y * c};
+}
+
+/// One push at once: on a body of unit mass, the shot's speed along `force`.
+void Launch(SceneObject& shot, Vector2 force) {
+    if (auto* body = shot.GetComponent<RigidBody2D>()) body->AddForce(force, ForceMode2D::Impulse);
+}
+
+Vector3 PositionOf(const SceneObject& object) {
+    return object.GetTransform().Position();
+}
+
+float AngleTo(Vector3 from, Vector3 to) {
+    return std::atan2(to.y - from.y, to.x - from.x) * Mathf::Rad2Deg;
+}
+
+} // namespace
+
+// --- common parts
+// -----------------------------------------------------------------------------------------------------
+
+Vector3 EnemyController::PointOf(const Ref<SceneObject>& point) const {
+    const Vector3 here = GetTransform().Position();
+    const SceneObject* object = point.Get();
+    if (!object) return here;
+    const Vector3 offset = object->GetTransform().Position() - here;
+    return here + Vector3{isRight ? offset.x : -offset.x, offset.y, offset.z};
+}
+
+SceneObject* EnemyController::Shoot(const TemplateRef& shot, Vector3 at, float rotation, Transform* parent) {
+    if (!shot) return nullptr;
+    SceneObject& made = Instantiate(shot, at, rotation, parent);
+    if (auto* fields = made.GetComponent<BulletController>()) {
+        fields->damageBullet = damageEnemy;
+        fields->_tar = GetObject();
+    }
+    return &made;
+}
+
+void EnemyController::AimedShot(Vector3 from, Vector3 aim, float correction, float spriteCorrection, Vector3 scale,
+                                float shotSpeed) {
+    const SceneObject* hero = player.Get();
+    if (!hero) return;
+    const float theta = AngleTo(from, PositionOf(*hero) + aim);
+    SceneObject* shot = Shoot(bullet, from, theta + spriteCorrection);
+    if (!shot) return;
+    shot->GetTransform().SetLocalScale(scale);
+    Launch(*shot, Rotated(BaseVector, theta - correction) * shotSpeed);
+}
+
+void EnemyController::Arc(SceneObject& shot, Vector3 high, Vector3 landing, float seconds,
+                          void (*landed)(SceneObject&)) {
+    Transform& transform = shot.GetTransform();
+    const Vector3 start = transform.Position();
+    // A curve that leaves the start, passes the high point halfway and comes down on the landing point; the shot
+    // turns to look along it. The tween belongs to the shot, so it ends with the shot, its landing included.
+    const Vector3 control = high * 2 - (start + landing) / 2;
+    Tween tween = Tweens::Value(shot, 0, 1, seconds, [&transform, start, control, landing](float t) {
+        const float u = 1 - t;
+        transform.SetPosition(start * (u * u) + control * (2 * u * t) + landing * (t * t));
+        const Vector3 heading = (control - start) * (2 * u) + (landing - control) * (2 * t);
+        transform.SetRotation(std::atan2(heading.y, heading.x) * Mathf::Rad2Deg);
+    });
+    if (landed) tween.OnComplete([&shot, landed] { landed(shot); });
+}
+
+// --- along the facing
+// -------------------------------------------------------------------------------------------------
+
+void EnemyController::ShowBullet(Vector3 posA, int typeB) {
+    const Vector3 here = GetTransform().Position();
+    const Vector3 origin = typeB == WorldMode ? posA : here + Vector3{isRight ? posA.x : -posA.x, posA.y, posA.z};
+    SceneObject* shot = Shoot(bullet, origin, 0);
+    if (!shot) return;
+    if (isRight) shot->GetTransform().SetLocalScale(RightShotScale);
+    Launch(*shot, {isRight ? ShotSpeedRight : -ShotSpeedLeft, 0});
+}
+
+void EnemyController::ShowBullet2(Vector3 posA) {
+    const Vector3 here = GetTransform().Position();
+    SceneObject* shot = Shoot(bullet2, here + Vector3{isRight ? posA.x : -posA.x, posA.y, posA.z}, 0);
+    if (!shot) return;
+    if (isRight) shot->GetTransform().SetLocalScale(RightShotScale);
+    Launch(*shot, {isRight ? Shot2SpeedRight : -Shot2SpeedLeft, 0});
+}
+
+void EnemyController::LoadBullet(Vector3 pos, Vector2 dir, float force) {
+    SceneObject* shot = Shoot(bullet, GetTransform().Position() + pos, std::atan2(dir.y, dir.x) * Mathf::Rad2Deg);
+    if (shot) Launch(*shot, dir * force);
+}
+
+void EnemyController::ShowBulletEnemy3() {
+    for (const FanShot& fan : Fan) {
+        if (isRight) {
+            LoadBullet(fan.pos, fan.dir, fan.force);
+        } else {
+            LoadBullet({-fan.pos.x, fan.pos.y, fan.pos.z}, {-fan.dir.x, fan.dir.y}, fan.force);
+        }
+    }
+}
+
+// --- aimed
+// ------------------------------------------------------------------------------------------------------------
+
+void EnemyController::TinhAngle() {
+    const SceneObject* aim = _target.Get();
+    if (!aim) return;
+    angle = AngleTo(GetTransform().Position(), PositionOf(*aim) + AimOffset) - AimCorrection;
+    vecAngleFow = Rotated(BaseVector, angle);
+}
+
+void EnemyController::SetWayBullet(float speedBullet) {
+    const Vector3 here = GetTransform().Position();
+    const Vector3 muzzle = here + Vector3{isRight ? AimedMuzzle.x : -AimedMuzzle.x, AimedMuzzle.y, AimedMuzzle.z};
+    SceneObject* shot = Shoot(bullet, muzzle, angle + AimedSpriteCorrection);
+    if (!shot) return;
+    if (auto* body = shot->GetComponent<RigidBody2D>()) body->SetVelocity(vecAngleFow * speedBullet);
+}
+
+void EnemyController::ShowBulletEnemy13() {
+    AimedShot(PointOf(pointAttack), HeroChest, BoltCorrection, BoltSpriteCorrection, BoltScale, BoltSpeed);
+}
+
+void EnemyController::SetWayBullet1Boss7() {
+    AimedShot(PointOf(pointAttack), {}, StraightCorrection, StraightSpriteCorrection, {1, 1, 1}, StraightSpeed);
+}
+
+void EnemyController::ShowBulletBoss5() {
+    // A count past the kind's launch points fires nothing rather than from nowhere.
+    if (countBullet < 0 || countBullet >= static_cast<int>(pointAtkBoss5.size())) return;
+    AimedShot(PointOf(pointAtkBoss5[static_cast<std::size_t>(countBullet)]), HeroChest, MultiShotCorrection,
+              MultiShotSpriteCorrection, {1, 1, 1}, MultiShotSpeed);
+}
+
+void EnemyController::MultiShot() {
+    ShowBulletBoss5();
+    if (++countBullet >= MultiShotCount) countBullet = MultiShotStart;
+}
+
+void EnemyController::BarrelShot() {
+    const Vector3 muzzle = PointOf(pointAttack);
+    const float theta = AngleTo(PointOf(pointEnd), muzzle);
+    SceneObject* shot = Shoot(bullet, muzzle, theta - BarrelCorrection - BarrelSpriteCorrection);
+    if (shot) Launch(*shot, Rotated(BaseVector, theta - BarrelCorrection) * BarrelSpeed);
+}
+
+// --- arcs
+// -------------------------------------------------------------------------------------------------------------
+
+void EnemyController::SetWayBulletBoss7() {
+    const Vector3 here = GetTransform().Position();
+    const float side = isRight ? 1.f : -1.f;
+    const float out = ArcLandingBase + ArcLandingStep * static_cast<float>(countbulletBoss7);
+    posAttack = {Vector3{here.x + side * ArcHighAhead, ArcHighY, 0}, here + Vector3{side * out, ArcLandingY, 0}};
+    countbulletBoss7 += ArcStep;
+    if (SceneObject* shot = Shoot(bullet, PointOf(pointAttack), 0))
+        Arc(*shot, posAttack[0], posAttack[1], ArcTime, nullptr);
+}
+
+void EnemyController::SetWayPoison() {
+    const SceneObject* aim = GameManager::isDefense ? _target.Get() : player.Get();
+    if (!aim) return;
+    const Vector3 here = GetTransform().Position();
+    const Vector3 landing = PositionOf(*aim) + Vector3{Random::Range(-PoisonSpreadX, PoisonSpreadX),
+                                                       Random::Range(PoisonSpreadLowY, PoisonSpreadHighY), 0};
+    // The further it is thrown, the higher it flies.
+    const Vector3 high{(landing.x + here.x) / PoisonMidDivisor, here.y + Vector3::Distance(here, landing) * PoisonRise,
+                       0};
+    posAttack = {high, landing};
+    SceneObject* shot = Shoot(bullet, PointOf(pointAttack), 0);
+    if (!shot) return;
+    hm = shot;
+    Arc(*shot, high, landing, PoisonTime, &EnemyController::ExplodeSlow);
+}
+
+void EnemyController::ExplodeSlow(SceneObject& poison) {
+    Instantiate(SlowBlast, PositionOf(poison));
+    poison.GetWorld().Destroy(poison);
+}
+
+Routine EnemyController::ShowBullet2Boss5() {
+    for (int i = VolleyStart; i < VolleyCount; i += VolleyStep) {
+        // A volley ends with its thrower and with the run.
+        if (isdeath || GameManager::isStop) co_return;
+        const Vector3 here = GetTransform().Position();
+        const float step = static_cast<float>(i);
+        for (const float out : {VolleyOutBase + VolleyOutStep * step, VolleyInBase - VolleyInStep * step}) {
+            SceneObject* shot = Shoot(bullet, PointOf(pointAttack), 0);
+            if (!shot) co_return;
+            Arc(*shot, {here.x, VolleyHighY, 0}, here + Vector3{out, VolleyLandingY, 0}, VolleyTime, nullptr);
+        }
+        co_await Wait{VolleyDelay};
+    }
+}
+
+// --- the bomb, the laser, the breath
+// ----------------------------------------------------------------------------------
+
+void EnemyController::ThrowBomb() {
+    const SceneObject* aim = GameManager::isDefense ? _target.Get() : player.Get();
+    if (!aim) return;
+    SceneObject* bomb = Shoot(bullet, PointOf(pointAttack), 0);
+    if (!bomb) return;
+    Transform& transform = bomb->GetTransform();
+    const Vector3 start = transform.Position();
+    const Vector3 goal = PositionOf(*aim);
+    Tweens::Value(*bomb, 0, 1, BombTime, [&transform, start, goal](float t) {
+        const float hop = std::fabs(std::sin(Mathf::Pi * static_cast<float>(BombJumps) * t));
+        transform.SetPosition(Lerp(start, goal, t) + Vector3{0, BombJumpPower * hop, 0});
+    });
+}
+
+void EnemyController::ShootLaser() {
+    const SceneObject* hero = player.Get();
+    if (!hero) return;
+    SceneObject* made = Shoot(bullet2, GetTransform().Position(), 0);
+    if (!made) return;
+    SceneObject& laser = *made;
+    lazeBoss = laser;
+    const Vector3 muzzle = PointOf(pointAttack);
+    const Vector3 heroAt = PositionOf(*hero);
+    if (auto* line = laser.GetComponent<EnemyLaser>()) {
+        line->SetPosition(0, {muzzle.x, muzzle.y, LaserDepth});
+        line->SetPosition(1, {heroAt.x, heroAt.y + LaserLift, LaserDepth});
+    }
+    GetWorld().Destroy(laser, LaserLifetime);
+    // A beam does not miss: whatever stands between, the hero is struck as it is drawn.
+    HitHero();
+}
+
+void EnemyController::FirePlayer() {
+    // One breath at a time: a new one puts out the old.
+    StopFireBreath();
+    SceneObject* breath = Shoot(bullet, GetTransform().Position(), 0, &GetTransform());
+    if (!breath) return;
+    breath->GetTransform().SetLocalPosition(isRight ? BreathOffsetRight : BreathOffsetLeft);
+    breath->GetTransform().SetLocalRotation(isRight ? BreathTurnRight : BreathTurnLeft);
+    firee = breath;
+    isRay = true;
+}
+
+} // namespace bg
