@@ -295,6 +295,8 @@ void EnemyController::InstanceBlockShield() {
 void EnemyController::StopFireBreath() {
     if (SceneObject* breath = firee.Get()) GetWorld().Destroy(*breath);
     firee = nullptr;
+    // A breath cut short never reaches its fire-off: the skill it began ends with it.
+    if (isRay) isSkill = false;
     isRay = false;
 }
 

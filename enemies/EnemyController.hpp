@@ -338,7 +338,7 @@ protected:
     void changeColor();
 
     // Attack steps, open to the bosses that build their own attacks from them (EnemyAttack*.cpp).
-    /// Puts out the fire breath: its object and its ray.
+    /// Puts out the fire breath: its object, its ray and the skill it holds.
     void StopFireBreath();
     /// The breath's frame: its ray while the enemy fights, put out once it is dead, on its last run or stopped.
     void FireBreathFrame();

@@ -151,6 +151,7 @@ TEST_F(EnemyAttackTest, ABreathNeverOutlivesItsAttackItsEnemyOrTheRun) {
     Play(boss, Anim::Attack2);
     harness.StepSeconds(1.0f);
     EXPECT_FALSE(boss.isRay);
+    EXPECT_FALSE(boss.isSkill);
     EXPECT_EQ(boss.firee.Get(), nullptr);
 
     for (const char* ending : {"death", "stopped run"}) {
@@ -249,6 +250,26 @@ TEST_F(EnemyAttackTest, ASelfDestructLeavesItsBlastAndTheLevelWithoutAKill) {
     EXPECT_EQ(GameManager::AllEnemy.Count(), 0);
     EXPECT_EQ(kills, 0);
     EXPECT_EQ(Count(SelfDestructBlast), 1);
+}
+
+TEST_F(EnemyAttackTest, TheWitchsHealGoesToTheAllySheChose) {
+    EnemyController& witch = Ready(K::Witch);
+    EnemyController& ally = Ready(K::FootSoldier, 2);
+    ally.HealthMaxEnemy = ally.currentHealthMax / 2;
+    const float wounded = ally.HealthMaxEnemy;
+    const float witchHealth = witch.HealthMaxEnemy;
+    witch.target = ally.GetObject();
+    Play(witch, Anim::Attack2);
+    harness.StepSeconds(1);
+    EXPECT_GT(ally.HealthMaxEnemy, wounded);
+    EXPECT_EQ(witch.HealthMaxEnemy, witchHealth);
+
+    // With nobody chosen the cast heals nobody.
+    witch.target = nullptr;
+    const float healed = ally.HealthMaxEnemy;
+    Play(witch, Anim::Attack2);
+    harness.StepSeconds(1);
+    EXPECT_EQ(ally.HealthMaxEnemy, healed);
 }
 
 TEST_F(EnemyAttackTest, InDefenceTheStrikeGoesToTheHeroItFights) {
