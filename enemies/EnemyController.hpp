@@ -346,9 +346,11 @@ protected:
     void AttackMoment(std::string_view animation);
     /// The hero, when there is one.
     PlayerController* Hero() const;
-    /// FindPlayer, then the reach test: distance < distanceAttack + margin.
+    /// Refreshes distance: to the hero (FindPlayer), or in defence mode to the target.
+    void MeasureReach();
+    /// The reach test: distance < distanceAttack + margin.
     bool InReach(float margin);
-    /// FindPlayer, then distance < range.
+    /// distance < range.
     bool Within(float range);
     /// The hero stands at most `tolerance` above or below.
     bool SameHeight(float tolerance) const;

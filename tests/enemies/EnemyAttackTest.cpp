@@ -272,9 +272,9 @@ TEST_F(EnemyAttackTest, TheWitchsHealGoesToTheAllySheChose) {
     EXPECT_EQ(ally.HealthMaxEnemy, healed);
 }
 
-TEST_F(EnemyAttackTest, InDefenceTheStrikeGoesToTheHeroItFights) {
+TEST_F(EnemyAttackTest, InDefenceTheStrikeGoesToTheHeroItFightsAndTheLobsToTheTower) {
     GameManager::isDefense = true;
-    PlaceTower(30);
+    SceneObject& tower = PlaceTower(30);
     PlayerController& hero = PlaceRealHero(0.8f);
     EnemyController& enemy = Ready(K::FootSoldier);
     enemy.SetDataDefense(1, 1, 0);
@@ -283,6 +283,20 @@ TEST_F(EnemyAttackTest, InDefenceTheStrikeGoesToTheHeroItFights) {
     const float health = hero.HealthMaxPlayer;
     enemy.attackPlayer();
     EXPECT_LT(hero.HealthMaxPlayer, health);
+
+    // A witch nearer the tower than the hero lobs at the tower, though the hero stands within her sight.
+    tower.GetTransform().SetPosition({-3, FloorTop, 0});
+    hero.GetTransform().SetPosition({10, FloorTop, 0});
+    EnemyController& witch = Ready(K::Witch);
+    witch.SetDataDefense(1, 1, 0);
+    harness.Step();
+    ASSERT_EQ(witch._target.Get(), &tower);
+    witch.isRight = false;
+    Play(witch, Anim::Attack1);
+    harness.StepSeconds(0.5f);
+    ASSERT_TRUE(witch.hm);
+    EXPECT_NEAR(witch.posAttack[1].x, -3, PoisonSpreadX + 0.01f);
+    EXPECT_EQ(witch._target.Get(), &tower);
 }
 
 } // namespace
