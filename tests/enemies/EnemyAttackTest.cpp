@@ -252,6 +252,23 @@ TEST_F(EnemyAttackTest, ASelfDestructLeavesItsBlastAndTheLevelWithoutAKill) {
     EXPECT_EQ(Count(SelfDestructBlast), 1);
 }
 
+TEST_F(EnemyAttackTest, TheStickBossFightsItsComboThroughToTheLastStepAndStartsOver) {
+    PlayerController& hero = PlaceRealHero(1.5f);
+    hero.HealthMaxPlayer = hero.currentHealth = 1e6f;
+    EnemyController& boss = Ready(K::StickBoss);
+    boss.isDown = false;
+    std::vector<std::string> steps;
+    for (int frame = 0; frame < 600 && steps.size() < 5; ++frame) {
+        harness.Step();
+        const std::string playing = Playing(boss);
+        if (EnemyKindRules::IsAttack(playing) && (steps.empty() || steps.back() != playing)) steps.push_back(playing);
+    }
+    const std::vector<std::string> combo = {std::string(Anim::Attack2), std::string(Anim::Attack3),
+                                            std::string(Anim::Attack4), std::string(Anim::Attack5),
+                                            std::string(Anim::Attack2)};
+    EXPECT_EQ(steps, combo);
+}
+
 TEST_F(EnemyAttackTest, TheWitchsHealGoesToTheAllySheChose) {
     EnemyController& witch = Ready(K::Witch);
     EnemyController& ally = Ready(K::FootSoldier, 2);
