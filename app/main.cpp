@@ -270,20 +270,24 @@ int Run(const Options& options) {
     world.LoadSceneNow(scene);
     bg::Ref<bg::UIGamePlayController> director = bg::UIGamePlayController::Current();
     if (options.autoplay && director) world.CreateObject("autoplay").AddComponent<bg::AutoPlayer>().director = director;
+    bool resultShown = false;
     auto finished = [&] {
         if (!options.autoplay || !director || !(director->checkWin || director->checkLose)) return false;
-        // The run is over once its result dialog is open, with the progress recorded.
-        return world.FindObjectOfType<bg::SystemWinController>() || world.FindObjectOfType<bg::SystemLoseController>();
+        // The run is over once its result dialog has opened and shown its first frame, with the progress recorded.
+        if (resultShown) return true;
+        resultShown =
+            world.FindObjectOfType<bg::SystemWinController>() || world.FindObjectOfType<bg::SystemLoseController>();
+        return false;
     };
     RunFrames(world, window.get(), options, finished);
-    if (options.autoplay) {
-        PrintAutoplay(director.Get(), experienceBefore);
-        return director && bg::Log::ErrorCount() == 0 ? 0 : 1;
-    }
     bool shot = true;
     if (options.screenshot) {
         shot = render.SaveScreenshot(*options.screenshot);
         if (shot) std::printf("screenshot of %s written to %s\n", scene.c_str(), options.screenshot->c_str());
+    }
+    if (options.autoplay) {
+        PrintAutoplay(director.Get(), experienceBefore);
+        return shot && director && bg::Log::ErrorCount() == 0 ? 0 : 1;
     }
     if (!window) {
         std::printf("%s: %d frames, %.2f s, %zu objects, %zu delayed calls, %zu routines, %d tweens, seed %llu\n",

@@ -3,7 +3,8 @@
 // number), and coins lying on the ground. Measured over 60 headless frames, whole frames through the world's loop:
 // the director, the hero, the enemies, the bullets, the numbers, the camera and the display. The baseline is a raw
 // Box2D world holding the same bodies (ground, hero, enemies, bullet and coin sensors), stepped as many times in
-// the same run. Also measured: the time from loading the level scene to the end of its first frame.
+// the same run. Also measured: the time from loading the level scene to the end of its first frame, the first
+// time in the process and after.
 
 #include "bench/support/AllocationCounter.hpp"
 #include "content/Content.hpp"
@@ -259,6 +260,8 @@ void BM_BusiestStoryFrameVsRawBox2D(benchmark::State& state) {
     state.counters["ratio"] = ours / raw;
     state.counters["goal_met"] = ours / raw <= Goal ? 1 : 0;
     state.counters["load_to_first_frame_ms"] = load / runs * 1e3;
+    // The first load of the process also reads the skeleton files.
+    state.counters["first_load_ms"] = warm.loadSeconds * 1e3;
     state.counters["allocs_per_frame"] = frameAllocations / runs;
 }
 BENCHMARK(BM_BusiestStoryFrameVsRawBox2D)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(6);

@@ -425,6 +425,12 @@ constexpr std::array Rows{
               .after = S::Shake,
               .front = Skill(Far, Heavy)},
     StrikeRow{.event = E::Release, .id = cloudWeaponId, .after = S::Shake},
+    // The hammer's third skill throws it.
+    StrikeRow{.event = E::Release,
+              .id = hammerWeaponId,
+              .animation = AnimSkill3,
+              .sound = &A::SoundHammerFire,
+              .action = X::HammerThrow},
     StrikeRow{.event = E::Release, .id = specialWeaponIdC, .action = X::CountSkill},
     StrikeRow{.event = E::Release, .mode = Gun, .id = chargeGunId, .action = X::ChargedRelease},
 

@@ -43,6 +43,8 @@ enum class StrikeAction : std::uint8_t {
     CountSkill,
     /// A skill's own object does the work; the hero spawns nothing for it yet.
     SkillObject,
+    /// Sound, then the hammer thrown forward.
+    HammerThrow,
     // --- guns ---
     PistolShot,
     /// The pistol shot without its sound.

@@ -58,6 +58,10 @@ constexpr Vector2 PauseSize{0.8f, 0.8f};
 constexpr Vector3 SpecialAt{6.5f, -2.55f, 0};
 constexpr Vector2 SpecialSize{1.1f, 1.1f};
 constexpr Vector3 DialogAt{0, 0.3f, 0};
+/// Dialogs draw their board over the controls, and their texts and buttons over the board.
+constexpr int BoardOrder = 3;
+constexpr int DialogTextOrder = 4;
+constexpr int DialogButtonOrder = 5;
 
 constexpr Color Frame = Color::Hex(0x1b2631);
 constexpr Color ExpColor = Color::Hex(0x58d68d);
@@ -137,22 +141,28 @@ SceneObject& DialogButton(SceneObject& root, std::string_view name, Vector3 at, 
     TouchButton made = MakeTouchButton(root.GetWorld(), name, root.GetTransform(), at, Shape::Rect, {2.4f, 0.8f},
                                        DialogButtonColor, label, {});
     made.button.onClick.Add(dialog, handler);
+    // Over the dialog's board.
+    made.object.GetComponent<SpriteRenderer>()->SetSortingOrder(DialogButtonOrder);
+    for (Transform* child : made.object.GetTransform().Children()) {
+        if (auto* text = child->GetObject().GetComponent<TextMesh>()) text->SetSortingOrder(DialogButtonOrder + 1);
+    }
     return made.object;
 }
 
 SceneObject& Board(SceneObject& root, Vector2 size) {
-    return Sprite(root.GetWorld(), "board", root.GetTransform(), {}, Shape::Rect, size, BoardColor, ControlsLayer, 3);
+    return Sprite(root.GetWorld(), "board", root.GetTransform(), {}, Shape::Rect, size, BoardColor, ControlsLayer,
+                  BoardOrder);
 }
 
 void BuildWinDialog(SceneObject& root) {
     World& world = root.GetWorld();
     auto& dialog = root.AddComponent<SystemWinController>();
     Transform& board = Board(root, {8, 5.2f}).GetTransform();
-    dialog.textMeshStage = Text(world, "title", board, {0, 1.9f, 0}, 0.5f, 4);
-    dialog.textMeshCoin = Text(world, "bonus", board, {0, 1.05f, 0}, LabelSize, 4);
-    dialog.textMeshCoinDrop = Text(world, "coins", board, {0, 0.45f, 0}, LabelSize, 4);
-    dialog.textMeshGemDrop = Text(world, "gems", board, {0, -0.15f, 0}, LabelSize, 4);
-    dialog.textMeshKill = Text(world, "kills", board, {0, -0.75f, 0}, LabelSize, 4);
+    dialog.textMeshStage = Text(world, "title", board, {0, 1.9f, 0}, 0.5f, DialogTextOrder);
+    dialog.textMeshCoin = Text(world, "bonus", board, {0, 1.05f, 0}, LabelSize, DialogTextOrder);
+    dialog.textMeshCoinDrop = Text(world, "coins", board, {0, 0.45f, 0}, LabelSize, DialogTextOrder);
+    dialog.textMeshGemDrop = Text(world, "gems", board, {0, -0.15f, 0}, LabelSize, DialogTextOrder);
+    dialog.textMeshKill = Text(world, "kills", board, {0, -0.75f, 0}, LabelSize, DialogTextOrder);
     dialog.btnReplay =
         DialogButton(root, "replay", {-1.6f, -1.8f, 0}, "Replay", dialog, &SystemWinController::OnclickReplay);
     dialog.btnNext = DialogButton(root, "next", {1.6f, -1.8f, 0}, "Next", dialog, &SystemWinController::OnclickNext);
@@ -162,17 +172,17 @@ void BuildLoseDialog(SceneObject& root) {
     World& world = root.GetWorld();
     auto& dialog = root.AddComponent<SystemLoseController>();
     Transform& board = Board(root, {8, 5.2f}).GetTransform();
-    dialog.textMeshStage = Text(world, "title", board, {0, 1.9f, 0}, 0.5f, 4);
-    dialog.textMeshCoinDrop = Text(world, "coins", board, {0, 0.8f, 0}, LabelSize, 4);
-    dialog.textMeshGemdrop = Text(world, "gems", board, {0, 0.2f, 0}, LabelSize, 4);
-    dialog.textMeshKill = Text(world, "kills", board, {0, -0.4f, 0}, LabelSize, 4);
+    dialog.textMeshStage = Text(world, "title", board, {0, 1.9f, 0}, 0.5f, DialogTextOrder);
+    dialog.textMeshCoinDrop = Text(world, "coins", board, {0, 0.8f, 0}, LabelSize, DialogTextOrder);
+    dialog.textMeshGemdrop = Text(world, "gems", board, {0, 0.2f, 0}, LabelSize, DialogTextOrder);
+    dialog.textMeshKill = Text(world, "kills", board, {0, -0.4f, 0}, LabelSize, DialogTextOrder);
     dialog.btnReplay =
         DialogButton(root, "replay", {0, -1.8f, 0}, "Replay", dialog, &SystemLoseController::OnclickReplay);
 }
 
 SceneObject& OffMark(SceneObject& button) {
     SceneObject& mark = Sprite(button.GetWorld(), button.Name() + "/off", button.GetTransform(), {0.9f, 0, 0},
-                               Shape::Circle, {0.3f, 0.3f}, OffMarkColor, ControlsLayer, 6);
+                               Shape::Circle, {0.3f, 0.3f}, OffMarkColor, ControlsLayer, DialogButtonOrder + 2);
     mark.SetActive(false);
     return mark;
 }
@@ -182,7 +192,7 @@ void BuildPauseDialog(SceneObject& root) {
     auto& dialog = root.AddComponent<SystemPause>();
     SceneObject& board = Board(root, {6, 6});
     dialog.board = board;
-    Text(world, "title", board.GetTransform(), {0, 2.3f, 0}, 0.5f, 4, "Paused");
+    Text(world, "title", board.GetTransform(), {0, 2.3f, 0}, 0.5f, DialogTextOrder, "Paused");
     // The buttons ride on the board, so they scale in and out with it.
     SceneObject& panel = board;
     auto button = [&](std::string_view name, float y, const char* label, void (SystemPause::*handler)()) {

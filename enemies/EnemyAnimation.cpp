@@ -68,8 +68,8 @@ void EnemyController::AnimationComplete(TrackEntry entry) {
     // The dash's immunity to stuns ends with the strike that closes it.
     if (isMove) isSkill = false;
     isMove = false;
-    next = false;
-    countAttack = 0;
+    // A combo goes on from the step it reached, and starts over once its last step has ended it.
+    if (!next) countAttack = 0;
     isShield = false;
     randomAtk = EnemyKindRules::FightsAsBoss(typeOfEnemy) ? Random::Range(0, BossAttackChoices) : 0;
     if (EnemyKindRules::IsWitch(typeOfEnemy) && name == Anim::Attack2) {

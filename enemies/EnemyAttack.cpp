@@ -67,6 +67,7 @@ bool Chance(int threshold) {
 } // namespace
 
 void EnemyController::ActiveSkill(TrackEntry entry, const KeyframeEvent& e) {
+    if (isdeath) return; // a fallen enemy strikes nobody, whatever its last animation still raises
     const std::string& animation = entry.AnimationName();
     if (e.name == EnemyEvents::Attack) {
         AttackMoment(animation);
@@ -132,9 +133,8 @@ void EnemyController::AttackMoment(std::string_view animation) {
         break;
     case K::Mage:
         // Its bolt flies at every cast; sometimes a beam goes with it, but never at the tower's defenders.
-        FindPlayer();
         if (GameManager::isDefense) break;
-        if (distance < distanceAttack && Chance(LaserChance)) ShootLaser();
+        if (InReach(0) && Chance(LaserChance)) ShootLaser();
         break;
     case K::DarkKnight:
         attackPlayer();
@@ -209,13 +209,23 @@ PlayerController* EnemyController::Hero() const {
     return hero ? hero->GetComponent<PlayerController>() : nullptr;
 }
 
+void EnemyController::MeasureReach() {
+    if (!GameManager::isDefense) {
+        FindPlayer();
+        return;
+    }
+    // In defence the reach is to what the enemy fights: looking for the hero would turn it from the tower.
+    if (const SceneObject* aim = _target.Get())
+        distance = std::fabs(GetTransform().Position().x - aim->GetTransform().Position().x);
+}
+
 bool EnemyController::InReach(float margin) {
-    FindPlayer();
+    MeasureReach();
     return distance < distanceAttack + margin;
 }
 
 bool EnemyController::Within(float range) {
-    FindPlayer();
+    MeasureReach();
     return distance < range;
 }
 
@@ -295,6 +305,8 @@ void EnemyController::InstanceBlockShield() {
 void EnemyController::StopFireBreath() {
     if (SceneObject* breath = firee.Get()) GetWorld().Destroy(*breath);
     firee = nullptr;
+    // A breath cut short never reaches its fire-off: the skill it began ends with it.
+    if (isRay) isSkill = false;
     isRay = false;
 }
 

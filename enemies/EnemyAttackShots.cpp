@@ -255,7 +255,7 @@ void EnemyController::ShootLaser() {
 
 void EnemyController::FirePlayer() {
     // One breath at a time: a new one puts out the old.
-    StopFireBreath();
+    if (SceneObject* old = firee.Get()) GetWorld().Destroy(*old);
     SceneObject* breath = Shoot(bullet, GetTransform().Position(), 0, &GetTransform());
     if (!breath) return;
     breath->GetTransform().SetLocalPosition(isRight ? BreathOffsetRight : BreathOffsetLeft);

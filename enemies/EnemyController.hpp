@@ -338,7 +338,7 @@ protected:
     void changeColor();
 
     // Attack steps, open to the bosses that build their own attacks from them (EnemyAttack*.cpp).
-    /// Puts out the fire breath: its object and its ray.
+    /// Puts out the fire breath: its object, its ray and the skill it holds.
     void StopFireBreath();
     /// The breath's frame: its ray while the enemy fights, put out once it is dead, on its last run or stopped.
     void FireBreathFrame();
@@ -346,9 +346,11 @@ protected:
     void AttackMoment(std::string_view animation);
     /// The hero, when there is one.
     PlayerController* Hero() const;
-    /// FindPlayer, then the reach test: distance < distanceAttack + margin.
+    /// Refreshes distance: to the hero (FindPlayer), or in defence mode to the target.
+    void MeasureReach();
+    /// The reach test: distance < distanceAttack + margin.
     bool InReach(float margin);
-    /// FindPlayer, then distance < range.
+    /// distance < range.
     bool Within(float range);
     /// The hero stands at most `tolerance` above or below.
     bool SameHeight(float tolerance) const;

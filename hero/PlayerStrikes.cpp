@@ -156,6 +156,9 @@ void PlayerController::RunStrike(const StrikeRow& row) {
     case StrikeAction::ChargedRelease:
         ChargedRelease();
         break;
+    case StrikeAction::HammerThrow:
+        ShowBulletHammer();
+        break;
     default:
         // A skill object's row: the object does the work.
         break;

@@ -60,14 +60,17 @@ void AutoPlayer::Update() {
         return;
     }
     Head(0);
-    hero->OnclickAttack();
+    // A skill that is ready goes first: a strike under way refuses it.
     using Handler = void (PlayerController::*)();
     constexpr std::array<Handler, 3> skills{&PlayerController::OnclickSkill1, &PlayerController::OnclickSkill2,
                                             &PlayerController::OnclickSkill3};
     for (std::size_t slot = 0; slot < skills.size(); ++slot) {
         IconSkillController* button = hero->allSkill[slot].Get();
-        if (button && !button->isRotate) (hero->*skills[slot])();
+        if (!button || button->isRotate || !button->GetObject().ActiveInHierarchy()) continue;
+        (hero->*skills[slot])();
+        if (button->isRotate) return;
     }
+    hero->OnclickAttack();
 }
 
 void AutoPlayer::Head(int way) {

@@ -93,7 +93,9 @@ inline constexpr float PetZ = 0;
 // --- backgrounds --------------------------------------------------------------------------------------------------
 /// Backgrounds there are; ids above the limit are drawn from the remap table.
 inline constexpr int BackgroundLimit = 4;
-inline constexpr std::array<int, 11> BackgroundRemap{0, 1, 2, 3, 4, 0, 1, 2, 3, 4, 2};
+/// One entry per map of the story; the maps past the fifth come round again.
+inline constexpr std::array<int, StoryStageCount / StagesPerMap> BackgroundRemap{0, 1, 2, 3, 4, 0, 1, 2,
+                                                                                 3, 4, 0, 1, 2, 3, 4};
 inline constexpr int EndlessBackground = 2;
 inline constexpr int ArenaBackgroundCount = 2;
 inline constexpr Vector3 BackgroundAt{0, 0, 0};

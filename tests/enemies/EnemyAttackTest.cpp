@@ -151,6 +151,7 @@ TEST_F(EnemyAttackTest, ABreathNeverOutlivesItsAttackItsEnemyOrTheRun) {
     Play(boss, Anim::Attack2);
     harness.StepSeconds(1.0f);
     EXPECT_FALSE(boss.isRay);
+    EXPECT_FALSE(boss.isSkill);
     EXPECT_EQ(boss.firee.Get(), nullptr);
 
     for (const char* ending : {"death", "stopped run"}) {
@@ -251,9 +252,46 @@ TEST_F(EnemyAttackTest, ASelfDestructLeavesItsBlastAndTheLevelWithoutAKill) {
     EXPECT_EQ(Count(SelfDestructBlast), 1);
 }
 
-TEST_F(EnemyAttackTest, InDefenceTheStrikeGoesToTheHeroItFights) {
+TEST_F(EnemyAttackTest, TheStickBossFightsItsComboThroughToTheLastStepAndStartsOver) {
+    PlayerController& hero = PlaceRealHero(1.5f);
+    hero.HealthMaxPlayer = hero.currentHealth = 1e6f;
+    EnemyController& boss = Ready(K::StickBoss);
+    boss.isDown = false;
+    std::vector<std::string> steps;
+    for (int frame = 0; frame < 600 && steps.size() < 5; ++frame) {
+        harness.Step();
+        const std::string playing = Playing(boss);
+        if (EnemyKindRules::IsAttack(playing) && (steps.empty() || steps.back() != playing)) steps.push_back(playing);
+    }
+    const std::vector<std::string> combo = {std::string(Anim::Attack2), std::string(Anim::Attack3),
+                                            std::string(Anim::Attack4), std::string(Anim::Attack5),
+                                            std::string(Anim::Attack2)};
+    EXPECT_EQ(steps, combo);
+}
+
+TEST_F(EnemyAttackTest, TheWitchsHealGoesToTheAllySheChose) {
+    EnemyController& witch = Ready(K::Witch);
+    EnemyController& ally = Ready(K::FootSoldier, 2);
+    ally.HealthMaxEnemy = ally.currentHealthMax / 2;
+    const float wounded = ally.HealthMaxEnemy;
+    const float witchHealth = witch.HealthMaxEnemy;
+    witch.target = ally.GetObject();
+    Play(witch, Anim::Attack2);
+    harness.StepSeconds(1);
+    EXPECT_GT(ally.HealthMaxEnemy, wounded);
+    EXPECT_EQ(witch.HealthMaxEnemy, witchHealth);
+
+    // With nobody chosen the cast heals nobody.
+    witch.target = nullptr;
+    const float healed = ally.HealthMaxEnemy;
+    Play(witch, Anim::Attack2);
+    harness.StepSeconds(1);
+    EXPECT_EQ(ally.HealthMaxEnemy, healed);
+}
+
+TEST_F(EnemyAttackTest, InDefenceTheStrikeGoesToTheHeroItFightsAndTheLobsToTheTower) {
     GameManager::isDefense = true;
-    PlaceTower(30);
+    SceneObject& tower = PlaceTower(30);
     PlayerController& hero = PlaceRealHero(0.8f);
     EnemyController& enemy = Ready(K::FootSoldier);
     enemy.SetDataDefense(1, 1, 0);
@@ -262,6 +300,20 @@ TEST_F(EnemyAttackTest, InDefenceTheStrikeGoesToTheHeroItFights) {
     const float health = hero.HealthMaxPlayer;
     enemy.attackPlayer();
     EXPECT_LT(hero.HealthMaxPlayer, health);
+
+    // A witch nearer the tower than the hero lobs at the tower, though the hero stands within her sight.
+    tower.GetTransform().SetPosition({-3, FloorTop, 0});
+    hero.GetTransform().SetPosition({10, FloorTop, 0});
+    EnemyController& witch = Ready(K::Witch);
+    witch.SetDataDefense(1, 1, 0);
+    harness.Step();
+    ASSERT_EQ(witch._target.Get(), &tower);
+    witch.isRight = false;
+    Play(witch, Anim::Attack1);
+    harness.StepSeconds(0.5f);
+    ASSERT_TRUE(witch.hm);
+    EXPECT_NEAR(witch.posAttack[1].x, -3, PoisonSpreadX + 0.01f);
+    EXPECT_EQ(witch._target.Get(), &tower);
 }
 
 } // namespace

@@ -82,6 +82,8 @@ INSTANTIATE_TEST_SUITE_P(
                      "", None, false, None},
         DispatchCase{"OtherGunsReleaseNothing", "release", true, pistolGunId, AnimAttackC, false, S, "", None, false,
                      None},
+        DispatchCase{"HammerThrow", "release", false, hammerWeaponId, AnimSkill3, true, StrikeAction::HammerThrow,
+                     AnimSkill3, &A::SoundHammerFire, false, None},
         DispatchCase{"Blink", "dash", false, whipWeaponId, AnimSkill1, true, StrikeAction::Blink, "", None, false,
                      None},
         DispatchCase{"AMeleeRowIsNoGunRow", "dash", true, whipWeaponId, AnimSkill1, false, S, "", None, false, None}),

@@ -28,12 +28,13 @@ protected:
     UIGamePlayController& Director() { return *UIGamePlayController::Current(); }
     PlayerController& Hero() { return *Director().Player->GetComponent<PlayerController>(); }
 
-    /// Strikes down every enemy that can be hit now, as a deadly blow would: the enemy's own death runs.
-    int StrikeDownAll() {
+    /// Strikes down every enemy that can be hit now, but those `spare` keeps, as a deadly blow would: the enemy's
+    /// own death runs.
+    int StrikeDownAll(const std::function<bool(const EnemyController&)>& spare = {}) {
         int struck = 0;
         for (SceneObject& object : GameManager::AllEnemy.Walk()) {
             auto* enemy = object.GetComponent<EnemyController>();
-            if (!enemy || enemy->isdeath || enemy->isInstance) continue;
+            if (!enemy || enemy->isdeath || enemy->isInstance || (spare && spare(*enemy))) continue;
             enemy->Hit_Player(Deadly, HitWay::Plain, false, false);
             struck += enemy->isdeath ? 1 : 0;
         }

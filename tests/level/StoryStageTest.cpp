@@ -1,5 +1,6 @@
 #include "core/EnemyKinds.hpp"
 #include "core/GameManager.hpp"
+#include "level/AutoPlayer.hpp"
 #include "level/CameraFollow.hpp"
 #include "level/LevelTuning.hpp"
 #include "level/SystemPause.hpp"
@@ -37,10 +38,13 @@ protected:
     }
 };
 
-TEST_F(StoryStageTest, AStageWonByStrikingDownEveryEnemyRecordsItsProgressOnce) {
+TEST_F(StoryStageTest, TheBotWinsTheFirstStageAndItsProgressIsRecordedOnce) {
     const int coinsBefore = G::totalCoin;
     UIGamePlayController& director = LoadStage(0);
-    ASSERT_TRUE(WinByStrikingDown(120));
+    // The hero is made to last: what is measured here is the level's road, not the fight's balance.
+    Hero().HealthMaxPlayer = Hero().currentHealth = Deadly;
+    harness.GetWorld().CreateObject("bot").AddComponent<AutoPlayer>().director = director;
+    ASSERT_TRUE(StepUntil([&] { return director.checkWin || director.checkLose; }, 180));
     EXPECT_TRUE(director.checkWin);
     EXPECT_EQ(director.countKill, SlotsOf(0)) << "every slot spawned once, and each was killed";
     EXPECT_EQ(director.countWave, G::DataInstace.WaveCount(0));
@@ -80,6 +84,25 @@ TEST_F(StoryStageTest, ReplayingAnEarlierStageLeavesTheFurthestStageAlone) {
     EXPECT_EQ(G::stage, 3);
     EXPECT_EQ(G::key_stage, 7);
     EXPECT_EQ(G::totalCoin, coinsBefore + G::coinDrop + SystemWinController::StageBonus(2, false));
+}
+
+TEST_F(StoryStageTest, AHeroThatStandsStillFallsAndTheStageIsLostWithNothingWon) {
+    const int coinsBefore = G::totalCoin;
+    UIGamePlayController& director = LoadStage(0);
+    ASSERT_TRUE(StepUntil([&] { return director.checkWin || director.checkLose; }, 180));
+    EXPECT_TRUE(director.checkLose);
+    EXPECT_TRUE(Hero().isDeath);
+    WaitForResult();
+    EXPECT_EQ(G::stage, 0);
+    EXPECT_EQ(G::key_stage, 0);
+    EXPECT_EQ(G::bonusStage[0], 0);
+    EXPECT_EQ(G::progressMission[LoseMission], 1);
+    EXPECT_EQ(G::progressMission[WinMission], 0);
+    EXPECT_EQ(G::totalCoin, coinsBefore + G::coinDrop) << "a loss pays nothing";
+    auto* dialog = Dialog<SystemLoseController>();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->crrStage, 0);
+    EXPECT_EQ(dialog->countKillE, 0);
 }
 
 TEST_F(StoryStageTest, ALostRunOpensTheLoseDialogAndAWinInTheSameFrameIsIgnored) {
@@ -141,6 +164,31 @@ TEST_F(StoryStageTest, WavesComeOneChainAtATimeWhateverStartsThem) {
     director.InstanceWave();
     director.InstanceWave();
     EXPECT_EQ(G::AllEnemy.Count(), 0);
+}
+
+TEST_F(StoryStageTest, AMapsLastStageSendsOneExtraGroupWhileTheFieldIsThinAfterTheLastWave) {
+    constexpr int lastOfFirstMap = StagesPerMap - 1;
+    UIGamePlayController& director = LoadStage(lastOfFirstMap);
+    const int waves = G::DataInstace.WaveCount(lastOfFirstMap);
+    // Every enemy that came is either counted dead or still in the field.
+    auto extras = [&] { return director.countKill + G::AllEnemy.Count() - SlotsOf(lastOfFirstMap); };
+    // The map's boss, whose fall ends the stage, is left standing: the field is thin but never empty.
+    auto boss = [](const EnemyController& enemy) { return EnemyKinds::IsBoss(enemy.typeOfEnemy); };
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            StrikeDownAll(boss);
+            return director.countWave == waves && !director.IsInvoking(&UIGamePlayController::InstanceWave);
+        },
+        240));
+    StepUntil(
+        [&] {
+            StrikeDownAll(boss);
+            return extras() >= director.randomEnemy;
+        },
+        BossPollInterval * 2 + ExtraEnemyInterval * static_cast<float>(director.randomEnemy));
+    EXPECT_EQ(extras(), director.randomEnemy);
+    EXPECT_FALSE(director.checkWin) << "the boss still stands";
+    ASSERT_TRUE(WinByStrikingDown(60));
 }
 
 TEST_F(StoryStageTest, TheLabelsShowTheStageAndItsWaves) {
