@@ -1,4 +1,4 @@
-// The visuals the hero wears while it burns, is shocked or is slowed.
+// The visuals the hero wears while it burns, is shocked or is slowed, and the flash of a level-up.
 #include "content/Registration.hpp"
 
 #include "hero/HeroTuning.hpp"
@@ -22,6 +22,7 @@ constexpr StatusLook Looks[] = {
     {HeroTuning::burnEffectResource, Shape::Circle, {1.1f, 1.9f}, {1.0f, 0.45f, 0.1f, 0.45f}},
     {HeroTuning::shockEffectResource, Shape::Circle, {0.7f, 0.35f}, {1.0f, 0.95f, 0.3f, 0.85f}},
     {HeroTuning::slowEffectResource, Shape::Rect, {1.2f, 0.25f}, {0.3f, 0.85f, 0.35f, 0.6f}},
+    {HeroTuning::levelUpEffect, Shape::Circle, {1.6f, 1.6f}, {1.0f, 0.9f, 0.35f, 0.5f}},
 };
 
 } // namespace

@@ -30,14 +30,16 @@ constexpr float DamageGrowthPerStage = 0.05f;
 
 } // namespace
 
+// A level-1 hero fells a foot soldier of the first stage in three strikes and the first map's boss in under half a
+// minute; upgrades and levels carry the hero through the later maps.
 const std::array<float, EnemyKinds::Count> EnemyController::healthAllEnemy = {
-    120,  140,  100,  260,  220,  110,  90, 80, 600, 130, 120, 115, 340, 420, // ordinary kinds
-    3000, 3600, 4200, 5200, 6000, 7200,                                       // bosses
+    36,  42,  30,  78,   66,   33,   27, 24, 180, 39, 36, 35, 102, 126, // ordinary kinds
+    600, 720, 840, 1040, 1200, 1440,                                    // bosses
 };
 
 const std::array<float, EnemyKinds::Count> EnemyController::damageAllEnemy = {
-    10, 12, 9,  18, 14, 8,  30, 7, 26, 15, 11, 13, 20, 24, // ordinary kinds
-    40, 46, 52, 60, 68, 76,                                // bosses
+    3,  3,  2,  5,  4,  2,  8, 2, 7, 4, 3, 3, 5, 6, // ordinary kinds
+    10, 12, 13, 15, 17, 19,                         // bosses
 };
 
 const std::array<float, EnemyTuning::StageFactorCount> EnemyController::hesoH =

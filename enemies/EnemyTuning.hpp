@@ -39,7 +39,7 @@ inline constexpr int CoinPetId = 0;
 inline constexpr int CoinPetDivisor = 3;
 /// The defence talent that adds a percentage to the coins of endless enemies (the defence slots are listed with the
 /// hero's resistances).
-inline constexpr int CoinTalentSlot = 10;
+inline constexpr int CoinTalentSlot = 7;
 /// A talent at this level or below is not learnt and gives nothing.
 inline constexpr int UnlearnedTalentLevel = 0;
 inline constexpr int PercentDivisor = 100;

@@ -31,12 +31,13 @@ inline constexpr float shockSpeed = 0;
 /// over slowSpeedDivisor.
 inline constexpr float slowAnimationDivisor = 2;
 inline constexpr float slowSpeedDivisor = 2;
-/// The defence talents that resist each effect. The defence tree's slots: 0 regeneration, 1 dodge, 2 health,
-/// 3 speed, 4 damage cut, 5 reflection, 6 to 9 these resistances, 10 the endless coins' bonus.
+/// The defence talents that resist each effect; one fire resistance serves against both burns. The defence tree's
+/// slots: 0 regeneration, 1 dodge, 2 health, 3 speed, 4 damage cut, 5 reflection, 6 shock, 7 the endless coins'
+/// bonus, 8 slow, 9 fire, 10 the experience bonus.
 inline constexpr int shockResistTalent = 6;
-inline constexpr int fieldBurnResistTalent = 7;
 inline constexpr int slowResistTalent = 8;
 inline constexpr int burnResistTalent = 9;
+inline constexpr int fieldBurnResistTalent = burnResistTalent;
 inline constexpr std::string_view burnEffectResource = "hero/burning";
 inline constexpr std::string_view shockEffectResource = "hero/shocked";
 inline constexpr std::string_view slowEffectResource = "hero/slowed";
@@ -60,6 +61,11 @@ inline constexpr std::array<float, GunCount> gunRefillSeconds{0.5f, 0.25f, 0.6f,
 inline constexpr float attackSpeedScale = 100;
 /// Base damage: this much, and as much again per hero level.
 inline constexpr int damagePerLevel = 2;
+/// A level-up sets the health to this much per player level, plus the skin's share.
+inline constexpr float levelUpHealthPerLevel = 150;
+inline constexpr std::string_view levelUpEffect = "hero/levelup";
+inline constexpr Vector3 levelUpEffectAt{0, 1.0f, -0.3f};
+inline constexpr float levelUpEffectSeconds = 1.2f;
 /// Health: healthBase + healthGrowth x log(level) to the base healthLogBase.
 inline constexpr int healthBase = 200;
 inline constexpr float healthGrowth = 120;

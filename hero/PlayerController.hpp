@@ -37,7 +37,8 @@ enum class StrikeStep : std::uint8_t;
 /// The code spreads over files by topic: PlayerSetup.cpp (set-up), PlayerActions.cpp (flags, facing, the melee
 /// and gun swap, callbacks), PlayerInput.cpp (controls), PlayerFrame.cpp (frame step and animation ends),
 /// PlayerPickups.cpp (drops), PlayerStrikes.cpp (what keyframes do), PlayerHits.cpp (hits on enemies), PlayerGun.cpp
-/// (ammunition and the held guns), PlayerDamage.cpp (damage taken) and PlayerStatus.cpp (burning, shock and slow).
+/// (ammunition and the held guns), PlayerDamage.cpp (damage taken), PlayerStatus.cpp (burning, shock and slow) and
+/// PlayerLevelUp.cpp (the level-up).
 class PlayerController final : public Component {
 public:
     // --- set on the hero template, or by the scene that places the hero --------------------------------------------
@@ -323,6 +324,10 @@ public:
     void ShowBulletMusic2();
     void ShowBulletElectric();
     void ShowBulletHammer();
+
+    // --- level-up (PlayerLevelUp.cpp) ------------------------------------------------------------------------------
+    /// Called right after the level director raised the player level: a talent point and a full heal.
+    void LevelUp();
 
     // --- damage taken (PlayerDamage.cpp) ---------------------------------------------------------------------------
     /// The hero's one damage entry; `_Enemy` is the attacker, or null for damage without one (burns, reflections).

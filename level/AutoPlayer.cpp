@@ -74,10 +74,9 @@ void AutoPlayer::Update() {
 }
 
 void AutoPlayer::Head(int way) {
-    if (way == heading_) return;
-    heading_ = way;
     PlayerController* hero = director ? Hero(*director) : nullptr;
-    if (!hero) return;
+    // The hero's own run request, not a remembered one: a skill, a knock-down or a landing stops the hero.
+    if (!hero || hero->Run == way) return;
     if (way > 0) {
         hero->MoveRight();
     } else if (way < 0) {

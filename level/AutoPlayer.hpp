@@ -27,7 +27,6 @@ private:
     /// Runs left (-1), right (+1) or stands (0), pressing only on a change.
     void Head(int way);
 
-    int heading_ = 0;
     double nextShot_ = 0;
 };
 

@@ -55,7 +55,7 @@ void UIGamePlayController::OnDeath(EnemyController& /*sender*/, const EnemyKille
                 GameManager::Exp = 0;
                 ++GameManager::levelPlayer;
                 if (SceneObject* hero = Player.Get()) {
-                    if (auto* controller = hero->GetComponent<PlayerController>()) controller->SettextLevel();
+                    if (auto* controller = hero->GetComponent<PlayerController>()) controller->LevelUp();
                 }
             }
             DrawExperience();

@@ -151,6 +151,7 @@ TEST_F(EnemyIntakeTest, ARollIsOrdinaryCriticalOrAHeadShotNeverTwo) {
 
 TEST_F(EnemyIntakeTest, AHitShowsItsNumberAndTakesItsDamageFromHealthAndBar) {
     EnemyController& enemy = Ready(K::Knight, 0);
+    enemy.HealthMaxEnemy = enemy.currentHealthMax = 1000; // lives through every blow here
     const float full = enemy.HealthMaxEnemy;
     const ClippedSprite& bar = *enemy.ClipHealthEnemy;
     enemy.Hit_Player(100, HitWay::Plain, true, false);

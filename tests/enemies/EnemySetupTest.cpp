@@ -26,16 +26,16 @@ struct StatCase {
     int damage; // truncated toward zero
 };
 
-// Base stats: foot soldier 120 / 10, witch 110 / 8, stick boss 4200 / 52, spearman 140 / 12, slime 80 / 7,
-// assassin 130 / 15. Stage factors: health 1 + 0.08 s, damage 1 + 0.05 s, at the stage the column plays as.
+// Base stats: foot soldier 36 / 3, witch 33 / 2, stick boss 840 / 13, spearman 42 / 3, slime 24 / 2, assassin 39 / 4.
+// Stage factors: health 1 + 0.08 s, damage 1 + 0.05 s, at the stage the column plays as.
 const StatCase StatCases[] = {
-    {"first stage", Mode::Story, K::FootSoldier, 0, 1, 1, 120, 10},
-    {"damage 13.5 truncated", Mode::Story, K::FootSoldier, 7, 1, 1, 187.2f, 13},
-    {"damage 21.2 truncated", Mode::Story, K::Witch, 33, 1, 1, 400.4f, 21},
-    {"boss stage plays as stage 39", Mode::Story, K::StickBoss, FirstBossStage + 2, 1, 1, 17304, 153},
-    {"endless x2 health x3 damage", Mode::Endless, K::Spearman, 0, 2, 3, 1176, 108},
-    {"endless damage 26.25 truncated", Mode::Endless, K::Slime, 0, 1.5f, 1.25f, 504, 26},
-    {"defence damage 41.25 truncated", Mode::Defense, K::Assassin, 0, 1.2f, 1.1f, 530.4f, 41},
+    {"first stage", Mode::Story, K::FootSoldier, 0, 1, 1, 36, 3},
+    {"damage 4.05 truncated", Mode::Story, K::FootSoldier, 7, 1, 1, 56.16f, 4},
+    {"damage 5.3 truncated", Mode::Story, K::Witch, 33, 1, 1, 120.12f, 5},
+    {"boss stage plays as stage 39", Mode::Story, K::StickBoss, FirstBossStage + 2, 1, 1, 3460.8f, 38},
+    {"endless x2 health x2.5 damage", Mode::Endless, K::Spearman, 0, 2, 2.5f, 352.8f, 22},
+    {"endless damage 7.5 truncated", Mode::Endless, K::Slime, 0, 1.5f, 1.25f, 151.2f, 7},
+    {"defence damage 11.5 truncated", Mode::Defense, K::Assassin, 0, 1.2f, 1.15f, 159.12f, 11},
 };
 
 TEST_F(EnemySetupTest, StatsOfEachModeComeFromTheKindAndStageTablesTimesTheSpawnersMultipliers) {
@@ -83,8 +83,8 @@ struct CoinCase {
     int coins;
 };
 
-// Story: 3 + stage / 10. Endless: the spawner's 50. The coin pet adds a third; the coin talent (slot 10: 10% at level
-// 2) adds its percentage of that, truncated, to endless enemies only.
+// Story: 3 + stage / 10. Endless: the spawner's 50. The coin pet adds a third; the coin talent (slot 7: 6% at level 2)
+// adds its percentage of that, truncated, to endless enemies only.
 const CoinCase CoinCases[] = {
     {"story stage 0", Mode::Story, 0, GameManager::NoPet, 0, 3},
     {"story stage 47", Mode::Story, 47, GameManager::NoPet, 0, 7},
@@ -92,8 +92,8 @@ const CoinCase CoinCases[] = {
     {"story ignores the talent", Mode::Story, 47, GameManager::NoPet, 2, 7},
     {"endless", Mode::Endless, 0, GameManager::NoPet, 0, 50},
     {"endless, coin pet", Mode::Endless, 0, EnemyTuning::CoinPetId, 0, 66},
-    {"endless, coin pet and talent", Mode::Endless, 0, EnemyTuning::CoinPetId, 2, 72},
-    {"endless, talent", Mode::Endless, 0, GameManager::NoPet, 2, 55},
+    {"endless, coin pet and talent", Mode::Endless, 0, EnemyTuning::CoinPetId, 2, 69},
+    {"endless, talent", Mode::Endless, 0, GameManager::NoPet, 2, 53},
     {"defence keeps what it had", Mode::Defense, 0, EnemyTuning::CoinPetId, 2, 0},
 };
 

@@ -94,6 +94,7 @@ TEST_F(EnemyStatusTest, ARestartedEndIsDueFromTheRestartAndAFreezeKeepsAnObjectI
 
 TEST_F(EnemyStatusTest, ABurnTicksAShareOfItsHitAsTicksThatNeverStagger) {
     EnemyController& enemy = Ready(K::Knight, 0);
+    enemy.HealthMaxEnemy = enemy.currentHealthMax = 1000; // lives through every blow here
     const float health = enemy.HealthMaxEnemy;
     enemy.Fire(400);
     EXPECT_EQ(enemy.dmgFire, 400 / T::BurnDivisor);

@@ -296,8 +296,15 @@ TEST_F(StoryStageTest, KillsTurnIntoExperienceAndLevelUpsWithoutCarryingTheRest)
     }
     G::levelPlayer = 1;
     G::Exp = firstNeed - perKill;
+    PlayerController& hero = Hero();
+    hero.getHit_Enemy(static_cast<int>(hero.HealthMaxPlayer * 0.8f), nullptr);
+    const int points = G::totalPoint;
     director.OnDeath(enemy, EnemyKilledArgs{});
-    EXPECT_EQ(Hero().textMeshlevelPlayer->text.find('2') != std::string::npos, true) << "the hero shows its level";
+    EXPECT_EQ(hero.textMeshlevelPlayer->text.find('2') != std::string::npos, true) << "the hero shows its level";
+    EXPECT_EQ(G::totalPoint, points + 1);
+    EXPECT_FLOAT_EQ(hero.HealthMaxPlayer, HeroTuning::levelUpHealthPerLevel * 2 + hero.healthSkin);
+    EXPECT_FLOAT_EQ(hero.currentHealth, hero.HealthMaxPlayer) << "a level-up heals whole";
+    EXPECT_FALSE(G::isCrazy);
     EXPECT_FLOAT_EQ(director.clipExp->ClipRect().width, 0) << "the bar starts the new level empty";
 }
 
