@@ -6,6 +6,7 @@
 #include "hero/HeroAnimations.hpp"
 #include "hero/HeroItems.hpp"
 #include "hero/HeroRules.hpp"
+#include "level/FeedbackPool.hpp"
 #include "level/TextmeshBlood.hpp"
 #include "level/UIGamePlayController.hpp"
 #include "platform/assets/Templates.hpp"
@@ -104,14 +105,18 @@ void PlayerController::KnockDown() {
 
 void PlayerController::ShowDamage(int damage) {
     const Vector3 at = GetTransform().Position();
+    // Numbers and splashes come from the scene's feedback pool, as the enemies' do: a crowd's blows make none.
+    FeedbackPool& feedback = FeedbackPool::Of(GetWorld());
     if (blood) {
-        SceneObject& number = Instantiate(blood, Around(at, numberMinX, numberMaxX, numberMinY, numberMaxY, numberZ));
+        SceneObject& number =
+            feedback.ShowNumber(blood, Around(at, numberMinX, numberMaxX, numberMinY, numberMaxY, numberZ));
         if (auto* text = number.GetComponent<TextmeshBlood>()) text->blood = damage;
     }
-    if (bloodForce)
-        Destroy(Instantiate(bloodForce, Around(at, splashMinX, splashMaxX, splashMinY, splashMaxY, splashZ),
-                            static_cast<float>(Random::Range(0, splashSpinTop))),
-                hitEffectSeconds);
+    if (bloodForce) {
+        SceneObject& splash = feedback.ShowSplash(
+            bloodForce, Around(at, splashMinX, splashMaxX, splashMinY, splashMaxY, splashZ), hitEffectSeconds);
+        splash.GetTransform().SetRotation(static_cast<float>(Random::Range(0, splashSpinTop)));
+    }
 }
 
 void PlayerController::Die() {
