@@ -5,6 +5,7 @@
 // ours meet, none asleep), stepped as many times in the same run. Allocations of the measured frames are counted.
 
 #include "bench/support/AllocationCounter.hpp"
+#include "bench/support/RawWorld.hpp"
 #include "content/Content.hpp"
 #include "core/EnemyKinds.hpp"
 #include "core/GameManager.hpp"
@@ -34,6 +35,10 @@
 namespace bg {
 namespace {
 
+using bench::AddBox;
+using bench::Body;
+using bench::StepCounter;
+
 constexpr int EnemyCount = 200;
 constexpr int BulletCount = 500;
 constexpr float SpreadHalfWidth = 11;
@@ -45,9 +50,6 @@ constexpr int WarmUpFrames = 10; // the bullets' first frames, the crowd's set-u
 constexpr int Frames = 60;       // all within the bullets' lifetime
 constexpr float FloorWidth = 80;
 constexpr float FloorDepth = 1;
-constexpr float Friction = 0.4f; // as our colliders
-constexpr int VelocityIterations = 8;
-constexpr int PositionIterations = 3;
 constexpr double Goal = 2.0;
 /// Enough health that nobody dies while measured: the crowd stays the same.
 constexpr float Sturdy = 1e6f;
@@ -72,18 +74,6 @@ Shot ShotOf(int i) {
     const float y = BulletLow + (BulletHigh - BulletLow) * static_cast<float>(i % 7) / 6;
     return {{x, y}, {i % 2 == 0 ? BulletSpeed : -BulletSpeed, 0}};
 }
-
-/// Counts fixed steps, so the raw world steps exactly as often.
-class StepCounter final : public Component {
-public:
-    int steps = 0;
-    void FixedUpdate() override { ++steps; }
-};
-
-struct Body {
-    Vector2 position;
-    Vector2 box;
-};
 
 struct Run {
     double seconds = 0;
@@ -163,26 +153,6 @@ constexpr std::uint16_t FloorCategory = 1;
 constexpr std::uint16_t EnemyCategory = 2;
 constexpr std::uint16_t BulletCategory = 4;
 
-b2Body& AddBox(b2World& world, b2BodyType type, Vector2 at, Vector2 box, Vector2 centre, std::uint16_t category,
-               std::uint16_t mask, bool sensor) {
-    b2BodyDef def;
-    def.type = type;
-    def.fixedRotation = true;
-    def.position.Set(at.x, at.y);
-    b2Body& body = *world.CreateBody(&def);
-    b2PolygonShape shape;
-    shape.SetAsBox(box.x / 2, box.y / 2, b2Vec2(centre.x, centre.y), 0);
-    b2FixtureDef fixture;
-    fixture.shape = &shape;
-    fixture.density = 1 / (box.x * box.y); // a mass of 1, as our bodies' default mass
-    fixture.friction = Friction;
-    fixture.isSensor = sensor;
-    fixture.filter.categoryBits = category;
-    fixture.filter.maskBits = mask;
-    body.CreateFixture(&fixture);
-    return body;
-}
-
 double RunRaw(const Run& ours) {
     b2World world(b2Vec2(Physics2D::DefaultGravity.x, Physics2D::DefaultGravity.y));
     world.SetAllowSleeping(false);
@@ -197,12 +167,7 @@ double RunRaw(const Run& ours) {
         bullet.SetGravityScale(0);
         bullet.SetLinearVelocity(b2Vec2(shot.velocity.x, shot.velocity.y));
     }
-    for (int step = 0; step < WarmUpFrames; ++step)
-        world.Step(Time::fixedDeltaTime, VelocityIterations, PositionIterations);
-    const auto start = std::chrono::steady_clock::now();
-    for (int step = 0; step < ours.steps; ++step)
-        world.Step(Time::fixedDeltaTime, VelocityIterations, PositionIterations);
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    return bench::TimeSteps(world, WarmUpFrames, ours.steps);
 }
 
 void BM_BulletsThroughACrowdVsRawBox2D(benchmark::State& state) {

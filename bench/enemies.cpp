@@ -5,6 +5,7 @@
 // the measured frames are counted: a frame of the crowd should make none.
 
 #include "bench/support/AllocationCounter.hpp"
+#include "bench/support/RawWorld.hpp"
 #include "content/Content.hpp"
 #include "core/EnemyKinds.hpp"
 #include "core/GameManager.hpp"
@@ -31,6 +32,10 @@
 namespace bg {
 namespace {
 
+using bench::AddBox;
+using bench::Body;
+using bench::StepCounter;
+
 constexpr int EnemyCount = 200;
 constexpr float SpreadHalfWidth = 11;
 constexpr int WarmUpFrames = 120; // set-up, spawn effects gone, the crowd under way
@@ -38,9 +43,6 @@ constexpr int Frames = 600;
 constexpr float FloorWidth = 80;
 constexpr float FloorDepth = 1;
 constexpr Vector2 HeroBox{0.6f, 1.7f};
-constexpr float Friction = 0.4f; // as our colliders
-constexpr int VelocityIterations = 8;
-constexpr int PositionIterations = 3;
 constexpr double Goal = 2.0;
 
 /// The kinds of the crowd: every ordinary kind but the one that blows itself up and leaves.
@@ -56,18 +58,6 @@ float SpawnX(int i) {
     const float x = -SpreadHalfWidth + 2 * SpreadHalfWidth * static_cast<float>(i) / EnemyCount;
     return x >= 0 ? x + 1 : x - 1; // nobody starts on the hero
 }
-
-/// Counts fixed steps, so the raw world steps exactly as often.
-class StepCounter final : public Component {
-public:
-    int steps = 0;
-    void FixedUpdate() override { ++steps; }
-};
-
-struct Body {
-    Vector2 position;
-    Vector2 box;
-};
 
 struct Run {
     double seconds = 0;
@@ -130,39 +120,16 @@ Run RunOurs() {
     return run;
 }
 
-b2Body& AddBox(b2World& world, b2BodyType type, Vector2 at, Vector2 box, std::uint16_t category, std::uint16_t mask) {
-    b2BodyDef def;
-    def.type = type;
-    def.fixedRotation = true;
-    def.position.Set(at.x, at.y);
-    b2Body& body = *world.CreateBody(&def);
-    b2PolygonShape shape;
-    shape.SetAsBox(box.x / 2, box.y / 2, b2Vec2(0, type == b2_staticBody ? 0 : box.y / 2), 0);
-    b2FixtureDef fixture;
-    fixture.shape = &shape;
-    fixture.density = 1 / (box.x * box.y); // a mass of 1, as our bodies' default mass
-    fixture.friction = Friction;
-    fixture.filter.categoryBits = category;
-    fixture.filter.maskBits = mask;
-    body.CreateFixture(&fixture);
-    return body;
-}
-
 double RunRaw(const Run& ours) {
     constexpr std::uint16_t FloorCategory = 1;
     constexpr std::uint16_t StandingCategory = 2;
     b2World world(b2Vec2(Physics2D::DefaultGravity.x, Physics2D::DefaultGravity.y));
     world.SetAllowSleeping(false);
-    AddBox(world, b2_staticBody, {0, -FloorDepth / 2}, {FloorWidth, FloorDepth}, FloorCategory, 0xffff);
-    AddBox(world, b2_dynamicBody, {0, 0}, HeroBox, StandingCategory, FloorCategory);
+    AddBox(world, b2_staticBody, {0, -FloorDepth / 2}, {FloorWidth, FloorDepth}, {}, FloorCategory, 0xffff);
+    AddBox(world, b2_dynamicBody, {0, 0}, HeroBox, {0, HeroBox.y / 2}, StandingCategory, FloorCategory);
     for (const Body& enemy : ours.enemies)
-        AddBox(world, b2_dynamicBody, enemy.position, enemy.box, StandingCategory, FloorCategory);
-    for (int step = 0; step < WarmUpFrames; ++step)
-        world.Step(Time::fixedDeltaTime, VelocityIterations, PositionIterations);
-    const auto start = std::chrono::steady_clock::now();
-    for (int step = 0; step < ours.steps; ++step)
-        world.Step(Time::fixedDeltaTime, VelocityIterations, PositionIterations);
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        AddBox(world, b2_dynamicBody, enemy.position, enemy.box, {0, enemy.box.y / 2}, StandingCategory, FloorCategory);
+    return bench::TimeSteps(world, WarmUpFrames, ours.steps);
 }
 
 void BM_EnemyCrowdVsRawBox2D(benchmark::State& state) {

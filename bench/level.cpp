@@ -7,6 +7,7 @@
 // time in the process and after.
 
 #include "bench/support/AllocationCounter.hpp"
+#include "bench/support/RawWorld.hpp"
 #include "content/Content.hpp"
 #include "core/EnemyKinds.hpp"
 #include "core/GameManager.hpp"
@@ -41,6 +42,10 @@
 namespace bg {
 namespace {
 
+using bench::AddBox;
+using bench::Body;
+using bench::StepCounter;
+
 constexpr int BulletCount = 40;
 constexpr int CoinCount = 12;
 constexpr float BulletSpeed = 9;
@@ -49,9 +54,6 @@ constexpr float SpreadHalfWidth = 10;
 constexpr Vector2 CoinBox{0.45f, 0.45f};
 constexpr float CoinY = 0.3f;
 constexpr int Frames = 60; // within the bullets' lifetime
-constexpr int VelocityIterations = 8;
-constexpr int PositionIterations = 3;
-constexpr float Friction = 0.4f;
 constexpr float GroundWidth = 40;
 constexpr float GroundDepth = 4;
 constexpr double Goal = 3.0;
@@ -81,17 +83,6 @@ float Spread(int i, int count) {
     const float x = -SpreadHalfWidth + 2 * SpreadHalfWidth * (static_cast<float>(i) + 0.5f) / static_cast<float>(count);
     return x;
 }
-
-class StepCounter final : public Component {
-public:
-    int steps = 0;
-    void FixedUpdate() override { ++steps; }
-};
-
-struct Body {
-    Vector2 position;
-    Vector2 box;
-};
 
 struct Run {
     double seconds = 0;
@@ -179,26 +170,6 @@ constexpr std::uint16_t GroundCategory = 1;
 constexpr std::uint16_t FighterCategory = 2;
 constexpr std::uint16_t SensorCategory = 4;
 
-b2Body& AddBox(b2World& world, b2BodyType type, Vector2 at, Vector2 box, Vector2 centre, std::uint16_t category,
-               std::uint16_t mask, bool sensor) {
-    b2BodyDef def;
-    def.type = type;
-    def.fixedRotation = true;
-    def.position.Set(at.x, at.y);
-    b2Body& body = *world.CreateBody(&def);
-    b2PolygonShape shape;
-    shape.SetAsBox(box.x / 2, box.y / 2, b2Vec2(centre.x, centre.y), 0);
-    b2FixtureDef fixture;
-    fixture.shape = &shape;
-    fixture.density = 1 / (box.x * box.y);
-    fixture.friction = Friction;
-    fixture.isSensor = sensor;
-    fixture.filter.categoryBits = category;
-    fixture.filter.maskBits = mask;
-    body.CreateFixture(&fixture);
-    return body;
-}
-
 double RunRaw(const Run& ours) {
     b2World world(b2Vec2(Physics2D::DefaultGravity.x, Physics2D::DefaultGravity.y));
     world.SetAllowSleeping(false);
@@ -216,10 +187,7 @@ double RunRaw(const Run& ours) {
     }
     for (int i = 0; i < CoinCount; ++i)
         AddBox(world, b2_staticBody, {Spread(i, CoinCount), CoinY}, CoinBox, {}, SensorCategory, FighterCategory, true);
-    const auto start = std::chrono::steady_clock::now();
-    for (int step = 0; step < ours.steps; ++step)
-        world.Step(Time::fixedDeltaTime, VelocityIterations, PositionIterations);
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    return bench::TimeSteps(world, 0, ours.steps);
 }
 
 void BM_BusiestStoryFrameVsRawBox2D(benchmark::State& state) {

@@ -1,0 +1,66 @@
+#pragma once
+
+// The baseline of the benchmarks that measure a scene against Box2D itself: a raw world holding boxes like the
+// scene's bodies, stepped as often as the scene's physics stepped, with no game code at all.
+
+#include "platform/object/Component.hpp"
+#include "platform/object/Math.hpp"
+#include "platform/object/Time.hpp"
+
+#include <box2d/box2d.h>
+
+#include <chrono>
+#include <cstdint>
+
+namespace bg::bench {
+
+/// As our colliders and our physics step.
+inline constexpr float RawFriction = 0.4f;
+inline constexpr int RawVelocityIterations = 8;
+inline constexpr int RawPositionIterations = 3;
+
+/// Counts the scene's fixed steps, so the raw world steps exactly as often.
+class StepCounter final : public Component {
+public:
+    int steps = 0;
+    void FixedUpdate() override { ++steps; }
+};
+
+/// A body of the scene as the raw world copies it.
+struct Body {
+    Vector2 position;
+    Vector2 box;
+};
+
+/// A box of `box` size whose centre sits at `centre` from the body, with a mass of 1 (our bodies' default mass).
+inline b2Body& AddBox(b2World& world, b2BodyType type, Vector2 at, Vector2 box, Vector2 centre, std::uint16_t category,
+                      std::uint16_t mask, bool sensor = false) {
+    b2BodyDef def;
+    def.type = type;
+    def.fixedRotation = true;
+    def.position.Set(at.x, at.y);
+    b2Body& body = *world.CreateBody(&def);
+    b2PolygonShape shape;
+    shape.SetAsBox(box.x / 2, box.y / 2, b2Vec2(centre.x, centre.y), 0);
+    b2FixtureDef fixture;
+    fixture.shape = &shape;
+    fixture.density = 1 / (box.x * box.y);
+    fixture.friction = RawFriction;
+    fixture.isSensor = sensor;
+    fixture.filter.categoryBits = category;
+    fixture.filter.maskBits = mask;
+    body.CreateFixture(&fixture);
+    return body;
+}
+
+/// Steps `warmUp` times untimed, then `steps` times; the seconds of the timed steps.
+inline double TimeSteps(b2World& world, int warmUp, int steps) {
+    for (int step = 0; step < warmUp; ++step)
+        world.Step(Time::fixedDeltaTime, RawVelocityIterations, RawPositionIterations);
+    const auto start = std::chrono::steady_clock::now();
+    for (int step = 0; step < steps; ++step)
+        world.Step(Time::fixedDeltaTime, RawVelocityIterations, RawPositionIterations);
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+} // namespace bg::bench
