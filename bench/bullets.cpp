@@ -179,26 +179,13 @@ void BM_BulletsThroughACrowdVsRawBox2D(benchmark::State& state) {
     double frameAllocations = 0;
     double hits = 0;
     double alive = 0;
-    bool oursFirst = true;
-    for (auto _ : state) {
-        // Alternating which runs first keeps the order out of the ratio.
-        Run run;
-        double rawSeconds = 0;
-        if (oursFirst) {
-            run = RunOurs();
-            rawSeconds = RunRaw(run);
-        } else {
-            rawSeconds = RunRaw(warm);
-            run = RunOurs();
-        }
-        oursFirst = !oursFirst;
-        state.SetIterationTime(run.seconds);
+    bench::AlternateWithRaw(state, warm, RunOurs, RunRaw, [&](const Run& run, double rawSeconds) {
         ours += run.seconds;
         raw += rawSeconds;
         frameAllocations += static_cast<double>(run.allocations) / Frames;
         hits += run.hits;
         alive += run.alive;
-    }
+    });
     const auto runs = static_cast<double>(state.iterations());
     state.counters["frame_us"] = ours / runs / Frames * 1e6;
     state.counters["raw_frame_us"] = raw / runs / Frames * 1e6;

@@ -199,24 +199,14 @@ void BM_BusiestStoryFrameVsRawBox2D(benchmark::State& state) {
     double raw = 0;
     double load = 0;
     double frameAllocations = 0;
-    bool oursFirst = true;
-    for (auto _ : state) {
-        Run run;
-        double rawSeconds = 0;
-        if (oursFirst) {
-            run = RunOurs(busiest);
-            rawSeconds = RunRaw(run);
-        } else {
-            rawSeconds = RunRaw(warm);
-            run = RunOurs(busiest);
-        }
-        oursFirst = !oursFirst;
-        state.SetIterationTime(run.seconds);
-        ours += run.seconds;
-        raw += rawSeconds;
-        load += run.loadSeconds;
-        frameAllocations += static_cast<double>(run.allocations) / Frames;
-    }
+    bench::AlternateWithRaw(
+        state, warm, [&] { return RunOurs(busiest); }, RunRaw,
+        [&](const Run& run, double rawSeconds) {
+            ours += run.seconds;
+            raw += rawSeconds;
+            load += run.loadSeconds;
+            frameAllocations += static_cast<double>(run.allocations) / Frames;
+        });
     const auto runs = static_cast<double>(state.iterations());
     const double frameMs = ours / runs / Frames * 1e3;
     state.counters["stage"] = busiest.stage + 1;

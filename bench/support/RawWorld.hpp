@@ -7,6 +7,7 @@
 #include "platform/object/Math.hpp"
 #include "platform/object/Time.hpp"
 
+#include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
 #include <chrono>
@@ -61,6 +62,28 @@ inline double TimeSteps(b2World& world, int warmUp, int steps) {
     for (int step = 0; step < steps; ++step)
         world.Step(Time::fixedDeltaTime, RawVelocityIterations, RawPositionIterations);
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+/// Runs the scene and its raw baseline once per iteration, alternating which goes first so the order stays out of
+/// the ratio; the scene's seconds are the iteration's time. `runRaw(run)` copies the bodies of a scene's run;
+/// when the raw world goes first it copies those of `warm`. `tally(run, rawSeconds)` sees every pair.
+template <class Run, class RunOurs, class RunRaw, class Tally>
+void AlternateWithRaw(benchmark::State& state, const Run& warm, RunOurs runOurs, RunRaw runRaw, Tally tally) {
+    bool oursFirst = true;
+    for (auto _ : state) {
+        Run run;
+        double rawSeconds = 0;
+        if (oursFirst) {
+            run = runOurs();
+            rawSeconds = runRaw(run);
+        } else {
+            rawSeconds = runRaw(warm);
+            run = runOurs();
+        }
+        oursFirst = !oursFirst;
+        state.SetIterationTime(run.seconds);
+        tally(run, rawSeconds);
+    }
 }
 
 } // namespace bg::bench
