@@ -2,6 +2,7 @@
 #include "core/GameCounts.hpp"
 #include "core/GameManager.hpp"
 #include "core/SaveGameController.hpp"
+#include "hero/PlayerController.hpp"
 #include "level/AutoPlayer.hpp"
 #include "level/LevelTuning.hpp"
 #include "level/UIGamePlayController.hpp"
@@ -243,6 +244,16 @@ void PrintAutoplay(const bg::UIGamePlayController* director, long long experienc
                 bg::GameManager::coinDrop, TotalExperience() - experienceBefore, bg::Time::frameCount);
 }
 
+/// Where an unattended story stage stands when the headless run ends: nobody was at the controls.
+void PrintLevelState(const bg::UIGamePlayController& director) {
+    const bg::SceneObject* hero = director.Player.Get();
+    const auto* controller = hero ? hero->GetComponent<bg::PlayerController>() : nullptr;
+    std::printf("stage %d: wave %d of %d, kills %d, hero health %.0f of %.0f%s (--autoplay lets a bot play)\n",
+                director.crrStage + 1, director.countWave, bg::GameManager::DataInstace.WaveCount(director.crrStage),
+                director.countKill, controller ? controller->HealthMaxPlayer : 0.0f,
+                controller ? controller->currentHealth : 0.0f, director.checkLose ? ", lost" : "");
+}
+
 int Run(const Options& options) {
     bg::Log::SetQuiet(true);
     if (!OpenSavedGame(options)) return 1;
@@ -294,15 +305,16 @@ int Run(const Options& options) {
                     scene.c_str(), bg::Time::frameCount, bg::Time::time, world.ObjectCount(),
                     world.GetScheduler().PendingCount(), world.GetRoutines().RunningCount(), bg::Tweens::ActiveCount(),
                     static_cast<unsigned long long>(options.seed));
+        if (director) PrintLevelState(*director);
     }
     const std::string file = bg::SettingsStore::Current().File().string();
     if (bg::SaveGameController::IsRecordLoaded()) {
         if (skipTutorial) bg::GameManager::Tutorial = tutorialStep;
         // The game saves on its way out: the whole record, in one transaction.
         bg::AppFaceMgr::Instance().Store()->SaveData2Json();
-        std::printf("saved game %s (%s): level %d, %d coins, %d gems, stage %d\n", file.c_str(),
+        std::printf("saved game %s (%s): level %d, %d coins, %d gems, furthest stage %d\n", file.c_str(),
                     savedBefore ? "loaded" : "new", bg::GameManager::levelPlayer, bg::GameManager::totalCoin,
-                    bg::GameManager::totalGem, bg::GameManager::key_stage);
+                    bg::GameManager::totalGem, bg::GameManager::key_stage + 1);
     } else {
         std::printf("saved game %s: not loaded, as no frame ran; left as it was\n", file.c_str());
     }
