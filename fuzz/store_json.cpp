@@ -1,5 +1,5 @@
 // The store's text comes back from the settings file and from the account server: no bytes may crash the reader,
-// and whatever it accepts must read back as itself.
+// and whatever it accepts must read back as itself, written as the JSON library writes it.
 #include "platform/object/Log.hpp"
 #include "shell/account/PlayerPerfsDataMgr.hpp"
 
@@ -27,6 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (copy.DataModel().SerializeData() != loaded) std::abort();
 
     const nlohmann::json members = nlohmann::json::parse(loaded);
+    if (members.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) != loaded) std::abort();
     for (const auto& member : members.items()) {
         const std::string& key = member.key();
         if (!store.DataModel().HasKey(key)) std::abort();

@@ -4,6 +4,8 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <stdexcept>
@@ -14,6 +16,8 @@ namespace bg {
 namespace {
 
 constexpr int BusyTimeoutMilliseconds = 2000;
+/// Rows one upsert statement writes at most: two parameters a row, far below any build's parameter limit.
+constexpr int MaxRowsPerUpsert = 32;
 constexpr const char* SetAsideSuffix = ".unreadable-";
 constexpr const char* Schema =
     "CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID";
@@ -57,12 +61,16 @@ struct SettingsStore::Statements {
     sqlite3_stmt* begin = nullptr;
     sqlite3_stmt* commit = nullptr;
     sqlite3_stmt* rollback = nullptr;
-    sqlite3_stmt* upsert = nullptr;
     sqlite3_stmt* remove = nullptr;
     sqlite3_stmt* clear = nullptr;
+    // One statement per row count, made when a save first needs it: a save's values go in as few statements as
+    // possible, since each statement run costs far more than a row.
+    std::array<sqlite3_stmt*, MaxRowsPerUpsert> upserts{};
 
     ~Statements() {
-        for (sqlite3_stmt* statement : {begin, commit, rollback, upsert, remove, clear})
+        for (sqlite3_stmt* statement : {begin, commit, rollback, remove, clear})
+            sqlite3_finalize(statement);
+        for (sqlite3_stmt* statement : upserts)
             sqlite3_finalize(statement);
     }
 };
@@ -117,10 +125,18 @@ bool SettingsStore::Prepare() {
     };
     Statements& s = *statements_;
     return prepare("BEGIN IMMEDIATE", s.begin) && prepare("COMMIT", s.commit) && prepare("ROLLBACK", s.rollback) &&
-           prepare("INSERT INTO settings (key, value) VALUES (?1, ?2) "
-                   "ON CONFLICT (key) DO UPDATE SET value = excluded.value",
-                   s.upsert) &&
            prepare("DELETE FROM settings WHERE key = ?1", s.remove) && prepare("DELETE FROM settings", s.clear);
+}
+
+sqlite3_stmt* SettingsStore::UpsertStatement(int rows) {
+    sqlite3_stmt*& statement = statements_->upserts[static_cast<std::size_t>(rows - 1)];
+    if (statement) return statement;
+    std::string sql = "INSERT INTO settings (key, value) VALUES (?, ?)";
+    for (int row = 1; row < rows; ++row)
+        sql += ", (?, ?)";
+    sql += " ON CONFLICT (key) DO UPDATE SET value = excluded.value";
+    sqlite3_prepare_v3(db_, sql.c_str(), -1, SQLITE_PREPARE_PERSISTENT, &statement, nullptr); // null on failure
+    return statement;
 }
 
 bool SettingsStore::ReadAll() {
@@ -206,7 +222,7 @@ void SettingsStore::Set(std::string_view key, SettingValue value) {
     if (it == entries_.end()) it = entries_.emplace(std::string(key), Entry{}).first;
     if (it->second.value == value) return;
     it->second.value = std::move(value);
-    MarkDirty(it->first, it->second);
+    MarkDirty(it);
 }
 
 void SettingsStore::DeleteKey(std::string_view key) {
@@ -214,7 +230,7 @@ void SettingsStore::DeleteKey(std::string_view key) {
     auto it = entries_.find(key);
     if (it == entries_.end()) it = entries_.emplace(std::string(key), Entry{}).first;
     it->second.value.reset();
-    MarkDirty(it->first, it->second);
+    MarkDirty(it);
 }
 
 void SettingsStore::DeleteAll() {
@@ -223,10 +239,10 @@ void SettingsStore::DeleteAll() {
     cleared_ = true;
 }
 
-void SettingsStore::MarkDirty(const std::string& key, Entry& entry) {
-    if (entry.dirty) return;
-    entry.dirty = true;
-    dirty_.push_back(key);
+void SettingsStore::MarkDirty(Entries::iterator entry) {
+    if (entry->second.dirty) return;
+    entry->second.dirty = true;
+    dirty_.push_back(entry);
 }
 
 bool SettingsStore::Save() {
@@ -239,11 +255,9 @@ bool SettingsStore::Save() {
         sqlite3_reset(statements_->rollback);
         return false;
     }
-    for (const std::string& key : dirty_) {
-        auto it = entries_.find(key);
-        if (it == entries_.end()) continue;
-        it->second.dirty = false;
-        if (!it->second.value) entries_.erase(it);
+    for (Entries::iterator entry : dirty_) {
+        entry->second.dirty = false;
+        if (!entry->second.value) entries_.erase(entry);
     }
     dirty_.clear();
     cleared_ = false;
@@ -258,27 +272,45 @@ bool SettingsStore::WriteChanges() {
         sqlite3_clear_bindings(statement);
         return step == SQLITE_DONE;
     };
+    auto bindKey = [](sqlite3_stmt* statement, int parameter, const std::string& key) {
+        sqlite3_bind_text(statement, parameter, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+    };
     if (!run(s.begin)) return false;
     if (cleared_ && !run(s.clear)) return false;
-    for (const std::string& key : dirty_) {
-        const Entry& entry = entries_.find(key)->second;
-        sqlite3_stmt* statement = entry.value ? s.upsert : s.remove;
-        sqlite3_bind_text(statement, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
-        if (entry.value) {
+    int upserts = 0;
+    for (Entries::iterator entry : dirty_) {
+        if (entry->second.value) {
+            ++upserts;
+            continue;
+        }
+        bindKey(s.remove, 1, entry->first);
+        if (!run(s.remove)) return false;
+    }
+    auto next = dirty_.begin();
+    while (upserts > 0) {
+        const int rows = std::min(upserts, MaxRowsPerUpsert);
+        sqlite3_stmt* statement = UpsertStatement(rows);
+        if (!statement) return false;
+        for (int parameter = 1; parameter < 2 * rows; parameter += 2, ++next) {
+            while (!(*next)->second.value)
+                ++next;
+            bindKey(statement, parameter, (*next)->first);
             std::visit(
                 [&](const auto& value) {
                     using T = std::decay_t<decltype(value)>;
                     if constexpr (std::is_same_v<T, int>) {
-                        sqlite3_bind_int(statement, 2, value);
+                        sqlite3_bind_int(statement, parameter + 1, value);
                     } else if constexpr (std::is_same_v<T, float>) {
-                        sqlite3_bind_double(statement, 2, value);
+                        sqlite3_bind_double(statement, parameter + 1, value);
                     } else {
-                        sqlite3_bind_text(statement, 2, value.data(), static_cast<int>(value.size()), SQLITE_STATIC);
+                        sqlite3_bind_text(statement, parameter + 1, value.data(), static_cast<int>(value.size()),
+                                          SQLITE_STATIC);
                     }
                 },
-                *entry.value);
+                *(*next)->second.value);
         }
         if (!run(statement)) return false;
+        upserts -= rows;
     }
     return run(s.commit);
 }

@@ -67,21 +67,23 @@ private:
         std::optional<SettingValue> value; // empty: deleted, and the file still has to hear of it
         bool dirty = false;
     };
+    using Entries = std::map<std::string, Entry, std::less<>>;
 
     SettingsStore(sqlite3* db, std::filesystem::path file);
     static std::unique_ptr<SettingsStore> OpenDatabase(const std::filesystem::path& file, bool setAsideUnreadable);
     bool Prepare();
     bool ReadAll();
     void Set(std::string_view key, SettingValue value);
-    void MarkDirty(const std::string& key, Entry& entry);
+    void MarkDirty(Entries::iterator entry);
     bool WriteChanges();
+    sqlite3_stmt* UpsertStatement(int rows);
 
     sqlite3* db_ = nullptr;
     std::unique_ptr<Statements> statements_;
     std::filesystem::path file_;
-    std::map<std::string, Entry, std::less<>> entries_;
-    std::vector<std::string> dirty_;
-    bool cleared_ = false; // DeleteAll since the last Save: the file's rows go first
+    Entries entries_;
+    std::vector<Entries::iterator> dirty_; // map iterators stay valid until Save erases the deleted entries
+    bool cleared_ = false;                 // DeleteAll since the last Save: the file's rows go first
 };
 
 } // namespace bg

@@ -22,6 +22,56 @@ std::string DecimalText(Integer value) {
     return std::string(buffer, error == std::errc() ? end : buffer);
 }
 
+/// Appends `text` as a JSON string, byte for byte as the JSON library writes it, without building a document for
+/// the whole store on every save.
+void AppendJsonString(std::string& json, std::string_view text) {
+    const auto escaped = [](char c) { return c == '"' || c == '\\' || static_cast<unsigned char>(c) < 0x20; };
+    const auto multiByte = [](char c) { return static_cast<unsigned char>(c) >= 0x80; };
+    if (std::any_of(text.begin(), text.end(), multiByte)) {
+        // The library checks the UTF-8; bytes that are not UTF-8 become U+FFFD rather than failing the whole save.
+        json += nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+        return;
+    }
+    json += '"';
+    for (auto run = text.begin();;) {
+        const auto special = std::find_if(run, text.end(), escaped);
+        json.append(run, special);
+        if (special == text.end()) break;
+        switch (*special) {
+        case '"':
+            json += "\\\"";
+            break;
+        case '\\':
+            json += "\\\\";
+            break;
+        case '\b':
+            json += "\\b";
+            break;
+        case '\f':
+            json += "\\f";
+            break;
+        case '\n':
+            json += "\\n";
+            break;
+        case '\r':
+            json += "\\r";
+            break;
+        case '\t':
+            json += "\\t";
+            break;
+        default: {
+            constexpr const char* Hex = "0123456789abcdef";
+            const auto byte = static_cast<unsigned char>(*special);
+            json += "\\u00";
+            json += Hex[byte >> 4];
+            json += Hex[byte & 0xf];
+        }
+        }
+        run = special + 1;
+    }
+    json += '"';
+}
+
 /// Reads a store text without building a document: one object whose members are texts. A number member is kept
 /// as its text; members of any other kind (null, true, lists, objects) are left out and counted. Nesting costs no
 /// recursion, so no text can exhaust the stack.
@@ -161,9 +211,20 @@ bool PlayerPrefsMgr::HasKey(std::string_view key) const {
 }
 
 std::string PlayerPrefsMgr::SerializeData() const {
-    const nlohmann::json object(dic);
-    // Bytes that are not UTF-8 become U+FFFD rather than failing the whole save.
-    return object.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    std::size_t length = 2;
+    for (const auto& [key, text] : dic)
+        length += key.size() + text.size() + 6;
+    std::string json;
+    json.reserve(length);
+    json += '{';
+    for (const auto& [key, text] : dic) {
+        if (json.size() > 1) json += ',';
+        AppendJsonString(json, key);
+        json += ':';
+        AppendJsonString(json, text);
+    }
+    json += '}';
+    return json;
 }
 
 void PlayerPrefsMgr::DeSerializeData(std::string_view json) {

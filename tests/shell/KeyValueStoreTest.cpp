@@ -7,8 +7,10 @@
 #include "tests/support/WorldHarness.hpp"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <climits>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -97,6 +99,34 @@ TEST_F(KeyValueStoreTest, TheSerialisedFormIsOneObjectOfStringMembers) {
     store.SetInt("a", 3);
     store.SetString("b", "x");
     EXPECT_EQ(store.SerializeData(), R"({"a":"3","b":"x"})");
+}
+
+TEST_F(KeyValueStoreTest, TheSerialisedTextIsTheJsonLibrarysTextByteForByte) {
+    // Saved texts and the account server's copies are compared and merged as texts: the writer must not drift.
+    const std::vector<std::string> texts = {
+        "",
+        "plain",
+        "\"\\/",
+        "\b\f\n\r\t",
+        std::string("\0\x01\x1f\x20\x7f", 5),
+        "Ngọc 🗡️ \"勇者\"\n",
+        "\xff",
+        "a\xc3",
+        "\xc3\x28",
+        "\xe2\x82",
+        "\xed\xa0\x80 surrogate",
+        "\xf4\x90\x80\x80",
+        "\xc0\xaf overlong",
+    };
+    PlayerPrefsMgr store;
+    std::map<std::string, std::string> members;
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        store.SetString(texts[i] + std::to_string(i), texts[i]);
+        members[texts[i] + std::to_string(i)] = texts[i];
+    }
+    EXPECT_EQ(store.SerializeData(),
+              nlohmann::json(members).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+    EXPECT_EQ(PlayerPrefsMgr().SerializeData(), "{}");
 }
 
 TEST_F(KeyValueStoreTest, LoadingReplacesTheStoreOnlyWithAWholeStoreText) {
