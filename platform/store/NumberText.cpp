@@ -44,15 +44,20 @@ std::optional<float> NumberText::ToFloat(std::string_view text) {
 }
 
 std::string NumberText::FromIntList(std::span<const int> values) {
+    std::string text;
+    WriteIntList(values, text);
+    return text;
+}
+
+void NumberText::WriteIntList(std::span<const int> values, std::string& text) {
     constexpr std::size_t LongestInt = 11; // "-2147483648"
-    std::string text(values.size() * (LongestInt + 1), '\0');
+    text.resize(values.size() * (LongestInt + 1));
     char* at = text.data();
     for (std::size_t i = 0; i < values.size(); ++i) {
         if (i > 0) *at++ = ListSeparator;
         at = std::to_chars(at, at + LongestInt, values[i]).ptr;
     }
     text.resize(static_cast<std::size_t>(at - text.data()));
-    return text;
 }
 
 std::optional<std::vector<int>> NumberText::ToIntList(std::string_view text) {

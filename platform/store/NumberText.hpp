@@ -23,6 +23,8 @@ public:
     static std::optional<float> ToFloat(std::string_view text);
 
     static std::string FromIntList(std::span<const int> values);
+    /// FromIntList into `text`, reusing its storage: a save writes every list every time, mostly unchanged.
+    static void WriteIntList(std::span<const int> values, std::string& text);
     /// The empty text is the empty list; any piece that is not a whole int fails the whole list.
     static std::optional<std::vector<int>> ToIntList(std::string_view text);
 };

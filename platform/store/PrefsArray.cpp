@@ -7,7 +7,9 @@
 namespace bg {
 
 bool PrefsArray::SetIntArray(std::string_view key, std::span<const int> values) {
-    SettingsStore::Current().SetString(key, NumberText::FromIntList(values));
+    static thread_local std::string text;
+    NumberText::WriteIntList(values, text);
+    SettingsStore::Current().SetString(key, text);
     return true;
 }
 

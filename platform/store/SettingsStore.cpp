@@ -225,6 +225,21 @@ void SettingsStore::Set(std::string_view key, SettingValue value) {
     MarkDirty(it);
 }
 
+void SettingsStore::SetString(std::string_view key, std::string_view value) {
+    // A save sets every text it keeps, most of them unchanged: no copy unless the text is new, and a changed text
+    // reuses the storage of the old one.
+    auto it = entries_.find(key);
+    std::string* text =
+        it != entries_.end() && it->second.value ? std::get_if<std::string>(&*it->second.value) : nullptr;
+    if (!text) {
+        Set(key, std::string(value));
+        return;
+    }
+    if (*text == value) return;
+    text->assign(value);
+    MarkDirty(it);
+}
+
 void SettingsStore::DeleteKey(std::string_view key) {
     // A key unknown in memory may still hold an unreadable value in the file: the delete goes to the file anyway.
     auto it = entries_.find(key);

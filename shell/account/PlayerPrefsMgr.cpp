@@ -25,50 +25,49 @@ std::string DecimalText(Integer value) {
 /// Appends `text` as a JSON string, byte for byte as the JSON library writes it, without building a document for
 /// the whole store on every save.
 void AppendJsonString(std::string& json, std::string_view text) {
-    const auto escaped = [](char c) { return c == '"' || c == '\\' || static_cast<unsigned char>(c) < 0x20; };
-    const auto multiByte = [](char c) { return static_cast<unsigned char>(c) >= 0x80; };
-    if (std::any_of(text.begin(), text.end(), multiByte)) {
-        // The library checks the UTF-8; bytes that are not UTF-8 become U+FFFD rather than failing the whole save.
-        json += nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-        return;
-    }
+    const std::size_t start = json.size();
     json += '"';
-    for (auto run = text.begin();;) {
-        const auto special = std::find_if(run, text.end(), escaped);
-        json.append(run, special);
-        if (special == text.end()) break;
-        switch (*special) {
+    std::size_t run = 0;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        const auto byte = static_cast<unsigned char>(text[at]);
+        if (byte >= 0x20 && byte < 0x80 && byte != '"' && byte != '\\') continue;
+        if (byte >= 0x80) {
+            // The library checks the UTF-8; bytes that are not UTF-8 become U+FFFD rather than failing the save.
+            json.resize(start);
+            json += nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+            return;
+        }
+        json.append(text, run, at - run);
+        run = at + 1;
+        json += '\\';
+        switch (byte) {
         case '"':
-            json += "\\\"";
-            break;
         case '\\':
-            json += "\\\\";
+            json += static_cast<char>(byte);
             break;
         case '\b':
-            json += "\\b";
+            json += 'b';
             break;
         case '\f':
-            json += "\\f";
+            json += 'f';
             break;
         case '\n':
-            json += "\\n";
+            json += 'n';
             break;
         case '\r':
-            json += "\\r";
+            json += 'r';
             break;
         case '\t':
-            json += "\\t";
+            json += 't';
             break;
-        default: {
+        default:
             constexpr const char* Hex = "0123456789abcdef";
-            const auto byte = static_cast<unsigned char>(*special);
-            json += "\\u00";
+            json += "u00";
             json += Hex[byte >> 4];
             json += Hex[byte & 0xf];
         }
-        }
-        run = special + 1;
     }
+    json.append(text, run);
     json += '"';
 }
 
@@ -162,8 +161,18 @@ std::optional<std::string> PlayerPrefsMgr::GetObject(std::string_view key) const
     return text ? std::optional<std::string>(*text) : std::nullopt;
 }
 
+void PlayerPrefsMgr::SetText(std::string_view key, std::string_view text) {
+    // A save sets every entry of the record: an entry already there takes the text into its own storage.
+    auto it = dic.find(key);
+    if (it == dic.end()) {
+        dic.emplace(std::string(key), std::string(text));
+    } else {
+        it->second.assign(text);
+    }
+}
+
 void PlayerPrefsMgr::SetInt(std::string_view name, int value) {
-    SetObject(name, NumberText::FromInt(value));
+    SetText(name, NumberText::FromInt(value));
 }
 
 /// The number in the entry's text; `defaultValue` when the entry is absent, or, with a warning, not a number.
@@ -182,7 +191,7 @@ int PlayerPrefsMgr::GetInt(std::string_view name, int defaultValue) const {
 }
 
 void PlayerPrefsMgr::SetFloat(std::string_view key, float value) {
-    SetObject(key, NumberText::FromFloat(value));
+    SetText(key, NumberText::FromFloat(value));
 }
 
 float PlayerPrefsMgr::GetFloat(std::string_view key, float defaultValue) const {
@@ -190,7 +199,7 @@ float PlayerPrefsMgr::GetFloat(std::string_view key, float defaultValue) const {
 }
 
 void PlayerPrefsMgr::SetString(std::string_view key, std::string_view value) {
-    SetObject(key, std::string(value));
+    SetText(key, value);
 }
 
 std::string PlayerPrefsMgr::GetString(std::string_view key, std::string_view defaultValue) const {

@@ -42,6 +42,7 @@ public:
 
 private:
     const std::string* Find(std::string_view key) const;
+    void SetText(std::string_view key, std::string_view text);
     template <class T>
     T ReadNumber(std::string_view key, T defaultValue, std::optional<T> (*parse)(std::string_view),
                  const char* what) const;
