@@ -111,6 +111,39 @@ TEST_F(SettingsStoreTest, DeletesReachTheFile) {
     EXPECT_EQ(Query(file, "SELECT key || value FROM settings"), "c3");
 }
 
+TEST_F(SettingsStoreTest, ASaveOfManyChangesAmongDeletesComesBackWhole) {
+    // More changes than one statement writes, with deletes in between: every value lands under its own key.
+    constexpr int Keys = 100;
+    auto key = [](int n) { return "k" + std::to_string(n); };
+    {
+        auto store = SettingsStore::Open(file);
+        for (int n = 0; n < Keys; ++n)
+            store->SetInt(key(n), n);
+        ASSERT_TRUE(store->Save());
+        for (int n = 0; n < Keys; ++n) {
+            if (n % 3 == 0) {
+                store->DeleteKey(key(n));
+            } else if (n % 3 == 1) {
+                store->SetString(key(n), "text " + std::to_string(n));
+            } else {
+                store->SetFloat(key(n), n + 0.5f);
+            }
+        }
+        ASSERT_TRUE(store->Save());
+    }
+    auto store = SettingsStore::Open(file);
+    for (int n = 0; n < Keys; ++n) {
+        if (n % 3 == 0) {
+            EXPECT_FALSE(store->HasKey(key(n))) << n;
+        } else if (n % 3 == 1) {
+            EXPECT_EQ(store->GetString(key(n)), "text " + std::to_string(n));
+        } else {
+            EXPECT_EQ(store->GetFloat(key(n)), n + 0.5f);
+        }
+    }
+    EXPECT_EQ(Query(file, "SELECT count(*) FROM settings"), std::to_string(Keys - (Keys + 2) / 3));
+}
+
 TEST_F(SettingsStoreTest, TheFileUsesAWriteAheadJournal) {
     auto store = SettingsStore::Open(file);
     EXPECT_EQ(Query(file, "PRAGMA journal_mode"), "wal");
