@@ -16,15 +16,31 @@
 #include <filesystem>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
 using bg::GameManager;
 
-std::filesystem::path BenchFile(const char* name) {
-    auto file = std::filesystem::temp_directory_path() / ("bladeguard-bench-" + std::to_string(getpid()) + name);
+void RemoveStoreFiles(const std::filesystem::path& file) {
     for (const char* suffix : {"", "-wal", "-shm"})
         std::filesystem::remove(file.string() + suffix);
+}
+
+/// The store files of this run, removed when it ends.
+struct BenchFiles {
+    std::vector<std::filesystem::path> made;
+    ~BenchFiles() {
+        for (const auto& file : made)
+            RemoveStoreFiles(file);
+    }
+};
+BenchFiles benchFiles;
+
+std::filesystem::path BenchFile(const char* name) {
+    auto file = std::filesystem::temp_directory_path() / ("bladeguard-bench-" + std::to_string(getpid()) + name);
+    RemoveStoreFiles(file);
+    benchFiles.made.push_back(file);
     return file;
 }
 
