@@ -64,6 +64,7 @@ void EnemyController::StopBody() {
     if (RigidBody2D* body = rigi.Get()) {
         body->SetVelocity({StillBodyVelocity, StillBodyVelocity});
         body->SetBodyType(BodyType2D::Kinematic);
+        body->Sleep(); // still for good, with nothing left to touch
     }
 }
 
@@ -73,6 +74,7 @@ void EnemyController::DeathNormal() {
     if (RigidBody2D* body = rigi.Get()) {
         body->SetBodyType(BodyType2D::Kinematic);
         body->SetVelocity({StillBodyVelocity, StillBodyVelocity});
+        body->Sleep();
     }
     SetAnim(Anim::Death, false);
     Invoke(&EnemyController::changeColor, DeathFadeDelay);
@@ -112,6 +114,7 @@ void EnemyController::DeathExplode() {
     if (RigidBody2D* body = rigi.Get()) {
         body->SetVelocity({StillBodyVelocity, StillBodyVelocity});
         body->SetBodyType(BodyType2D::Kinematic);
+        body->Sleep();
     }
     ExplosionRagdoll2D& ragdoll = Ragdoll();
     if (GameManager::isDefense) ragdoll.colliderLayer = Layers::Default;

@@ -12,8 +12,6 @@
 #include "platform/physics/RigidBody2D.hpp"
 #include "platform/tween/Tween.hpp"
 
-#include <box2d/box2d.h>
-
 #include <algorithm>
 #include <iterator>
 
@@ -33,6 +31,7 @@ void CoinDrop::Start() {
 }
 
 void CoinDrop::Update() {
+    if (sleepPending_) SleepOnceTrigger();
     if (type == DiamondKind) {
         if (isComplete) return;
         isComplete = true;
@@ -95,8 +94,18 @@ void CoinDrop::Float() {
         body->SetGravityScale(SettledGravity);
         body->SetVelocity({0, 0});
         // At rest from now on: it sleeps at once rather than after physics has watched it lie still a while.
-        body->Body().SetAwake(false);
+        body->Sleep();
+        sleepPending_ = true;
     }
+}
+
+void CoinDrop::SleepOnceTrigger() {
+    // The trigger's new shape joins the body at the next physics step and wakes it; that step begins what the
+    // trigger overlaps, and after it the drop may sleep again.
+    const auto* collider = GetComponent<Collider2D>();
+    if (collider && !collider->IsAttached()) return;
+    sleepPending_ = false;
+    if (auto* body = GetComponent<RigidBody2D>()) body->Sleep();
 }
 
 void CoinDrop::Settle() {

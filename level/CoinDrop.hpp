@@ -91,10 +91,13 @@ private:
     void Settle();
     /// A trigger, weightless and still: what a settled drop is.
     void Float();
+    /// Sends the floating drop back to sleep once its trigger is in the world.
+    void SleepOnceTrigger();
     void FlyTo(Vector3 aim, float speed);
 
     bool paid_ = false;
     bool settled_ = false;
+    bool sleepPending_ = false;
 };
 
 } // namespace bg

@@ -87,15 +87,20 @@ public:
     bool IsRunning(const RoutineHandle& handle) const;
 
     /// Which lifecycle methods the concrete class overrides, worked out when it is added.
-    enum Callback : std::uint8_t { HasUpdate = 1, HasFixedUpdate = 2, HasLateUpdate = 4 };
+    enum Callback : std::uint8_t { HasUpdate = 1, HasFixedUpdate = 2, HasLateUpdate = 4, HasTriggerStay2D = 8 };
     template <class T>
     static constexpr std::uint8_t CallbacksOf() {
         std::uint8_t mask = 0;
         if constexpr (!std::is_same_v<decltype(&T::Update), void (Component::*)()>) mask |= HasUpdate;
         if constexpr (!std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>) mask |= HasFixedUpdate;
         if constexpr (!std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>) mask |= HasLateUpdate;
+        // Told every step for every trigger overlap, so the many that ignore it are skipped.
+        if constexpr (!std::is_same_v<decltype(&T::OnTriggerStay2D), void (Component::*)(Collider2D&)>)
+            mask |= HasTriggerStay2D;
         return mask;
     }
+    /// Whether the concrete class overrides all of these callbacks.
+    bool Overrides(std::uint8_t callbacks) const { return (callbacks_ & callbacks) == callbacks; }
 
 private:
     friend class SceneObject;

@@ -16,13 +16,14 @@ Vector2 FromB2(b2Vec2 v) {
     return {v.x, v.y};
 }
 
-/// Runs `call` on every enabled component of the object, each guarded; by index, since a handler may add
-/// components.
+/// Runs `call` on every enabled component of the object that overrides the `needed` callbacks, each guarded; by
+/// index, since a handler may add components.
 template <class Fn>
-void Deliver(SceneObject& object, const char* what, Fn&& call) {
+void Deliver(SceneObject& object, const char* what, Fn&& call, std::uint8_t needed = 0) {
     for (std::size_t i = 0; i < object.Components().size(); ++i) {
         Component& component = *object.Components()[i];
-        if (component.IsActiveAndEnabled()) Guarded(what, object.Name(), [&] { call(component); });
+        if (component.IsActiveAndEnabled() && component.Overrides(needed))
+            Guarded(what, object.Name(), [&] { call(component); });
     }
 }
 
@@ -199,19 +200,22 @@ void ContactTracker::Tell(Phase phase, bool trigger, Collider2D& own, Collider2D
         const char* name = phase == Phase::Enter  ? "OnTriggerEnter2D"
                            : phase == Phase::Stay ? "OnTriggerStay2D"
                                                   : "OnTriggerExit2D";
-        Deliver(receiver, name, [&](Component& component) {
-            switch (phase) {
-            case Phase::Enter:
-                component.OnTriggerEnter2D(other);
-                break;
-            case Phase::Stay:
-                component.OnTriggerStay2D(other);
-                break;
-            case Phase::Exit:
-                component.OnTriggerExit2D(other);
-                break;
-            }
-        });
+        Deliver(
+            receiver, name,
+            [&](Component& component) {
+                switch (phase) {
+                case Phase::Enter:
+                    component.OnTriggerEnter2D(other);
+                    break;
+                case Phase::Stay:
+                    component.OnTriggerStay2D(other);
+                    break;
+                case Phase::Exit:
+                    component.OnTriggerExit2D(other);
+                    break;
+                }
+            },
+            phase == Phase::Stay ? Component::HasTriggerStay2D : 0);
         return;
     }
     Collision2D collision;

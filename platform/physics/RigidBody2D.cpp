@@ -155,6 +155,10 @@ void RigidBody2D::SetSleepingAllowed(bool allowed) {
     if (body_) body_->SetSleepingAllowed(allowed);
 }
 
+void RigidBody2D::Sleep() {
+    if (body_ && sleepingAllowed_ && type_ != BodyType2D::Static) body_->SetAwake(false);
+}
+
 void RigidBody2D::SetSimulated(bool simulated) {
     if (simulated == simulated_) return;
     simulated_ = simulated;

@@ -55,6 +55,9 @@ public:
     /// misses a trigger put down on it.
     bool SleepingAllowed() const { return sleepingAllowed_; }
     void SetSleepingAllowed(bool allowed);
+    /// Puts a body that is at rest and may sleep to sleep now, rather than once physics has watched it lie still
+    /// a while; its velocity is dropped. Moving or pushing it, or a shape joining it, wakes it again.
+    void Sleep();
     /// An unsimulated body stays out of the world, as if its object were inactive.
     bool Simulated() const { return simulated_; }
     void SetSimulated(bool simulated);
