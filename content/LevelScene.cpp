@@ -42,6 +42,8 @@ constexpr float ViewHalfHeight = 5.5f;
 constexpr Vector3 HeroStart{-8, 0.05f, 0};
 constexpr float GroundDepth = 4;
 constexpr float GroundMargin = 8;
+/// The ground reaches past the level's bounds on both sides.
+constexpr float GroundWidth = HeroTuning::levelMaxX - HeroTuning::levelMinX + 2 * GroundMargin;
 constexpr Vector2 PostSize{0.25f, 3};
 constexpr const char* ControlsLayer = "Controls";
 
@@ -113,8 +115,8 @@ TextMesh& Text(World& world, const std::string& name, Transform& parent, Vector3
 void BuildBackground(SceneObject& root, int map) {
     World& world = root.GetWorld();
     const MapLook& look = Maps[static_cast<std::size_t>(map)];
-    const float width = HeroTuning::levelMaxX - HeroTuning::levelMinX + 2 * GroundMargin;
-    Sprite(world, "sky", root.GetTransform(), {0, 4, 0}, Shape::Rect, {width + 20, 30}, look.sky, "Background", -2);
+    Sprite(world, "sky", root.GetTransform(), {0, 4, 0}, Shape::Rect, {GroundWidth + 20, 30}, look.sky, "Background",
+           -2);
     for (int i = 0; i < 6; ++i)
         Sprite(world, "hill", root.GetTransform(), {-18 + static_cast<float>(i) * 7.5f, 0, 0}, Shape::Circle,
                {10, 6 + static_cast<float>((i + map) % 3)}, look.hills, "Background", -1);
@@ -122,12 +124,12 @@ void BuildBackground(SceneObject& root, int map) {
 
 void BuildGround(SceneObject& root, int map) {
     World& world = root.GetWorld();
-    const float width = HeroTuning::levelMaxX - HeroTuning::levelMinX + 2 * GroundMargin;
-    SceneObject& ground = Sprite(world, "ground", root.GetTransform(), {0, -GroundDepth / 2, 0}, Shape::Rect,
-                                 {width, GroundDepth}, Maps[static_cast<std::size_t>(map)].ground, "Background", 1);
+    SceneObject& ground =
+        Sprite(world, "ground", root.GetTransform(), {0, -GroundDepth / 2, 0}, Shape::Rect, {GroundWidth, GroundDepth},
+               Maps[static_cast<std::size_t>(map)].ground, "Background", 1);
     ground.SetTag(std::string(Tags::Ground));
     ground.SetLayer(Layers::Ground);
-    ground.AddComponent<BoxCollider2D>().SetSize({width, GroundDepth});
+    ground.AddComponent<BoxCollider2D>().SetSize({GroundWidth, GroundDepth});
     // The level's bounds, where the hero stops.
     for (float x : {HeroTuning::levelMinX, HeroTuning::levelMaxX})
         Sprite(world, "bound", root.GetTransform(), {x, PostSize.y / 2, 0}, Shape::Rect, PostSize, Color::Hex(0x8b6f47),
