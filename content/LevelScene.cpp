@@ -5,6 +5,7 @@
 #include "content/LevelControls.hpp"
 #include "content/Registration.hpp"
 #include "content/SoundPlayer.hpp"
+#include "content/UiParts.hpp"
 #include "core/SceneNames.hpp"
 #include "hero/HeroTuning.hpp"
 #include "hero/PlayerController.hpp"
@@ -89,15 +90,10 @@ constexpr std::array<MapLook, BackgroundLimit + 1> Maps{{
 
 SceneObject& Sprite(World& world, const std::string& name, Transform& parent, Vector3 at, Shape shape, Vector2 size,
                     Color color, const char* layer, int order) {
-    SceneObject& object = world.CreateObject(name, &parent);
-    object.GetTransform().SetLocalPosition(at);
-    auto& sprite = object.AddComponent<SpriteRenderer>();
-    sprite.shape = shape;
-    sprite.size = size;
-    sprite.SetColor(color);
+    SpriteRenderer& sprite = MakeSprite(world, name, &parent, at, shape, size, color);
     sprite.SetSortingLayer(layer);
     sprite.SetSortingOrder(order);
-    return object;
+    return sprite.GetObject();
 }
 
 TextMesh& Text(World& world, const std::string& name, Transform& parent, Vector3 at, float size, int order,
