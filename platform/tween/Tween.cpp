@@ -142,7 +142,6 @@ Tween TweenSystem::Add(Data data) {
     tween.live = true;
     tween.bornFrame = Time::frameCount;
     active_.push_back(slot);
-    ++liveCount_;
     return Tween(this, slot, generation);
 }
 
@@ -243,7 +242,6 @@ void TweenSystem::Finish(int slot, bool complete) {
     tween.owner = nullptr;
     tween.onValue = nullptr;
     tween.onComplete = nullptr;
-    --liveCount_;
     // Taken off the active list at the end of the pass, all at once: a fight ends hundreds of tweens a frame
     // among thousands, and one by one each would cost a walk of the list.
     finished_.push_back(slot);

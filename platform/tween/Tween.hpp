@@ -103,7 +103,8 @@ public:
     Data* Get(int slot, std::uint32_t generation);
     void Kill(int slot, std::uint32_t generation, bool complete);
     void KillAll(const SceneObject& owner, bool complete);
-    int ActiveCount() const { return liveCount_; }
+    /// The finished tweens are still on the active list until the pass ends.
+    int ActiveCount() const { return static_cast<int>(active_.size() - finished_.size()); }
 
     void AfterLateUpdate() override;
 
@@ -120,7 +121,6 @@ private:
     std::vector<int> pass_;
     /// Finished since the last compaction: still on the active list, dead.
     std::vector<int> finished_;
-    int liveCount_ = 0;
 };
 
 } // namespace bg

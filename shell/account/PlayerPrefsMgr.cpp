@@ -147,13 +147,7 @@ const std::string* PlayerPrefsMgr::Find(std::string_view key) const {
 }
 
 void PlayerPrefsMgr::SetObject(std::string_view key, std::optional<std::string> value) {
-    if (!value) return;
-    auto it = dic.find(key);
-    if (it == dic.end()) {
-        dic.emplace(std::string(key), std::move(*value));
-    } else {
-        it->second = std::move(*value);
-    }
+    if (value) SetText(key, *value);
 }
 
 std::optional<std::string> PlayerPrefsMgr::GetObject(std::string_view key) const {

@@ -42,6 +42,32 @@ TEST_F(PhysicsTest, OnlyABodyThatMayNotSleepMeetsATriggerPutDownOnItAtRest) {
     EXPECT_EQ(Count("watcher enters watcher zone"), 1);
 }
 
+TEST_F(PhysicsTest, SleepPutsABodyAtRestToSleepAtOnceUnlessItMayNotSleep) {
+    Ground();
+    struct Case {
+        const char* name;
+        bool mayNap;
+        bool putToSleep;
+        int enters;
+    };
+    const Case cases[] = {{"napper", true, true, 0}, {"watcher", false, true, 1}, {"resting", true, false, 1}};
+    float x = -4;
+    for (const Case& c : cases) {
+        RigidBody2D& body = Body(c.name, {x += 3, 0.5f}, BodyType2D::Dynamic, 1);
+        Box(body.GetObject(), {1, 1});
+        body.SetSleepingAllowed(c.mayNap);
+    }
+    harness.StepSeconds(0.2f); // at rest, but not yet long enough to fall asleep by itself
+    for (const Case& c : cases) {
+        SceneObject& object = harness.Get(c.name);
+        if (c.putToSleep) object.GetComponent<RigidBody2D>()->Sleep();
+        Box(Object(std::string(c.name) + " zone", object.GetTransform().Position().XY()), {0.5f, 0.5f}, true);
+    }
+    harness.Step(3);
+    for (const Case& c : cases)
+        EXPECT_EQ(Count(std::string(c.name) + " enters " + c.name + " zone"), c.enters) << c.name;
+}
+
 TEST_F(PhysicsTest, ForcesAndImpulsesChangeVelocityByMass) {
     RigidBody2D& body = Body("body", {0, 0}, BodyType2D::Dynamic);
     Circle(body.GetObject(), 0.5f);

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <sstream>
 #include <string>
@@ -83,10 +84,13 @@ class SkeletonTiming : public SkeletonAnimationTest, public ::testing::WithParam
 TEST_P(SkeletonTiming, EventsAndCompletesFireOncePerPassInTimeOrder) {
     const TimingCase& row = GetParam();
     state.SetTimeScale(row.stateScale);
-    state.SetAnimation(0, row.animation, row.loop).SetTimeScale(row.entryScale);
+    TrackEntry entry = state.SetAnimation(0, row.animation, row.loop).SetTimeScale(row.entryScale);
     harness.Step(row.frames);
     EXPECT_EQ(log.lines, row.expected);
     EXPECT_EQ(state.CurrentAnimationName(0), row.animation);
+    EXPECT_EQ(entry.Completions(),
+              std::count(row.expected.begin(), row.expected.end(), "complete " + std::string(row.animation)))
+        << "the entry counts each completion it raised";
 }
 
 INSTANTIATE_TEST_SUITE_P(

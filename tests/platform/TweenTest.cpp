@@ -59,6 +59,26 @@ TEST_F(TweenTest, KillStopsWhereItIsOrJumpsToTheEnd) {
     EXPECT_EQ(completions, 1);
 }
 
+TEST_F(TweenTest, ATweenMadeInTheFrameOneIsKilledRunsOnceAFrameAndIsCountedAtOnce) {
+    Tween killed = Tweens::MoveX(transform, 5, 1);
+    harness.Step();
+    killed.Kill();
+    EXPECT_EQ(Tweens::ActiveCount(), 0);
+    float value = -1;
+    Tween fresh = Tweens::Value(object, 0, 1, 0.4f, [&](float v) { value = v; }).OnComplete([this] { ++completions; });
+    EXPECT_EQ(Tweens::ActiveCount(), 1);
+    EXPECT_FALSE(killed.IsActive());
+    harness.StepSeconds(0.2f);
+    // Advanced twice a frame it would be done by now.
+    EXPECT_GT(value, 0.25f);
+    EXPECT_LT(value, 0.75f);
+    harness.StepSeconds(0.4f);
+    EXPECT_EQ(value, 1);
+    EXPECT_EQ(completions, 1);
+    EXPECT_FALSE(fresh.IsActive());
+    EXPECT_EQ(Tweens::ActiveCount(), 0);
+}
+
 TEST_F(TweenTest, DelayAndUnscaledTimeUnderPause) {
     float value = -1;
     Tweens::Value(object, 0, 10, 0.5f, [&](float v) { value = v; }).SetDelay(0.5f).SetUnscaled();
