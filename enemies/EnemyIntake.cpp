@@ -27,10 +27,6 @@ namespace Anim = EnemyAnimations;
 
 namespace {
 
-float Draw(FloatRange range) {
-    return Random::Range(range.low, range.high);
-}
-
 /// One step up a mission counter, for a slot the saved list reaches.
 void CountMission(std::vector<int>& progress, int slot) {
     if (slot >= 0 && slot < static_cast<int>(progress.size()))
