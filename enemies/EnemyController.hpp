@@ -440,7 +440,6 @@ private:
     double nextSearch_ = 0;
     /// The hero's controller, found from `player` when it changes.
     Ref<PlayerController> hero_;
-    const SceneObject* heroObject_ = nullptr;
     bool successorsSpawned_ = false;
     bool enraged_ = false;
 };

@@ -42,10 +42,8 @@ int MissionOf(int kind) {
 
 PlayerController* EnemyController::Hero() {
     const SceneObject* hero = player.Get();
-    if (hero != heroObject_) {
-        heroObject_ = hero;
-        hero_ = hero ? hero->GetComponent<PlayerController>() : nullptr;
-    }
+    const PlayerController* known = hero_.Get();
+    if (!known || &known->GetObject() != hero) hero_ = hero ? hero->GetComponent<PlayerController>() : nullptr;
     return hero_.Get();
 }
 
