@@ -27,7 +27,6 @@
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
-#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
@@ -128,18 +127,10 @@ Run RunOurs() {
     }
     for (int frame = 0; frame < WarmUpFrames; ++frame)
         world->Step(World::HeadlessFrameSeconds);
-    StepCounter& counter = *world->FindObjectOfType<StepCounter>();
-    const int stepsBefore = counter.steps;
     double healthBefore = 0;
     for (const EnemyController* enemy : crowd)
         healthBefore += enemy->HealthMaxEnemy;
-    const std::size_t allocationsBefore = bench::allocations;
-    const auto start = std::chrono::steady_clock::now();
-    for (int frame = 0; frame < Frames; ++frame)
-        world->Step(World::HeadlessFrameSeconds);
-    run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    run.allocations = bench::allocations - allocationsBefore;
-    run.steps = counter.steps - stepsBefore;
+    bench::MeasureFrames(*world, Frames, run);
     for (const EnemyController* enemy : crowd)
         run.hits += healthBefore / EnemyCount - enemy->HealthMaxEnemy;
     for (const Ref<SceneObject>& bullet : bullets)
@@ -174,24 +165,18 @@ void BM_BulletsThroughACrowdVsRawBox2D(benchmark::State& state) {
     Log::SetQuiet(true);
     RegisterContent();
     const Run warm = RunOurs(); // also loads the skeletons and warms the allocator
-    double ours = 0;
-    double raw = 0;
-    double frameAllocations = 0;
+    bench::RawTotals totals;
     double hits = 0;
     double alive = 0;
     bench::AlternateWithRaw(state, warm, RunOurs, RunRaw, [&](const Run& run, double rawSeconds) {
-        ours += run.seconds;
-        raw += rawSeconds;
-        frameAllocations += static_cast<double>(run.allocations) / Frames;
+        totals.Add(run, rawSeconds, Frames);
         hits += run.hits;
         alive += run.alive;
     });
     const auto runs = static_cast<double>(state.iterations());
-    state.counters["frame_us"] = ours / runs / Frames * 1e6;
-    state.counters["raw_frame_us"] = raw / runs / Frames * 1e6;
-    state.counters["ratio"] = ours / raw;
-    state.counters["goal_met"] = ours / raw <= Goal ? 1 : 0;
-    state.counters["allocs_per_frame"] = frameAllocations / runs;
+    state.counters["frame_us"] = totals.ours / runs / Frames * 1e6;
+    state.counters["raw_frame_us"] = totals.raw / runs / Frames * 1e6;
+    totals.Count(state, Goal);
     state.counters["hits_per_frame"] = hits / runs / Frames;
     state.counters["bullets_alive"] = alive / runs;
 }

@@ -149,15 +149,7 @@ Run RunOurs(const Busiest& busiest) {
     }
     world->Step(World::HeadlessFrameSeconds);
 
-    StepCounter& counter = *world->FindObjectOfType<StepCounter>();
-    const int stepsBefore = counter.steps;
-    const std::size_t allocationsBefore = bench::allocations;
-    const auto start = std::chrono::steady_clock::now();
-    for (int frame = 0; frame < Frames; ++frame)
-        world->Step(World::HeadlessFrameSeconds);
-    run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    run.allocations = bench::allocations - allocationsBefore;
-    run.steps = counter.steps - stepsBefore;
+    bench::MeasureFrames(*world, Frames, run);
     run.enemies = GameManager::AllEnemy.Count();
     for (const EnemyController* enemy : field)
         run.hits += Sturdy - enemy->HealthMaxEnemy;
@@ -195,32 +187,26 @@ void BM_BusiestStoryFrameVsRawBox2D(benchmark::State& state) {
     RegisterContent();
     const Busiest busiest = BusiestWave();
     const Run warm = RunOurs(busiest); // also loads the skeletons and warms the allocator
-    double ours = 0;
-    double raw = 0;
+    bench::RawTotals totals;
     double load = 0;
-    double frameAllocations = 0;
     bench::AlternateWithRaw(
         state, warm, [&] { return RunOurs(busiest); }, RunRaw,
         [&](const Run& run, double rawSeconds) {
-            ours += run.seconds;
-            raw += rawSeconds;
+            totals.Add(run, rawSeconds, Frames);
             load += run.loadSeconds;
-            frameAllocations += static_cast<double>(run.allocations) / Frames;
         });
     const auto runs = static_cast<double>(state.iterations());
-    const double frameMs = ours / runs / Frames * 1e3;
+    const double frameMs = totals.ours / runs / Frames * 1e3;
     state.counters["stage"] = busiest.stage + 1;
     state.counters["enemies"] = warm.enemies;
     state.counters["bullet_damage"] = warm.hits;
     state.counters["frame_ms"] = frameMs;
     state.counters["frame_goal_met"] = frameMs < FrameGoalMs ? 1 : 0;
-    state.counters["raw_frame_ms"] = raw / runs / Frames * 1e3;
-    state.counters["ratio"] = ours / raw;
-    state.counters["goal_met"] = ours / raw <= Goal ? 1 : 0;
+    state.counters["raw_frame_ms"] = totals.raw / runs / Frames * 1e3;
+    totals.Count(state, Goal);
     state.counters["load_to_first_frame_ms"] = load / runs * 1e3;
     // The first load of the process also reads the skeleton files.
     state.counters["first_load_ms"] = warm.loadSeconds * 1e3;
-    state.counters["allocs_per_frame"] = frameAllocations / runs;
 }
 BENCHMARK(BM_BusiestStoryFrameVsRawBox2D)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(6);
 

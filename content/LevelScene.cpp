@@ -5,6 +5,7 @@
 #include "content/LevelControls.hpp"
 #include "content/Registration.hpp"
 #include "content/SoundPlayer.hpp"
+#include "content/UiParts.hpp"
 #include "core/SceneNames.hpp"
 #include "hero/HeroTuning.hpp"
 #include "hero/PlayerController.hpp"
@@ -42,6 +43,8 @@ constexpr float ViewHalfHeight = 5.5f;
 constexpr Vector3 HeroStart{-8, 0.05f, 0};
 constexpr float GroundDepth = 4;
 constexpr float GroundMargin = 8;
+/// The ground reaches past the level's bounds on both sides.
+constexpr float GroundWidth = HeroTuning::levelMaxX - HeroTuning::levelMinX + 2 * GroundMargin;
 constexpr Vector2 PostSize{0.25f, 3};
 constexpr const char* ControlsLayer = "Controls";
 
@@ -87,15 +90,10 @@ constexpr std::array<MapLook, BackgroundLimit + 1> Maps{{
 
 SceneObject& Sprite(World& world, const std::string& name, Transform& parent, Vector3 at, Shape shape, Vector2 size,
                     Color color, const char* layer, int order) {
-    SceneObject& object = world.CreateObject(name, &parent);
-    object.GetTransform().SetLocalPosition(at);
-    auto& sprite = object.AddComponent<SpriteRenderer>();
-    sprite.shape = shape;
-    sprite.size = size;
-    sprite.SetColor(color);
+    SpriteRenderer& sprite = MakeSprite(world, name, &parent, at, shape, size, color);
     sprite.SetSortingLayer(layer);
     sprite.SetSortingOrder(order);
-    return object;
+    return sprite.GetObject();
 }
 
 TextMesh& Text(World& world, const std::string& name, Transform& parent, Vector3 at, float size, int order,
@@ -113,8 +111,8 @@ TextMesh& Text(World& world, const std::string& name, Transform& parent, Vector3
 void BuildBackground(SceneObject& root, int map) {
     World& world = root.GetWorld();
     const MapLook& look = Maps[static_cast<std::size_t>(map)];
-    const float width = HeroTuning::levelMaxX - HeroTuning::levelMinX + 2 * GroundMargin;
-    Sprite(world, "sky", root.GetTransform(), {0, 4, 0}, Shape::Rect, {width + 20, 30}, look.sky, "Background", -2);
+    Sprite(world, "sky", root.GetTransform(), {0, 4, 0}, Shape::Rect, {GroundWidth + 20, 30}, look.sky, "Background",
+           -2);
     for (int i = 0; i < 6; ++i)
         Sprite(world, "hill", root.GetTransform(), {-18 + static_cast<float>(i) * 7.5f, 0, 0}, Shape::Circle,
                {10, 6 + static_cast<float>((i + map) % 3)}, look.hills, "Background", -1);
@@ -122,12 +120,12 @@ void BuildBackground(SceneObject& root, int map) {
 
 void BuildGround(SceneObject& root, int map) {
     World& world = root.GetWorld();
-    const float width = HeroTuning::levelMaxX - HeroTuning::levelMinX + 2 * GroundMargin;
-    SceneObject& ground = Sprite(world, "ground", root.GetTransform(), {0, -GroundDepth / 2, 0}, Shape::Rect,
-                                 {width, GroundDepth}, Maps[static_cast<std::size_t>(map)].ground, "Background", 1);
+    SceneObject& ground =
+        Sprite(world, "ground", root.GetTransform(), {0, -GroundDepth / 2, 0}, Shape::Rect, {GroundWidth, GroundDepth},
+               Maps[static_cast<std::size_t>(map)].ground, "Background", 1);
     ground.SetTag(std::string(Tags::Ground));
     ground.SetLayer(Layers::Ground);
-    ground.AddComponent<BoxCollider2D>().SetSize({width, GroundDepth});
+    ground.AddComponent<BoxCollider2D>().SetSize({GroundWidth, GroundDepth});
     // The level's bounds, where the hero stops.
     for (float x : {HeroTuning::levelMinX, HeroTuning::levelMaxX})
         Sprite(world, "bound", root.GetTransform(), {x, PostSize.y / 2, 0}, Shape::Rect, PostSize, Color::Hex(0x8b6f47),

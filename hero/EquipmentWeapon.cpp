@@ -1,6 +1,7 @@
 #include "hero/EquipmentWeapon.hpp"
 
 #include "core/GameManager.hpp"
+#include "hero/HeroRules.hpp"
 #include "platform/object/SceneObject.hpp"
 #include "platform/skeleton/SkeletonAnimation.hpp"
 
@@ -11,11 +12,7 @@ namespace bg {
 void EquipmentWeapon::changeWeapon() {
     auto* animation = GetComponent<SkeletonAnimation>();
     if (!animation) return;
-    const auto& levels = GameManager::levelWeapon;
-    const int level = typeOfWeapon >= 0 && typeOfWeapon < static_cast<int>(levels.size())
-                          ? levels[static_cast<std::size_t>(typeOfWeapon)]
-                          : 0;
-    id = std::max(0, level) / LevelsPerRegion;
+    id = std::max(0, HeroRules::LevelOf(GameManager::levelWeapon, typeOfWeapon)) / LevelsPerRegion;
     Skeleton& skeleton = animation->GetSkeleton();
     for (const SlotRegionPair& pair : attachments) {
         if (pair.region.empty()) continue;

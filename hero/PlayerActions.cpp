@@ -43,7 +43,7 @@ void PlayerController::CheckFinish() {
 
 void PlayerController::MovePlayer(float a) {
     if (isMove || !rigi) return;
-    rigi->AddForce(Vector2{isright ? 1.f : -1.f, 0} * a, ForceMode2D::Impulse);
+    rigi->AddForce(Vector2{Forward(a), 0}, ForceMode2D::Impulse);
     isMove = true;
 }
 

@@ -371,6 +371,8 @@ public:
     void EndCrit();
     /// A kill's reward.
     void AfterEnemyDie();
+    /// Heals `HP`, up to the maximum, and shows it on the bar; back above the rage threshold, the rage ends.
+    void buffHP(float HP);
     /// A share of a blow on a thorned enemy comes back to the hero.
     void ReturnDamage(int damage);
 

@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <span>
 #include <string_view>
 
 namespace bg {
@@ -31,6 +32,11 @@ constexpr std::array<std::string_view, 5> StandardCombo{AnimAttackA, AnimAttackB
 constexpr std::array<std::string_view, 3> HeavyCombo{AnimAttackA, AnimAttackB, AnimAttackE};
 /// The whip lashes twice.
 constexpr std::array<std::string_view, 2> WhipCombo{AnimAttackC, AnimAttackD};
+
+/// Step n of a combo; empty past its end.
+std::string_view StepOf(std::span<const std::string_view> combo, int n) {
+    return n < static_cast<int>(combo.size()) ? combo[static_cast<std::size_t>(n)] : std::string_view{};
+}
 
 } // namespace
 
@@ -181,14 +187,10 @@ std::string_view PlayerController::ComboStep(int n) const {
     if (n <= 0) return {};
     // A gun has no combo: a step left open by a melee strike before a swap fires the gun's shot.
     if (isGun) return AnimAttackA;
-    if (HeroItems::IsHeavyWeapon(idWp))
-        return n < static_cast<int>(HeavyCombo.size()) ? HeavyCombo[static_cast<std::size_t>(n)] : "";
-    if (idWp == HeroItems::whipWeaponId)
-        return n < static_cast<int>(WhipCombo.size()) ? WhipCombo[static_cast<std::size_t>(n)] : "";
+    if (HeroItems::IsHeavyWeapon(idWp)) return StepOf(HeavyCombo, n);
+    if (idWp == HeroItems::whipWeaponId) return StepOf(WhipCombo, n);
     // The starting sword's second variant opens one step into the combo.
-    const int from = FirstAttack() == AnimAttackB ? 1 : 0;
-    const int step = from + n;
-    return step < static_cast<int>(StandardCombo.size()) ? StandardCombo[static_cast<std::size_t>(step)] : "";
+    return StepOf(StandardCombo, (FirstAttack() == AnimAttackB ? 1 : 0) + n);
 }
 
 void PlayerController::ShowSpecial(bool on) {

@@ -75,7 +75,6 @@ void PlayerController::Gun6() {
     Invoke(&PlayerController::EndTime, chargeResetDelay);
     if (idGun != HeroItems::electricGunId) return;
     if (SceneObject* beam = electric.Get()) Destroy(*beam, electricFadeTime);
-    isFocus = false;
     crrTime = crrTimeStart;
     count = 0;
 }

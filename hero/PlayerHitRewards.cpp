@@ -1,14 +1,15 @@
 #include "hero/PlayerController.hpp"
 
 #include "core/GameManager.hpp"
+#include "hero/HeroRules.hpp"
 #include "level/ComBoController.hpp"
 #include "platform/object/SceneObject.hpp"
-
-#include <algorithm>
+#include "platform/render/ClippedSprite.hpp"
 
 namespace bg {
 
 using namespace HeroTuning;
+using HeroRules::LevelOf;
 
 void PlayerController::InstanceCombo() {
     ComBoController* counter = combo.Get();
@@ -28,11 +29,21 @@ void PlayerController::EndCrit() {
 }
 
 void PlayerController::AfterEnemyDie() {
+    if (LevelOf(GameManager::levelTalentGun, killHealTalent) > 0) buffHP(static_cast<float>(hpEnemyDie));
+}
+
+void PlayerController::buffHP(float HP) {
     if (isDeath) return;
-    const auto& levels = GameManager::levelTalentGun;
-    const bool learnt =
-        killHealTalent < static_cast<int>(levels.size()) && levels[static_cast<std::size_t>(killHealTalent)] > 0;
-    if (learnt) HealthMaxPlayer = std::min(HealthMaxPlayer + static_cast<float>(hpEnemyDie), currentHealth);
+    HealthMaxPlayer += HP;
+    ClippedSprite* bar = clipHealth.Get();
+    if (HealthMaxPlayer < currentHealth) {
+        if (bar && currentHealth > 0)
+            bar->SetClipRect(bar->ClipRect().x + HP / currentHealth, barY, barExtent, barExtent);
+    } else {
+        HealthMaxPlayer = currentHealth;
+        if (bar) bar->SetClipRect(0, barY, barExtent, barExtent);
+    }
+    if (HealthMaxPlayer >= currentHealth / rageDivisor) GameManager::isCrazy = false;
 }
 
 void PlayerController::ReturnDamage(int damage) {

@@ -71,19 +71,18 @@ void PlayerController::HitEnemyGun(float distanceCanAttack, int damage) {
 
 void PlayerController::DayEnemy(float distanceDay, int type) {
     const float hero = GetTransform().Position().x;
-    const float sign = isright ? 1.0f : -1.0f;
     for (SceneObject& object : GameManager::AllEnemy.Walk()) {
         if (!Target(object) || !object.ActiveInHierarchy()) continue;
         const float x = object.GetTransform().Position().x;
         distance = std::fabs(hero - x);
         if (!(distanceDay > distance) || !InFront(x)) continue;
-        const float to = type == pushFromHeroType ? hero + sign * pushFromHero : x + sign * pushStep;
+        const float to = type == pushFromHeroType ? hero + Forward(pushFromHero) : x + Forward(pushStep);
         Tweens::MoveX(object.GetTransform(), to, pushTime).SetEase(Ease::OutQuad);
     }
 }
 
 void PlayerController::DayPlayer(float forceDay) {
-    if (rigi) rigi->AddForce({isright ? forceDay : -forceDay, 0});
+    if (rigi) rigi->AddForce({Forward(forceDay), 0});
 }
 
 void PlayerController::CheckEffWhenAttack(SceneObject& ene) {

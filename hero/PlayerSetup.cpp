@@ -213,10 +213,8 @@ void PlayerController::tutorial1() {
 
 void PlayerController::cooldownHPtalent() {
     if (LevelOf(GameManager::levelTalentDef, regenTalent) <= 0) return;
-    if (!isDeath) {
-        const int factor = HealthMaxPlayer < currentHealth * regenLowHealthShare ? regenLowHealthFactor : 1;
-        HealthMaxPlayer = std::min(currentHealth, HealthMaxPlayer + static_cast<float>(cdHP * factor));
-    }
+    const int factor = HealthMaxPlayer < currentHealth * regenLowHealthShare ? regenLowHealthFactor : 1;
+    buffHP(static_cast<float>(cdHP * factor));
     CancelInvoke(&PlayerController::cooldownHPtalent);
     Invoke(&PlayerController::cooldownHPtalent, regenPeriod);
 }

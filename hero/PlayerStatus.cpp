@@ -3,6 +3,7 @@
 
 #include "core/Data.hpp"
 #include "core/GameManager.hpp"
+#include "hero/HeroRules.hpp"
 #include "platform/object/World.hpp"
 #include "platform/skeleton/SkeletonAnimation.hpp"
 
@@ -16,9 +17,7 @@ namespace {
 
 /// The resist talent's share (0 to 1); 0 while the talent is not learned.
 float ResistShare(int talent) {
-    const std::vector<int>& levels = GameManager::levelTalentDef;
-    if (talent < 0 || talent >= static_cast<int>(levels.size())) return 0;
-    const int level = levels[static_cast<std::size_t>(talent)];
+    const int level = HeroRules::LevelOf(GameManager::levelTalentDef, talent);
     return level > 0 ? Data::TalentDef.At(talent, level) / percentScale : 0;
 }
 

@@ -284,7 +284,7 @@ void PlayerController::AirPush() {
 void PlayerController::Blink() {
     Transform& self = GetTransform();
     const Vector3 at = self.Position();
-    const float x = std::clamp(at.x + (isright ? blinkDistance : -blinkDistance), blinkMinX, blinkMaxX);
+    const float x = std::clamp(at.x + Forward(blinkDistance), blinkMinX, blinkMaxX);
     self.SetPosition({x, at.y, at.z});
 }
 

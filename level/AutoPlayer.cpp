@@ -18,6 +18,20 @@ PlayerController* Hero(const UIGamePlayController& director) {
     SceneObject* hero = director.Player.Get();
     return hero ? hero->GetComponent<PlayerController>() : nullptr;
 }
+
+/// Runs the hero left (-1), right (+1) or stands it (0), pressing only on a change.
+void Head(PlayerController& hero, int way) {
+    // The hero's own run request, not a remembered one: a skill, a knock-down or a landing stops the hero.
+    if (hero.Run == way) return;
+    if (way > 0) {
+        hero.MoveRight();
+    } else if (way < 0) {
+        hero.MoveLeft();
+    } else {
+        hero.OnStopPlayer();
+    }
+}
+
 } // namespace
 
 void AutoPlayer::Update() {
@@ -25,7 +39,7 @@ void AutoPlayer::Update() {
     PlayerController* hero = level ? Hero(*level) : nullptr;
     if (!hero || hero->isDeath) return;
     if (level->checkWin || level->checkLose) {
-        Head(0);
+        Head(*hero, 0);
         return;
     }
     const float x = hero->GetTransform().Position().x;
@@ -41,12 +55,12 @@ void AutoPlayer::Update() {
         }
     }
     if (nearest == std::numeric_limits<float>::max()) {
-        Head(0);
+        Head(*hero, 0);
         return;
     }
     const int way = targetX > x ? 1 : -1;
     if (nearest > Reach) {
-        Head(way);
+        Head(*hero, way);
         if (nearest >= GunRangeLow && nearest <= GunRangeHigh && Time::time >= nextShot_ && hero->countBullet > 0) {
             nextShot_ = Time::time + GunInterval;
             hero->OnclickGun();
@@ -56,10 +70,10 @@ void AutoPlayer::Update() {
     }
     if (hero->isright != (way > 0)) {
         // One step its way turns the hero to face it.
-        Head(way);
+        Head(*hero, way);
         return;
     }
-    Head(0);
+    Head(*hero, 0);
     // A skill that is ready goes first: a strike under way refuses it.
     using Handler = void (PlayerController::*)();
     constexpr std::array<Handler, 3> skills{&PlayerController::OnclickSkill1, &PlayerController::OnclickSkill2,
@@ -71,19 +85,6 @@ void AutoPlayer::Update() {
         if (button->isRotate) return;
     }
     hero->OnclickAttack();
-}
-
-void AutoPlayer::Head(int way) {
-    PlayerController* hero = director ? Hero(*director) : nullptr;
-    // The hero's own run request, not a remembered one: a skill, a knock-down or a landing stops the hero.
-    if (!hero || hero->Run == way) return;
-    if (way > 0) {
-        hero->MoveRight();
-    } else if (way < 0) {
-        hero->MoveLeft();
-    } else {
-        hero->OnStopPlayer();
-    }
 }
 
 } // namespace bg

@@ -24,9 +24,6 @@ public:
     void Update() override;
 
 private:
-    /// Runs left (-1), right (+1) or stands (0), pressing only on a change.
-    void Head(int way);
-
     double nextShot_ = 0;
 };
 

@@ -36,9 +36,14 @@ const SpawnPoint& SpawnPointOf(int kind) {
 
 } // namespace
 
+std::string UIGamePlayController::StageTitle(int stage) {
+    if (stage < FirstBossStage) return std::string(StagePrefix) + std::to_string(stage + 1);
+    if (stage < EndlessStage) return std::string(BossPrefix) + std::to_string(stage - FirstBossStage + 1);
+    return std::string(EndlessLabel);
+}
+
 void UIGamePlayController::checkStage() {
     crrStage = GameManager::stage;
-    std::string label;
     if (IsStoryStage()) {
         idBG = crrStage / StagesPerMap;
         if (GameManager::Tutorial == 0) {
@@ -49,17 +54,14 @@ void UIGamePlayController::checkStage() {
             Invoke(&UIGamePlayController::InstanceEnemy, StoryStartDelay);
         }
         randomEnemy = (idBG + 1) * ExtraEnemiesPerMap;
-        label = std::string(StagePrefix) + std::to_string(crrStage + 1);
     } else if (crrStage < EndlessStage) {
         idBG = crrStage - StoryStageCount;
-        label = std::string(BossPrefix) + std::to_string(crrStage - StoryStageCount + 1);
         Log::Warning("boss stage ", crrStage, ": its boss does not come yet");
     } else {
         idBG = EndlessBackground;
-        label = std::string(EndlessLabel);
         Log::Warning("the endless stage does not send enemies yet");
     }
-    if (TextMesh* text = textMeshStage.Get()) text->text = label;
+    if (TextMesh* text = textMeshStage.Get()) text->text = StageTitle(crrStage);
     InstanceBackground();
 }
 

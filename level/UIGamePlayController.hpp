@@ -6,6 +6,7 @@
 #include "platform/object/Math.hpp"
 #include "platform/object/SceneObject.hpp"
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -104,6 +105,8 @@ public:
 
     // --- story waves (StoryWaves.cpp) --------------------------------------------------------------------------------
     void checkStage();
+    /// The stage as the level and its result dialogs name it: a story stage, a boss stage or the endless one.
+    static std::string StageTitle(int stage);
     void checkIndexEnemy();
     void InstanceEnemy();
     void InstanceWave();

@@ -3,6 +3,7 @@
 #include "core/GameManager.hpp"
 #include "core/SaveGameController.hpp"
 #include "level/LevelTuning.hpp"
+#include "level/UIGamePlayController.hpp"
 #include "menus/SystemLoseController.hpp"
 #include "menus/SystemWinController.hpp"
 #include "platform/object/World.hpp"
@@ -26,12 +27,6 @@ std::string Labelled(std::string_view label, int number) {
     std::string text(label);
     text += std::to_string(number);
     return text;
-}
-
-std::string Title(int stage) {
-    if (stage < FirstBossStage) return Labelled(StagePrefix, stage + 1);
-    if (stage < EndlessStage) return Labelled(BossPrefix, stage - FirstBossStage + 1);
-    return std::string(EndlessLabel);
 }
 
 void PlayStage(World& world, int stage) {
@@ -62,7 +57,7 @@ void SystemWinController::Start() {
             if (cleared == 0) cleared = 1;
         }
         GameManager::totalCoin += bonus;
-        Show(textMeshStage.Get(), Title(crrStage) + " cleared");
+        Show(textMeshStage.Get(), UIGamePlayController::StageTitle(crrStage) + " cleared");
         Show(textMeshCoin.Get(), Labelled("Bonus +", bonus));
         Show(textMeshCoinDrop.Get(), Labelled("Coins picked up ", GameManager::coinDrop));
         Show(textMeshGemDrop.Get(), Labelled("Gems picked up ", GameManager::gemDrop));
@@ -84,7 +79,7 @@ void SystemWinController::OnclickNext() {
 }
 
 void SystemLoseController::Start() {
-    Show(textMeshStage.Get(), Title(crrStage) + " lost");
+    Show(textMeshStage.Get(), UIGamePlayController::StageTitle(crrStage) + " lost");
     Show(textMeshCoinDrop.Get(), Labelled("Coins picked up ", GameManager::coinDrop));
     Show(textMeshGemdrop.Get(), Labelled("Gems picked up ", GameManager::gemDrop));
     Show(textMeshKill.Get(), Labelled("Kills ", countKillE));

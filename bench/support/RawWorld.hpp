@@ -1,16 +1,20 @@
 #pragma once
 
 // The baseline of the benchmarks that measure a scene against Box2D itself: a raw world holding boxes like the
-// scene's bodies, stepped as often as the scene's physics stepped, with no game code at all.
+// scene's bodies, stepped as often as the scene's physics stepped, with no game code at all. Include it from the one
+// source file of a benchmark program, as the allocation counter it uses.
 
+#include "bench/support/AllocationCounter.hpp"
 #include "platform/object/Component.hpp"
 #include "platform/object/Math.hpp"
 #include "platform/object/Time.hpp"
+#include "platform/object/World.hpp"
 
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
 
 namespace bg::bench {
@@ -26,6 +30,21 @@ public:
     int steps = 0;
     void FixedUpdate() override { ++steps; }
 };
+
+/// Steps the scene `frames` headless frames; their seconds, allocations and fixed steps (the scene holds a
+/// StepCounter) go to `run`.
+template <class Run>
+void MeasureFrames(World& world, int frames, Run& run) {
+    const StepCounter& counter = *world.FindObjectOfType<StepCounter>();
+    const int stepsBefore = counter.steps;
+    const std::size_t allocationsBefore = allocations;
+    const auto start = std::chrono::steady_clock::now();
+    for (int frame = 0; frame < frames; ++frame)
+        world.Step(World::HeadlessFrameSeconds);
+    run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    run.allocations = allocations - allocationsBefore;
+    run.steps = counter.steps - stepsBefore;
+}
 
 /// A body of the scene as the raw world copies it.
 struct Body {
@@ -85,5 +104,26 @@ void AlternateWithRaw(benchmark::State& state, const Run& warm, RunOurs runOurs,
         tally(run, rawSeconds);
     }
 }
+
+/// The sums of the scene against its baseline over the iterations, and the counters they give.
+struct RawTotals {
+    double ours = 0;
+    double raw = 0;
+    double frameAllocations = 0;
+
+    template <class Run>
+    void Add(const Run& run, double rawSeconds, int frames) {
+        ours += run.seconds;
+        raw += rawSeconds;
+        frameAllocations += static_cast<double>(run.allocations) / frames;
+    }
+
+    /// The ratio to the baseline, whether it meets `goal`, and the allocations of a measured frame.
+    void Count(benchmark::State& state, double goal) const {
+        state.counters["ratio"] = ours / raw;
+        state.counters["goal_met"] = ours / raw <= goal ? 1 : 0;
+        state.counters["allocs_per_frame"] = frameAllocations / static_cast<double>(state.iterations());
+    }
+};
 
 } // namespace bg::bench

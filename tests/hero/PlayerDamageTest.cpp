@@ -174,6 +174,33 @@ TEST_F(PlayerDamageTest, RageWakesBelowAThirdOnlyWithItsTalent) {
     }
 }
 
+TEST_F(PlayerDamageTest, AKillHealGrowsTheBarEndsTheRageAndStopsAtTheMaximum) {
+    G::levelTalentGun[rageTalent] = 1;
+    G::levelTalentGun[killHealTalent] = 1;
+    PlayerController& hero = Ready();
+    hero.getHit_Enemy(static_cast<int>(Plenty * 3 / 4), nullptr);
+    ASSERT_TRUE(G::isCrazy);
+    const float low = hero.HealthMaxPlayer;
+    const float barLow = hero.clipHealth->ClipRect().x;
+
+    hero.hpEnemyDie = static_cast<int>(Plenty / 4);
+    hero.AfterEnemyDie();
+    EXPECT_EQ(hero.HealthMaxPlayer, low + Plenty / 4);
+    EXPECT_FLOAT_EQ(hero.clipHealth->ClipRect().x, barLow + 0.25f);
+    EXPECT_FALSE(G::isCrazy) << "back above a third, the rage ends";
+
+    hero.hpEnemyDie = static_cast<int>(Plenty);
+    hero.AfterEnemyDie();
+    EXPECT_EQ(hero.HealthMaxPlayer, Plenty);
+    EXPECT_EQ(hero.clipHealth->ClipRect().x, 0) << "a heal past the maximum shows the bar full";
+
+    hero.getHit_Enemy(static_cast<int>(Plenty * 2), nullptr);
+    ASSERT_TRUE(hero.isDeath);
+    const float dead = hero.HealthMaxPlayer;
+    hero.AfterEnemyDie();
+    EXPECT_EQ(hero.HealthMaxPlayer, dead) << "the dead are not healed";
+}
+
 TEST_F(PlayerDamageTest, TheReturnedShareReachesOnlyAnAttackerStillInTheLevel) {
     PlayerController& hero = Ready();
     G::levelTalentDef[reflectTalent] = Top;
