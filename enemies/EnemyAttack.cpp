@@ -204,11 +204,6 @@ void EnemyController::AttackMoment(std::string_view animation) {
 
 // --- tests of the handlers ------------------------------------------------------------------------------------------
 
-PlayerController* EnemyController::Hero() const {
-    SceneObject* hero = player.Get();
-    return hero ? hero->GetComponent<PlayerController>() : nullptr;
-}
-
 void EnemyController::MeasureReach() {
     if (!GameManager::isDefense) {
         FindPlayer();
@@ -337,8 +332,7 @@ void EnemyController::RayFireBoss4() {
 void EnemyController::SelfDestruct() {
     SceneObject& blast = Instantiate(SelfDestructBlast, PointOf(pointAttack));
     if (auto* explode = blast.GetComponent<Explode>()) explode->dmg = damageEnemy * SelfDestructFactor;
-    GameManager::AllEnemy.Remove(GetObject());
-    GetWorld().Destroy(GetObject());
+    Leave();
 }
 
 } // namespace bg

@@ -35,6 +35,11 @@ Vector3 PositionOf(const SceneObject& object) {
     return object.GetTransform().Position();
 }
 
+/// An offset given for a right-facing enemy, mirrored for a left-facing one, from where the enemy stands.
+Vector3 Ahead(Vector3 here, Vector3 offset, bool right) {
+    return here + Vector3{right ? offset.x : -offset.x, offset.y, offset.z};
+}
+
 float AngleTo(Vector3 from, Vector3 to) {
     return std::atan2(to.y - from.y, to.x - from.x) * Mathf::Rad2Deg;
 }
@@ -49,7 +54,7 @@ Vector3 EnemyController::PointOf(const Ref<SceneObject>& point) const {
     const SceneObject* object = point.Get();
     if (!object) return here;
     const Vector3 offset = object->GetTransform().Position() - here;
-    return here + Vector3{isRight ? offset.x : -offset.x, offset.y, offset.z};
+    return Ahead(here, offset, isRight);
 }
 
 SceneObject* EnemyController::Shoot(const TemplateRef& shot, Vector3 at, float rotation, Transform* parent) {
@@ -93,8 +98,7 @@ void EnemyController::Arc(SceneObject& shot, Vector3 high, Vector3 landing, floa
 // -------------------------------------------------------------------------------------------------
 
 void EnemyController::ShowBullet(Vector3 posA, int typeB) {
-    const Vector3 here = GetTransform().Position();
-    const Vector3 origin = typeB == WorldMode ? posA : here + Vector3{isRight ? posA.x : -posA.x, posA.y, posA.z};
+    const Vector3 origin = typeB == WorldMode ? posA : Ahead(GetTransform().Position(), posA, isRight);
     SceneObject* shot = Shoot(bullet, origin, 0);
     if (!shot) return;
     if (isRight) shot->GetTransform().SetLocalScale(RightShotScale);
@@ -102,8 +106,7 @@ void EnemyController::ShowBullet(Vector3 posA, int typeB) {
 }
 
 void EnemyController::ShowBullet2(Vector3 posA) {
-    const Vector3 here = GetTransform().Position();
-    SceneObject* shot = Shoot(bullet2, here + Vector3{isRight ? posA.x : -posA.x, posA.y, posA.z}, 0);
+    SceneObject* shot = Shoot(bullet2, Ahead(GetTransform().Position(), posA, isRight), 0);
     if (!shot) return;
     if (isRight) shot->GetTransform().SetLocalScale(RightShotScale);
     Launch(*shot, {isRight ? Shot2SpeedRight : -Shot2SpeedLeft, 0});
@@ -135,8 +138,7 @@ void EnemyController::TinhAngle() {
 }
 
 void EnemyController::SetWayBullet(float speedBullet) {
-    const Vector3 here = GetTransform().Position();
-    const Vector3 muzzle = here + Vector3{isRight ? AimedMuzzle.x : -AimedMuzzle.x, AimedMuzzle.y, AimedMuzzle.z};
+    const Vector3 muzzle = Ahead(GetTransform().Position(), AimedMuzzle, isRight);
     SceneObject* shot = Shoot(bullet, muzzle, angle + AimedSpriteCorrection);
     if (!shot) return;
     if (auto* body = shot->GetComponent<RigidBody2D>()) body->SetVelocity(vecAngleFow * speedBullet);

@@ -40,13 +40,8 @@ float XOf(const SceneObject& object) {
 void EnemyController::Update() {
     UpdateDepth();
     FireBreathFrame();
-    const float x = GetTransform().Position().x;
-    if (GameManager::isDefense) {
-        ChangeTarget();
-        if (const SceneObject* aim = _target.Get()) distance = std::fabs(x - XOf(*aim));
-    } else {
-        FindPlayer();
-    }
+    if (GameManager::isDefense) ChangeTarget();
+    MeasureReach();
     // A dead enemy and one on its last run are past every behaviour, the stopped game's idling included: a run's
     // end never cuts off a death.
     if (isKillyourself || isdeath) return;

@@ -344,8 +344,8 @@ protected:
     void FireBreathFrame();
     /// The attack event's handler of the kind, in the animation that raised it.
     void AttackMoment(std::string_view animation);
-    /// The hero, when there is one.
-    PlayerController* Hero() const;
+    /// The hero's controller, when there is a hero.
+    PlayerController* Hero();
     /// Refreshes distance: to the hero (FindPlayer), or in defence mode to the target.
     void MeasureReach();
     /// The reach test: distance < distanceAttack + margin.
@@ -423,12 +423,10 @@ private:
     void WinLevel();
     /// A drop thrown up from the enemy's place; null when the template is missing.
     SceneObject* Drop(const TemplateRef& pickup, const EnemyTuning::DropThrow& throwing);
-    PlayerController* Hero();
     void BecomeTired();
     /// Moves the drawn skeleton's height within the enemy: the tired slump and standing up again.
     void MovePose(float y, float seconds);
     void SelfDestruct();
-    void Die();
 
     /// Keeps the drawing order with the horizontal position.
     void UpdateDepth();
@@ -442,7 +440,6 @@ private:
     double nextSearch_ = 0;
     /// The hero's controller, found from `player` when it changes.
     Ref<PlayerController> hero_;
-    const SceneObject* heroObject_ = nullptr;
     bool successorsSpawned_ = false;
     bool enraged_ = false;
 };

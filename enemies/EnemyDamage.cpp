@@ -3,9 +3,9 @@
 #include "core/Data.hpp"
 #include "core/GameManager.hpp"
 #include "enemies/EnemyTuning.hpp"
+#include "hero/HeroRules.hpp"
 
 #include <cmath>
-#include <limits>
 #include <vector>
 
 namespace bg::EnemyDamage {
@@ -14,26 +14,18 @@ using namespace EnemyTuning;
 
 namespace {
 
-int LevelOf(const std::vector<int>& levels, int row) {
-    return row >= 0 && row < static_cast<int>(levels.size()) ? levels[static_cast<std::size_t>(row)] : 0;
-}
+using HeroRules::LevelOf;
+// A runaway product gives the largest hit, never undefined.
+using HeroRules::TruncToInt;
 
 float Talent(const Table<float>& table, const std::vector<int>& levels, int row) {
     const int level = LevelOf(levels, row);
     return level > UnlearnedTalentLevel ? table.At(row, level) : 0.f;
 }
 
-/// A float made whole toward zero, kept inside int: a runaway product gives the largest hit, never undefined.
-int Whole(double value) {
-    if (std::isnan(value)) return 0;
-    constexpr double top = std::numeric_limits<int>::max();
-    constexpr double bottom = std::numeric_limits<int>::min();
-    return static_cast<int>(std::trunc(std::fmin(std::fmax(value, bottom), top)));
-}
-
 /// dmg plus a part made whole first.
 int Add(int dmg, double part) {
-    return Whole(static_cast<double>(dmg) + std::trunc(part));
+    return TruncToInt(static_cast<double>(dmg) + std::trunc(part));
 }
 
 /// dmg plus its share of a percentage.
@@ -42,7 +34,7 @@ int Bonus(int dmg, double percent) {
 }
 
 int Scaled(int dmg, int numerator, int denominator) {
-    return Whole(static_cast<double>(dmg) * numerator / denominator);
+    return TruncToInt(static_cast<double>(dmg) * numerator / denominator);
 }
 
 } // namespace
@@ -57,7 +49,7 @@ float GunTalent(int row) {
 
 Result Apply(const Hit& hit) {
     Result result;
-    int dmg = Whole(static_cast<double>(hit.damage) * hit.spread);
+    int dmg = TruncToInt(static_cast<double>(hit.damage) * hit.spread);
     if (hit.gun) {
         if (GameManager::isCrazy) dmg = Bonus(dmg, GunTalent(RageTalent));
     } else {

@@ -24,10 +24,6 @@ namespace Anim = EnemyAnimations;
 
 namespace {
 
-float Draw(FloatRange range) {
-    return Random::Range(range.low, range.high);
-}
-
 float XOf(const SceneObject& object) {
     return object.GetTransform().Position().x;
 }
@@ -69,13 +65,7 @@ void EnemyController::StopBody() {
 }
 
 void EnemyController::DeathNormal() {
-    if (auto* collider = GetComponent<Collider2D>()) collider->SetEnabled(false);
-    if (auto* collider = GetObject().GetComponentInChildren<Collider2D>()) collider->SetEnabled(false);
-    if (RigidBody2D* body = rigi.Get()) {
-        body->SetBodyType(BodyType2D::Kinematic);
-        body->SetVelocity({StillBodyVelocity, StillBodyVelocity});
-        body->Sleep();
-    }
+    StopBody();
     SetAnim(Anim::Death, false);
     Invoke(&EnemyController::changeColor, DeathFadeDelay);
 }
@@ -109,13 +99,7 @@ void EnemyController::DeathRagdoll(bool isG) {
 }
 
 void EnemyController::DeathExplode() {
-    if (auto* collider = GetComponent<Collider2D>()) collider->SetEnabled(false);
-    if (auto* collider = GetObject().GetComponentInChildren<Collider2D>()) collider->SetEnabled(false);
-    if (RigidBody2D* body = rigi.Get()) {
-        body->SetVelocity({StillBodyVelocity, StillBodyVelocity});
-        body->SetBodyType(BodyType2D::Kinematic);
-        body->Sleep();
-    }
+    StopBody();
     ExplosionRagdoll2D& ragdoll = Ragdoll();
     if (GameManager::isDefense) ragdoll.colliderLayer = Layers::Default;
     const SceneObject* aim = _target.Get();

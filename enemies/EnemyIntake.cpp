@@ -27,10 +27,6 @@ namespace Anim = EnemyAnimations;
 
 namespace {
 
-float Draw(FloatRange range) {
-    return Random::Range(range.low, range.high);
-}
-
 /// One step up a mission counter, for a slot the saved list reaches.
 void CountMission(std::vector<int>& progress, int slot) {
     if (slot >= 0 && slot < static_cast<int>(progress.size()))
@@ -46,10 +42,8 @@ int MissionOf(int kind) {
 
 PlayerController* EnemyController::Hero() {
     const SceneObject* hero = player.Get();
-    if (hero != heroObject_) {
-        heroObject_ = hero;
-        hero_ = hero ? hero->GetComponent<PlayerController>() : nullptr;
-    }
+    const PlayerController* known = hero_.Get();
+    if (!known || &known->GetObject() != hero) hero_ = hero ? hero->GetComponent<PlayerController>() : nullptr;
     return hero_.Get();
 }
 

@@ -28,10 +28,6 @@ public:
         transform.SetRotation(std::atan2(to.y - from.y, to.x - from.x) * Mathf::Rad2Deg);
         if (auto* beam = GetComponent<SpriteRenderer>()) beam->size = {Vector3::Distance(from, to), width};
     }
-    Vector3 GetPosition(int index) const {
-        return index >= 0 && index < static_cast<int>(points_.size()) ? points_[static_cast<std::size_t>(index)]
-                                                                      : Vector3{};
-    }
 
 private:
     std::array<Vector3, 2> points_{};

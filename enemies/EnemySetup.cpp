@@ -5,9 +5,11 @@
 #include "core/Data.hpp"
 #include "core/GameManager.hpp"
 #include "enemies/EnemyAnimations.hpp"
+#include "enemies/EnemyDamage.hpp"
 #include "enemies/EnemyEquipmentClothes.hpp"
 #include "enemies/EnemyTargets.hpp"
 #include "enemies/EnemyTuning.hpp"
+#include "hero/HeroRules.hpp"
 #include "platform/assets/Templates.hpp"
 #include "platform/object/Log.hpp"
 #include "platform/object/Random.hpp"
@@ -42,24 +44,11 @@ void Tint(Skeleton& skeleton, std::span<const std::string_view> slots, Color col
     }
 }
 
-/// The level of an item or talent from a saved list; 0 (not owned) for an id the list does not reach.
-int LevelOf(const std::vector<int>& levels, int id) {
-    return id >= 0 && id < static_cast<int>(levels.size()) ? levels[static_cast<std::size_t>(id)] : 0;
-}
+using HeroRules::LevelOf;
 
 /// Item tables are read at the level's column, level 1 in the first; a level of 0 reads the first column too.
 int LevelColumn(int level) {
     return level > 1 ? level - 1 : 0;
-}
-
-/// A talent's value at its learnt level; an unlearnt talent gives nothing.
-float TalentValue(const Table<float>& table, const std::vector<int>& levels, int slot) {
-    const int level = LevelOf(levels, slot);
-    return level > UnlearnedTalentLevel ? table.At(slot, level) : 0.f;
-}
-
-float Draw(FloatRange range) {
-    return Random::Range(range.low, range.high);
 }
 
 } // namespace
@@ -77,7 +66,7 @@ void EnemyController::OnEnable() {
 }
 
 void EnemyController::CheckKind() {
-    if (typeOfEnemy >= 0 && typeOfEnemy < static_cast<int>(healthAllEnemy.size())) return;
+    if (EnemyKinds::IsKnown(typeOfEnemy)) return;
     Log::Warning("enemy ", GetObject().Name(), ": kind ", typeOfEnemy, " is not in the stat tables; it takes kind ",
                  EnemyKinds::FootSoldier, "'s");
     typeOfEnemy = EnemyKinds::FootSoldier;
@@ -140,10 +129,10 @@ void EnemyController::SetCritChances() {
     const int gun = GameManager::idGun;
     critWp = percentCrit +
              static_cast<float>(Data::critchanceWp.At(weapon, LevelColumn(LevelOf(GameManager::levelWeapon, weapon)))) +
-             TalentValue(Data::TalentWp, GameManager::levelTalentWp, CritTalentSlot);
+             EnemyDamage::WeaponTalent(CritTalentSlot);
     critGun = percentCrit +
               static_cast<float>(Data::critchanceGun.At(gun, LevelColumn(LevelOf(GameManager::levelGun, gun)))) +
-              TalentValue(Data::TalentGun, GameManager::levelTalentGun, CritTalentSlot);
+              EnemyDamage::GunTalent(CritTalentSlot);
 }
 
 void EnemyController::DressForMap() {

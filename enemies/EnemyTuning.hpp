@@ -2,6 +2,7 @@
 
 #include "core/GameCounts.hpp"
 #include "platform/object/Math.hpp"
+#include "platform/object/Random.hpp"
 
 // The fixed numbers of the enemies' set-up, behaviours, animation reactions, hits and status effects: what a
 // designer tunes. Distances are horizontal world units, times seconds, speeds units per second.
@@ -11,6 +12,10 @@ struct FloatRange {
     float low;
     float high;
 };
+/// One draw of the game's random stream from the range.
+inline float Draw(FloatRange range) {
+    return Random::Range(range.low, range.high);
+}
 /// Whole numbers from low up to, not including, high.
 struct IntRange {
     int low;

@@ -21,10 +21,8 @@ namespace T = EnemyTuning;
 class EnemyDeathTest : public EnemyWorldTest {
 protected:
     EnemyController& Ready(int kind, float x) {
-        EnemyController& enemy = Spawn(kind, x);
+        EnemyController& enemy = SpawnSettled(kind, x);
         enemy.EnemyKilled.Add([this](EnemyController&, const EnemyKilledArgs&) { ++killed; });
-        harness.StepSeconds(T::SpawnShieldTime + 0.1f);
-        if (enemy.isInstance) harness.StepSeconds(1.2f);
         return enemy;
     }
     static void Kill(EnemyController& enemy, bool skill = false) {
@@ -256,8 +254,7 @@ TEST_F(EnemyDeathTest, TheShieldBlockShowsOnTheHerosSide) {
 }
 
 TEST_F(EnemyDeathTest, AnEnemyWithNoSubscriberDiesQuietlyAndRemovingAStrangerChangesNothing) {
-    EnemyController& enemy = Spawn(K::FootSoldier, 0);
-    harness.StepSeconds(T::SpawnShieldTime + 0.1f);
+    EnemyController& enemy = SpawnSettled(K::FootSoldier, 0);
     int heard = 0;
     const auto token = enemy.EnemyKilled.Add([&](EnemyController&, const EnemyKilledArgs&) { ++heard; });
     enemy.EnemyKilled.Remove(token + 1000);

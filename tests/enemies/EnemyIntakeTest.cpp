@@ -25,10 +25,8 @@ class EnemyIntakeTest : public EnemyWorldTest {
 protected:
     /// An enemy past its spawn protection that never crits, counting its deaths.
     EnemyController& Ready(int kind, float x) {
-        EnemyController& enemy = Spawn(kind, x);
+        EnemyController& enemy = SpawnSettled(kind, x);
         enemy.EnemyKilled.Add([this](EnemyController&, const EnemyKilledArgs&) { ++killed; });
-        harness.StepSeconds(T::SpawnShieldTime + 0.1f);
-        if (enemy.isInstance) harness.StepSeconds(1.2f); // a boss rises first
         enemy.critWp = 0;
         enemy.critGun = 0;
         return enemy;

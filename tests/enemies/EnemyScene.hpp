@@ -66,6 +66,13 @@ protected:
         GameManager::AllEnemy.Add(object);
         return *object.GetComponent<EnemyController>();
     }
+    /// As Spawn, then stepped past the spawn shield, and past the rise of a kind that rises into the fight.
+    EnemyController& SpawnSettled(int kind, float x) {
+        EnemyController& enemy = Spawn(kind, x);
+        harness.StepSeconds(EnemyTuning::SpawnShieldTime + 0.1f);
+        if (enemy.isInstance) harness.StepSeconds(1.2f);
+        return enemy;
+    }
 
     static SkeletonAnimation& Skeleton(EnemyController& enemy) { return *enemy.skeletonAnimationHead; }
     static std::string Playing(EnemyController& enemy) {

@@ -18,8 +18,7 @@ namespace T = EnemyTuning;
 class EnemyStatusTest : public EnemyWorldTest {
 protected:
     EnemyController& Ready(int kind, float x) {
-        EnemyController& enemy = Spawn(kind, x);
-        harness.StepSeconds(T::SpawnShieldTime + 0.1f);
+        EnemyController& enemy = SpawnSettled(kind, x);
         enemy.critWp = 0;
         enemy.critGun = 0;
         return enemy;
