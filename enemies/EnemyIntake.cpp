@@ -34,8 +34,8 @@ void CountMission(std::vector<int>& progress, int slot) {
 }
 
 int MissionOf(int kind) {
-    if (EnemyKinds::IsBoss(kind)) return BossKillMission;
-    return EnemyKindRules::IsElite(kind) ? EliteKillMission : KillMission;
+    if (EnemyKinds::IsBoss(kind)) return MissionSlot::BossKills;
+    return EnemyKindRules::IsElite(kind) ? MissionSlot::EliteKills : MissionSlot::Kills;
 }
 
 } // namespace

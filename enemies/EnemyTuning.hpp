@@ -222,10 +222,7 @@ inline constexpr int FallCount = 1;
 inline constexpr FloatRange GetUpWait{0.4f, 0.9f};
 inline constexpr float GetUpTime = 0.6f;
 
-/// Mission slots a kill counts towards, every kill in one of them by kind, and the step.
-inline constexpr int KillMission = MissionSlot::Kills;
-inline constexpr int EliteKillMission = MissionSlot::EliteKills;
-inline constexpr int BossKillMission = MissionSlot::BossKills;
+/// A kill counts this much towards its mission slot (MissionSlot, by kind).
 inline constexpr int KillMissionStep = 1;
 
 /// The death forms' numbers: a boss dies slowly; the dark knight's fall ends in the fade-out after its delay.

@@ -106,9 +106,6 @@ inline constexpr float EndOfRunTimeScale = 0.5f;
 inline constexpr float ResultDelay = 1.5f;
 inline constexpr float PauseTimeScale = 0;
 inline constexpr float NormalTimeScale = 1;
-inline constexpr int WinMission = MissionSlot::StagesWon;
-inline constexpr int WinMissionDaily = MissionSlot::StagesWon;
-inline constexpr int LoseMission = MissionSlot::StagesLost;
 /// Advert pacing: a full-screen advert is asked for every so many run ends, once the player has come far enough.
 inline constexpr int AdsIntervalA = 3;
 inline constexpr int AdsIntervalB = 5;

@@ -56,8 +56,8 @@ Routine UIGamePlayController::AfterWin() {
     if (GameManager::isArena) {
         if (result) result->countKillE = countKillArena;
     } else {
-        Count(GameManager::progressMission, WinMission);
-        Count(GameManager::progressMissionDaily, WinMissionDaily);
+        Count(GameManager::progressMission, MissionSlot::StagesWon);
+        Count(GameManager::progressMissionDaily, MissionSlot::StagesWon);
         if (result) {
             result->crrStage = crrStage;
             result->countKillE = countKill;
@@ -78,7 +78,7 @@ Routine UIGamePlayController::AfterLose() {
             result->countKillE = GameManager::isArena ? countKillArena : countKill;
         }
     }
-    Count(GameManager::progressMission, LoseMission);
+    Count(GameManager::progressMission, MissionSlot::StagesLost);
     CheckshowAdsFull();
 }
 

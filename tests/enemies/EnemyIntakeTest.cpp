@@ -304,8 +304,8 @@ TEST_F(EnemyIntakeTest, TwoLethalHitsInOneFrameRunOneDeath) {
     EXPECT_EQ(killed, 1);
     EXPECT_TRUE(enemy.isdeath);
     EXPECT_FALSE(enemy.barHP->ActiveSelf());
-    EXPECT_EQ(GameManager::progressMission[T::KillMission], 1);
-    EXPECT_EQ(GameManager::progressMissionDaily[T::KillMission], 1);
+    EXPECT_EQ(GameManager::progressMission[MissionSlot::Kills], 1);
+    EXPECT_EQ(GameManager::progressMissionDaily[MissionSlot::Kills], 1);
     EXPECT_EQ(Numbers().size(), 1u) << "the second hit found it dead";
     enemy.Hit_Player(10, HitWay::Plain, false, false);
     EXPECT_EQ(killed, 1);
@@ -316,8 +316,8 @@ TEST_F(EnemyIntakeTest, KillsCountTowardsTheMissionOfTheirKind) {
         int kind;
         int mission;
     };
-    for (const Case c :
-         {Case{K::Witch, T::KillMission}, Case{K::Giant, T::EliteKillMission}, Case{K::OgreBoss, T::BossKillMission}}) {
+    for (const Case c : {Case{K::Witch, MissionSlot::Kills}, Case{K::Giant, MissionSlot::EliteKills},
+                         Case{K::OgreBoss, MissionSlot::BossKills}}) {
         SCOPED_TRACE(c.kind);
         const int before = GameManager::progressMission[c.mission];
         Ready(c.kind, 0).Hit_Player(10000000, HitWay::Plain, false, false);

@@ -56,9 +56,9 @@ TEST_F(StoryStageTest, TheBotWinsTheFirstStageAndItsProgressIsRecordedOnce) {
     WaitForResult();
     EXPECT_EQ(G::stage, 1);
     EXPECT_EQ(G::key_stage, 1);
-    EXPECT_EQ(G::progressMission[WinMission], 1);
-    EXPECT_EQ(G::progressMissionDaily[WinMissionDaily], 1);
-    EXPECT_EQ(G::progressMission[LoseMission], 0);
+    EXPECT_EQ(G::progressMission[MissionSlot::StagesWon], 1);
+    EXPECT_EQ(G::progressMissionDaily[MissionSlot::StagesWon], 1);
+    EXPECT_EQ(G::progressMission[MissionSlot::StagesLost], 0);
     EXPECT_EQ(G::bonusStage[0], 1);
     EXPECT_EQ(G::totalCoin, coinsBefore + G::coinDrop + SystemWinController::StageBonus(0, true));
     auto* dialog = Dialog<SystemWinController>();
@@ -96,8 +96,8 @@ TEST_F(StoryStageTest, AHeroThatStandsStillFallsAndTheStageIsLostWithNothingWon)
     EXPECT_EQ(G::stage, 0);
     EXPECT_EQ(G::key_stage, 0);
     EXPECT_EQ(G::bonusStage[0], 0);
-    EXPECT_EQ(G::progressMission[LoseMission], 1);
-    EXPECT_EQ(G::progressMission[WinMission], 0);
+    EXPECT_EQ(G::progressMission[MissionSlot::StagesLost], 1);
+    EXPECT_EQ(G::progressMission[MissionSlot::StagesWon], 0);
     EXPECT_EQ(G::totalCoin, coinsBefore + G::coinDrop) << "a loss pays nothing";
     auto* dialog = Dialog<SystemLoseController>();
     ASSERT_NE(dialog, nullptr);
@@ -119,8 +119,8 @@ TEST_F(StoryStageTest, ALostRunOpensTheLoseDialogAndAWinInTheSameFrameIsIgnored)
     EXPECT_FALSE(director.checkWin);
     EXPECT_EQ(G::stage, 0);
     EXPECT_EQ(G::key_stage, 0);
-    EXPECT_EQ(G::progressMission[LoseMission], 1);
-    EXPECT_EQ(G::progressMission[WinMission], 0);
+    EXPECT_EQ(G::progressMission[MissionSlot::StagesLost], 1);
+    EXPECT_EQ(G::progressMission[MissionSlot::StagesWon], 0);
     ASSERT_NE(Dialog<SystemLoseController>(), nullptr);
     EXPECT_EQ(Dialog<SystemWinController>(), nullptr);
     harness.Press("replay");
