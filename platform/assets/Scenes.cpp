@@ -1,6 +1,6 @@
-#include "platform/assets/Scenes.hpp"
+#include "assets/Scenes.hpp"
 
-#include "platform/assets/Registry.hpp"
+#include "assets/Registry.hpp"
 
 #include <map>
 

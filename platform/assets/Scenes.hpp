@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/assets/Registry.hpp"
+#include "assets/Registry.hpp"
 
 #include <functional>
 #include <string>

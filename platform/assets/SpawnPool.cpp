@@ -1,8 +1,8 @@
-#include "platform/assets/SpawnPool.hpp"
+#include "assets/SpawnPool.hpp"
 
-#include "platform/object/Guard.hpp"
-#include "platform/object/Time.hpp"
-#include "platform/object/World.hpp"
+#include "object/Guard.hpp"
+#include "object/Time.hpp"
+#include "object/World.hpp"
 
 #include <algorithm>
 #include <functional>

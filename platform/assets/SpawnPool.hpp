@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/assets/Templates.hpp"
-#include "platform/object/Component.hpp"
-#include "platform/object/Math.hpp"
+#include "assets/Templates.hpp"
+#include "object/Component.hpp"
+#include "object/Math.hpp"
 
 #include <unordered_map>
 #include <vector>

@@ -1,7 +1,7 @@
-#include "platform/assets/Templates.hpp"
+#include "assets/Templates.hpp"
 
-#include "platform/assets/Registry.hpp"
-#include "platform/object/World.hpp"
+#include "assets/Registry.hpp"
+#include "object/World.hpp"
 
 #include <map>
 #include <memory>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/assets/Registry.hpp"
-#include "platform/object/Math.hpp"
+#include "assets/Registry.hpp"
+#include "object/Math.hpp"
 
 #include <functional>
 #include <string>

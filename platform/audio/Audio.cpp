@@ -1,8 +1,8 @@
-#include "platform/audio/Audio.hpp"
+#include "audio/Audio.hpp"
 
-#include "platform/audio/MixerAudioBackend.hpp"
-#include "platform/audio/NullAudioBackend.hpp"
-#include "platform/object/Log.hpp"
+#include "audio/MixerAudioBackend.hpp"
+#include "audio/NullAudioBackend.hpp"
+#include "object/Log.hpp"
 
 #include <string>
 #include <utility>

@@ -1,4 +1,4 @@
-#include "platform/audio/AudioClip.hpp"
+#include "audio/AudioClip.hpp"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
-#include "platform/audio/AudioSource.hpp"
+#include "audio/AudioSource.hpp"
 
-#include "platform/audio/Audio.hpp"
+#include "audio/Audio.hpp"
 
 #include <algorithm>
 #include <utility>

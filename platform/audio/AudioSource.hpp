@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/audio/AudioBackend.hpp"
-#include "platform/audio/AudioClip.hpp"
-#include "platform/object/Component.hpp"
+#include "audio/AudioBackend.hpp"
+#include "audio/AudioClip.hpp"
+#include "object/Component.hpp"
 
 #include <vector>
 

@@ -1,7 +1,7 @@
-#include "platform/audio/MixerAudioBackend.hpp"
+#include "audio/MixerAudioBackend.hpp"
 
-#include "platform/audio/AudioClip.hpp"
-#include "platform/object/Log.hpp"
+#include "audio/AudioClip.hpp"
+#include "object/Log.hpp"
 
 #include <SDL.h>
 #include <SDL_mixer.h>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/audio/AudioBackend.hpp"
+#include "audio/AudioBackend.hpp"
 
 #include <cstdint>
 #include <memory>

@@ -1,7 +1,7 @@
-#include "platform/audio/NullAudioBackend.hpp"
+#include "audio/NullAudioBackend.hpp"
 
-#include "platform/audio/AudioClip.hpp"
-#include "platform/object/Time.hpp"
+#include "audio/AudioClip.hpp"
+#include "object/Time.hpp"
 
 #include <algorithm>
 #include <limits>

@@ -1,4 +1,4 @@
-#include "platform/audio/ToneClip.hpp"
+#include "audio/ToneClip.hpp"
 
 #include <algorithm>
 #include <cmath>

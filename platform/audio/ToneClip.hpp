@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/audio/AudioClip.hpp"
+#include "audio/AudioClip.hpp"
 
 #include <span>
 #include <string>

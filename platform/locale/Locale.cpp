@@ -1,6 +1,6 @@
-#include "platform/locale/Locale.hpp"
+#include "locale/Locale.hpp"
 
-#include "platform/object/Log.hpp"
+#include "object/Log.hpp"
 
 #include <utility>
 

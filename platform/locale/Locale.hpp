@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/locale/Language.hpp"
-#include "platform/locale/LocaleTable.hpp"
+#include "locale/Language.hpp"
+#include "locale/LocaleTable.hpp"
 
 #include <string>
 #include <string_view>

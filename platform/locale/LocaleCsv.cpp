@@ -1,6 +1,6 @@
-#include "platform/locale/LocaleCsv.hpp"
+#include "locale/LocaleCsv.hpp"
 
-#include "platform/object/Log.hpp"
+#include "object/Log.hpp"
 
 #include <algorithm>
 #include <array>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/locale/LocaleTable.hpp"
+#include "locale/LocaleTable.hpp"
 
 #include <cstdint>
 #include <filesystem>

@@ -1,4 +1,4 @@
-#include "platform/locale/LocaleTable.hpp"
+#include "locale/LocaleTable.hpp"
 
 namespace bg {
 

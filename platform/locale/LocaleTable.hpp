@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/locale/Language.hpp"
+#include "locale/Language.hpp"
 
 #include <array>
 #include <cstddef>

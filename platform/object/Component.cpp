@@ -1,8 +1,8 @@
-#include "platform/object/Component.hpp"
+#include "object/Component.hpp"
 
-#include "platform/object/Log.hpp"
-#include "platform/object/Time.hpp"
-#include "platform/object/World.hpp"
+#include "object/Log.hpp"
+#include "object/Time.hpp"
+#include "object/World.hpp"
 
 #include <algorithm>
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "platform/object/SlabAllocator.hpp"
-#include "platform/object/Tracked.hpp"
-#include "platform/schedule/Routine.hpp"
-#include "platform/schedule/Scheduler.hpp"
+#include "object/SlabAllocator.hpp"
+#include "object/Tracked.hpp"
+#include "schedule/Routine.hpp"
+#include "schedule/Scheduler.hpp"
 
 #include <cstdint>
 #include <type_traits>

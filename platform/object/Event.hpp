@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/object/Tracked.hpp"
-#include "platform/schedule/Scheduler.hpp"
+#include "object/Tracked.hpp"
+#include "schedule/Scheduler.hpp"
 
 #include <cstdint>
 #include <functional>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/object/Log.hpp"
+#include "object/Log.hpp"
 
 #include <exception>
 #include <string>

@@ -1,4 +1,4 @@
-#include "platform/object/Log.hpp"
+#include "object/Log.hpp"
 
 #include <iostream>
 

@@ -1,4 +1,4 @@
-#include "platform/object/Random.hpp"
+#include "object/Random.hpp"
 
 namespace bg {
 

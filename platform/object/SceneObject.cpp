@@ -1,6 +1,6 @@
-#include "platform/object/SceneObject.hpp"
+#include "object/SceneObject.hpp"
 
-#include "platform/object/World.hpp"
+#include "object/World.hpp"
 
 namespace bg {
 

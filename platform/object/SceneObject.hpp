@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/object/Component.hpp"
-#include "platform/object/Transform.hpp"
+#include "object/Component.hpp"
+#include "object/Transform.hpp"
 
 #include <memory>
 #include <string>

@@ -1,4 +1,4 @@
-#include "platform/object/SlabAllocator.hpp"
+#include "object/SlabAllocator.hpp"
 
 #include <array>
 #include <memory>

@@ -1,8 +1,8 @@
-#include "platform/object/Transform.hpp"
+#include "object/Transform.hpp"
 
-#include "platform/object/Log.hpp"
-#include "platform/object/SceneObject.hpp"
-#include "platform/object/World.hpp"
+#include "object/Log.hpp"
+#include "object/SceneObject.hpp"
+#include "object/World.hpp"
 
 #include <algorithm>
 #include <cmath>

@@ -1,8 +1,8 @@
-#include "platform/object/World.hpp"
+#include "object/World.hpp"
 
-#include "platform/assets/Scenes.hpp"
-#include "platform/object/Guard.hpp"
-#include "platform/object/Time.hpp"
+#include "assets/Scenes.hpp"
+#include "object/Guard.hpp"
+#include "object/Time.hpp"
 
 #include <algorithm>
 #include <functional>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "platform/object/Math.hpp"
-#include "platform/object/SceneObject.hpp"
-#include "platform/schedule/Routine.hpp"
-#include "platform/schedule/Scheduler.hpp"
+#include "object/Math.hpp"
+#include "object/SceneObject.hpp"
+#include "schedule/Routine.hpp"
+#include "schedule/Scheduler.hpp"
 
 #include <memory>
 #include <string>

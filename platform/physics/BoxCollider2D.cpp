@@ -1,4 +1,4 @@
-#include "platform/physics/BoxCollider2D.hpp"
+#include "physics/BoxCollider2D.hpp"
 
 #include <box2d/box2d.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/physics/Collider2D.hpp"
+#include "physics/Collider2D.hpp"
 
 namespace bg {
 

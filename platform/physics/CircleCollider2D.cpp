@@ -1,4 +1,4 @@
-#include "platform/physics/CircleCollider2D.hpp"
+#include "physics/CircleCollider2D.hpp"
 
 #include <box2d/box2d.h>
 

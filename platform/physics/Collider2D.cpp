@@ -1,11 +1,11 @@
-#include "platform/physics/Collider2D.hpp"
+#include "physics/Collider2D.hpp"
 
-#include "platform/object/SceneObject.hpp"
-#include "platform/object/World.hpp"
-#include "platform/physics/Collision2D.hpp"
-#include "platform/physics/Physics2D.hpp"
-#include "platform/physics/RaycastHit2D.hpp"
-#include "platform/physics/RigidBody2D.hpp"
+#include "object/SceneObject.hpp"
+#include "object/World.hpp"
+#include "physics/Collision2D.hpp"
+#include "physics/Physics2D.hpp"
+#include "physics/RaycastHit2D.hpp"
+#include "physics/RigidBody2D.hpp"
 
 #include <box2d/box2d.h>
 

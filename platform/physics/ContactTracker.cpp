@@ -1,11 +1,11 @@
-#include "platform/physics/ContactTracker.hpp"
+#include "physics/ContactTracker.hpp"
 
-#include "platform/object/Guard.hpp"
-#include "platform/object/SceneObject.hpp"
-#include "platform/physics/Collider2D.hpp"
-#include "platform/physics/Collision2D.hpp"
-#include "platform/physics/Physics2D.hpp"
-#include "platform/physics/RigidBody2D.hpp"
+#include "object/Guard.hpp"
+#include "object/SceneObject.hpp"
+#include "physics/Collider2D.hpp"
+#include "physics/Collision2D.hpp"
+#include "physics/Physics2D.hpp"
+#include "physics/RigidBody2D.hpp"
 
 #include <algorithm>
 

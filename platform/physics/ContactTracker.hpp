@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/object/Tracked.hpp"
+#include "object/Tracked.hpp"
 
 #include <box2d/box2d.h>
 

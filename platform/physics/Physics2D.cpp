@@ -1,9 +1,9 @@
-#include "platform/physics/Physics2D.hpp"
+#include "physics/Physics2D.hpp"
 
-#include "platform/object/Log.hpp"
-#include "platform/physics/Collider2D.hpp"
-#include "platform/physics/RigidBody2D.hpp"
-#include "platform/physics/ShapeQuery.hpp"
+#include "object/Log.hpp"
+#include "physics/Collider2D.hpp"
+#include "physics/RigidBody2D.hpp"
+#include "physics/ShapeQuery.hpp"
 
 namespace bg {
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "platform/object/Math.hpp"
-#include "platform/object/World.hpp"
-#include "platform/physics/ContactTracker.hpp"
-#include "platform/physics/RaycastHit2D.hpp"
+#include "object/Math.hpp"
+#include "object/World.hpp"
+#include "physics/ContactTracker.hpp"
+#include "physics/RaycastHit2D.hpp"
 
 #include <box2d/box2d.h>
 

@@ -1,6 +1,6 @@
-#include "platform/physics/Collider2D.hpp"
-#include "platform/physics/Physics2D.hpp"
-#include "platform/physics/ShapeQuery.hpp"
+#include "physics/Collider2D.hpp"
+#include "physics/Physics2D.hpp"
+#include "physics/ShapeQuery.hpp"
 
 #include <box2d/b2_distance.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/object/Math.hpp"
+#include "object/Math.hpp"
 
 namespace bg {
 

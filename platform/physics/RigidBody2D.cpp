@@ -1,10 +1,10 @@
-#include "platform/physics/RigidBody2D.hpp"
+#include "physics/RigidBody2D.hpp"
 
-#include "platform/object/Log.hpp"
-#include "platform/object/SceneObject.hpp"
-#include "platform/object/World.hpp"
-#include "platform/physics/Collider2D.hpp"
-#include "platform/physics/Physics2D.hpp"
+#include "object/Log.hpp"
+#include "object/SceneObject.hpp"
+#include "object/World.hpp"
+#include "physics/Collider2D.hpp"
+#include "physics/Physics2D.hpp"
 
 #include <box2d/box2d.h>
 

@@ -1,9 +1,9 @@
-#include "platform/render/Camera.hpp"
+#include "render/Camera.hpp"
 
-#include "platform/object/SceneObject.hpp"
-#include "platform/object/World.hpp"
-#include "platform/render/RenderSystem.hpp"
-#include "platform/render/Screen.hpp"
+#include "object/SceneObject.hpp"
+#include "object/World.hpp"
+#include "render/RenderSystem.hpp"
+#include "render/Screen.hpp"
 
 #include <algorithm>
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "platform/object/Component.hpp"
-#include "platform/object/Math.hpp"
-#include "platform/render/Rect.hpp"
-#include "platform/render/View.hpp"
-#include "platform/tween/Tween.hpp"
+#include "object/Component.hpp"
+#include "object/Math.hpp"
+#include "render/Rect.hpp"
+#include "render/View.hpp"
+#include "tween/Tween.hpp"
 
 #include <optional>
 

@@ -1,4 +1,4 @@
-#include "platform/render/ClippedSprite.hpp"
+#include "render/ClippedSprite.hpp"
 
 namespace bg {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/render/SpriteRenderer.hpp"
+#include "render/SpriteRenderer.hpp"
 
 namespace bg {
 

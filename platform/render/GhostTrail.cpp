@@ -1,7 +1,7 @@
-#include "platform/render/GhostTrail.hpp"
+#include "render/GhostTrail.hpp"
 
-#include "platform/object/SceneObject.hpp"
-#include "platform/object/Time.hpp"
+#include "object/SceneObject.hpp"
+#include "object/Time.hpp"
 
 namespace bg {
 

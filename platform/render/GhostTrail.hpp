@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/render/Renderer.hpp"
+#include "render/Renderer.hpp"
 
 #include <array>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "platform/render/Keys.hpp"
+#include "render/Keys.hpp"
 
 #include <SDL.h>
 

@@ -1,7 +1,7 @@
-#include "platform/render/Painter.hpp"
+#include "render/Painter.hpp"
 
-#include "platform/object/Log.hpp"
-#include "platform/render/Screen.hpp"
+#include "object/Log.hpp"
+#include "render/Screen.hpp"
 
 #include <SDL.h>
 #include <SDL_ttf.h>

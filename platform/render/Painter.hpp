@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/object/Math.hpp"
-#include "platform/render/Picture.hpp"
-#include "platform/render/Rect.hpp"
+#include "object/Math.hpp"
+#include "render/Picture.hpp"
+#include "render/Rect.hpp"
 
 #include <cstdint>
 #include <memory>

@@ -1,6 +1,6 @@
-#include "platform/render/Picture.hpp"
+#include "render/Picture.hpp"
 
-#include "platform/object/Log.hpp"
+#include "object/Log.hpp"
 
 #include <SDL.h>
 #include <SDL_image.h>

@@ -1,9 +1,9 @@
-#include "platform/render/RenderSystem.hpp"
+#include "render/RenderSystem.hpp"
 
-#include "platform/render/Camera.hpp"
-#include "platform/render/Painter.hpp"
-#include "platform/render/Renderer.hpp"
-#include "platform/render/Window.hpp"
+#include "render/Camera.hpp"
+#include "render/Painter.hpp"
+#include "render/Renderer.hpp"
+#include "render/Window.hpp"
 
 #include <algorithm>
 #include <tuple>

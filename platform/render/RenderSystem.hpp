@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/object/World.hpp"
-#include "platform/render/Picture.hpp"
+#include "object/World.hpp"
+#include "render/Picture.hpp"
 
 #include <optional>
 #include <string>

@@ -1,10 +1,10 @@
-#include "platform/render/Renderer.hpp"
+#include "render/Renderer.hpp"
 
-#include "platform/object/Log.hpp"
-#include "platform/object/SceneObject.hpp"
-#include "platform/object/World.hpp"
-#include "platform/render/RenderSystem.hpp"
-#include "platform/render/SortingLayers.hpp"
+#include "object/Log.hpp"
+#include "object/SceneObject.hpp"
+#include "object/World.hpp"
+#include "render/RenderSystem.hpp"
+#include "render/SortingLayers.hpp"
 
 namespace bg {
 

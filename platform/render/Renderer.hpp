@@ -1,9 +1,9 @@
 #pragma once
 
-#include "platform/object/Component.hpp"
-#include "platform/object/Math.hpp"
-#include "platform/render/View.hpp"
-#include "platform/tween/Fadable.hpp"
+#include "object/Component.hpp"
+#include "object/Math.hpp"
+#include "render/View.hpp"
+#include "tween/Fadable.hpp"
 
 #include <cstdint>
 #include <string>

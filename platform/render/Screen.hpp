@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/render/Rect.hpp"
+#include "render/Rect.hpp"
 
 namespace bg {
 

@@ -1,9 +1,9 @@
-#include "platform/render/SkeletonRenderer.hpp"
+#include "render/SkeletonRenderer.hpp"
 
-#include "platform/object/Log.hpp"
-#include "platform/object/SceneObject.hpp"
-#include "platform/render/Painter.hpp"
-#include "platform/skeleton/SkeletonAnimation.hpp"
+#include "object/Log.hpp"
+#include "object/SceneObject.hpp"
+#include "render/Painter.hpp"
+#include "skeleton/SkeletonAnimation.hpp"
 
 #include <array>
 

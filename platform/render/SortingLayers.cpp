@@ -1,4 +1,4 @@
-#include "platform/render/SortingLayers.hpp"
+#include "render/SortingLayers.hpp"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
-#include "platform/render/SpriteRenderer.hpp"
+#include "render/SpriteRenderer.hpp"
 
-#include "platform/object/SceneObject.hpp"
-#include "platform/render/Painter.hpp"
+#include "object/SceneObject.hpp"
+#include "render/Painter.hpp"
 
 #include <array>
 #include <cmath>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/render/Rect.hpp"
-#include "platform/render/Renderer.hpp"
+#include "render/Rect.hpp"
+#include "render/Renderer.hpp"
 
 #include <string>
 

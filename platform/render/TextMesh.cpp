@@ -1,6 +1,6 @@
-#include "platform/render/TextMesh.hpp"
+#include "render/TextMesh.hpp"
 
-#include "platform/object/SceneObject.hpp"
+#include "object/SceneObject.hpp"
 
 #include <cmath>
 

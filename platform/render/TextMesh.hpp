@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/render/Painter.hpp"
-#include "platform/render/Renderer.hpp"
+#include "render/Painter.hpp"
+#include "render/Renderer.hpp"
 
 #include <string>
 

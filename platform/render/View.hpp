@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/object/Math.hpp"
-#include "platform/render/Screen.hpp"
+#include "object/Math.hpp"
+#include "render/Screen.hpp"
 
 namespace bg {
 

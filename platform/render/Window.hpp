@@ -1,9 +1,9 @@
 #pragma once
 
-#include "platform/object/Math.hpp"
-#include "platform/render/Keys.hpp"
-#include "platform/render/Painter.hpp"
-#include "platform/render/Picture.hpp"
+#include "object/Math.hpp"
+#include "render/Keys.hpp"
+#include "render/Painter.hpp"
+#include "render/Picture.hpp"
 
 #include <functional>
 #include <memory>

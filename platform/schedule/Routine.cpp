@@ -1,9 +1,9 @@
-#include "platform/schedule/Routine.hpp"
+#include "schedule/Routine.hpp"
 
-#include "platform/object/Component.hpp"
-#include "platform/object/Log.hpp"
-#include "platform/object/SceneObject.hpp"
-#include "platform/object/Time.hpp"
+#include "object/Component.hpp"
+#include "object/Log.hpp"
+#include "object/SceneObject.hpp"
+#include "object/Time.hpp"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/object/SlabAllocator.hpp"
+#include "object/SlabAllocator.hpp"
 
 #include <coroutine>
 #include <cstdint>

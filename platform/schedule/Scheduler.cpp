@@ -1,8 +1,8 @@
-#include "platform/schedule/Scheduler.hpp"
+#include "schedule/Scheduler.hpp"
 
-#include "platform/object/Component.hpp"
-#include "platform/object/Guard.hpp"
-#include "platform/object/SceneObject.hpp"
+#include "object/Component.hpp"
+#include "object/Guard.hpp"
+#include "object/SceneObject.hpp"
 
 #include <algorithm>
 #include <functional>

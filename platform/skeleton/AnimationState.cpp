@@ -1,10 +1,10 @@
-#include "platform/skeleton/AnimationState.hpp"
+#include "skeleton/AnimationState.hpp"
 
-#include "platform/object/Component.hpp"
-#include "platform/object/Guard.hpp"
-#include "platform/object/Log.hpp"
-#include "platform/object/SceneObject.hpp"
-#include "platform/skeleton/Skeleton.hpp"
+#include "object/Component.hpp"
+#include "object/Guard.hpp"
+#include "object/Log.hpp"
+#include "object/SceneObject.hpp"
+#include "skeleton/Skeleton.hpp"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/object/Event.hpp"
-#include "platform/object/Tracked.hpp"
-#include "platform/skeleton/SkeletonData.hpp"
+#include "object/Event.hpp"
+#include "object/Tracked.hpp"
+#include "skeleton/SkeletonData.hpp"
 
 #include <array>
 #include <cstdint>

@@ -1,6 +1,6 @@
-#include "platform/skeleton/Skeleton.hpp"
+#include "skeleton/Skeleton.hpp"
 
-#include "platform/object/Log.hpp"
+#include "object/Log.hpp"
 
 #include <cmath>
 

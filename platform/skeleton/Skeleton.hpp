@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/object/Math.hpp"
-#include "platform/skeleton/SkeletonData.hpp"
+#include "object/Math.hpp"
+#include "skeleton/SkeletonData.hpp"
 
 #include <memory>
 #include <string>

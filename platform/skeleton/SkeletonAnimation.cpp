@@ -1,8 +1,8 @@
-#include "platform/skeleton/SkeletonAnimation.hpp"
+#include "skeleton/SkeletonAnimation.hpp"
 
-#include "platform/object/Log.hpp"
-#include "platform/object/SceneObject.hpp"
-#include "platform/object/Time.hpp"
+#include "object/Log.hpp"
+#include "object/SceneObject.hpp"
+#include "object/Time.hpp"
 
 #include <cmath>
 

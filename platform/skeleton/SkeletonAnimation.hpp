@@ -1,9 +1,9 @@
 #pragma once
 
-#include "platform/object/Component.hpp"
-#include "platform/skeleton/AnimationState.hpp"
-#include "platform/skeleton/Skeleton.hpp"
-#include "platform/tween/Fadable.hpp"
+#include "object/Component.hpp"
+#include "skeleton/AnimationState.hpp"
+#include "skeleton/Skeleton.hpp"
+#include "tween/Fadable.hpp"
 
 #include <cstdint>
 #include <memory>

@@ -1,6 +1,6 @@
-#include "platform/skeleton/SkeletonData.hpp"
+#include "skeleton/SkeletonData.hpp"
 
-#include "platform/skeleton/SkeletonDataReader.hpp"
+#include "skeleton/SkeletonDataReader.hpp"
 
 #include <filesystem>
 #include <fstream>

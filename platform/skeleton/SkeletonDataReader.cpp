@@ -1,4 +1,4 @@
-#include "platform/skeleton/SkeletonDataReader.hpp"
+#include "skeleton/SkeletonDataReader.hpp"
 
 #include <algorithm>
 #include <climits>

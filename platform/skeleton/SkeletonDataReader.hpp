@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/skeleton/SkeletonData.hpp"
+#include "skeleton/SkeletonData.hpp"
 
 #include <nlohmann/json.hpp>
 

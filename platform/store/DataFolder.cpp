@@ -1,4 +1,4 @@
-#include "platform/store/DataFolder.hpp"
+#include "store/DataFolder.hpp"
 
 #include <cstdlib>
 #include <system_error>

@@ -1,4 +1,4 @@
-#include "platform/store/NumberText.hpp"
+#include "store/NumberText.hpp"
 
 #include <array>
 #include <charconv>

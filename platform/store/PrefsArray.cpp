@@ -1,8 +1,8 @@
-#include "platform/store/PrefsArray.hpp"
+#include "store/PrefsArray.hpp"
 
-#include "platform/object/Log.hpp"
-#include "platform/store/NumberText.hpp"
-#include "platform/store/SettingsStore.hpp"
+#include "object/Log.hpp"
+#include "store/NumberText.hpp"
+#include "store/SettingsStore.hpp"
 
 namespace bg {
 

@@ -1,6 +1,6 @@
-#include "platform/store/SettingsStore.hpp"
+#include "store/SettingsStore.hpp"
 
-#include "platform/object/Log.hpp"
+#include "object/Log.hpp"
 
 #include <sqlite3.h>
 

@@ -1,6 +1,6 @@
-#include "platform/tween/Ease.hpp"
+#include "tween/Ease.hpp"
 
-#include "platform/object/Math.hpp"
+#include "object/Math.hpp"
 
 #include <cmath>
 

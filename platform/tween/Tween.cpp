@@ -1,8 +1,8 @@
-#include "platform/tween/Tween.hpp"
+#include "tween/Tween.hpp"
 
-#include "platform/object/Guard.hpp"
-#include "platform/object/Time.hpp"
-#include "platform/tween/Fadable.hpp"
+#include "object/Guard.hpp"
+#include "object/Time.hpp"
+#include "tween/Fadable.hpp"
 
 #include <algorithm>
 #include <cmath>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "platform/object/Math.hpp"
-#include "platform/object/Tracked.hpp"
-#include "platform/object/World.hpp"
-#include "platform/tween/Ease.hpp"
+#include "object/Math.hpp"
+#include "object/Tracked.hpp"
+#include "object/World.hpp"
+#include "tween/Ease.hpp"
 
 #include <cstdint>
 #include <functional>

@@ -1,7 +1,7 @@
-#include "platform/ui/Button.hpp"
+#include "ui/Button.hpp"
 
-#include "platform/object/World.hpp"
-#include "platform/ui/InputSystem.hpp"
+#include "object/World.hpp"
+#include "ui/InputSystem.hpp"
 
 namespace bg {
 

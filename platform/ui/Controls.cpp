@@ -1,4 +1,4 @@
-#include "platform/ui/Controls.hpp"
+#include "ui/Controls.hpp"
 
 namespace bg {
 

@@ -1,6 +1,6 @@
-#include "platform/ui/Image.hpp"
+#include "ui/Image.hpp"
 
-#include "platform/render/Painter.hpp"
+#include "render/Painter.hpp"
 
 #include <array>
 #include <cmath>

@@ -1,16 +1,16 @@
-#include "platform/ui/InputSystem.hpp"
+#include "ui/InputSystem.hpp"
 
-#include "platform/object/Guard.hpp"
-#include "platform/object/Log.hpp"
-#include "platform/object/SceneObject.hpp"
-#include "platform/render/Camera.hpp"
-#include "platform/render/RenderSystem.hpp"
-#include "platform/ui/Button.hpp"
-#include "platform/ui/Joystick.hpp"
-#include "platform/ui/UiElement.hpp"
-#include "platform/ui/UiRect.hpp"
-#include "platform/ui/UiSystem.hpp"
-#include "platform/ui/WorldPicking.hpp"
+#include "object/Guard.hpp"
+#include "object/Log.hpp"
+#include "object/SceneObject.hpp"
+#include "render/Camera.hpp"
+#include "render/RenderSystem.hpp"
+#include "ui/Button.hpp"
+#include "ui/Joystick.hpp"
+#include "ui/UiElement.hpp"
+#include "ui/UiRect.hpp"
+#include "ui/UiSystem.hpp"
+#include "ui/WorldPicking.hpp"
 
 #include <algorithm>
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "platform/object/Event.hpp"
-#include "platform/object/World.hpp"
-#include "platform/render/Keys.hpp"
-#include "platform/render/Window.hpp"
-#include "platform/ui/Controls.hpp"
+#include "object/Event.hpp"
+#include "object/World.hpp"
+#include "render/Keys.hpp"
+#include "render/Window.hpp"
+#include "ui/Controls.hpp"
 
 #include <array>
 #include <string_view>

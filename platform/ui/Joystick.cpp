@@ -1,8 +1,8 @@
-#include "platform/ui/Joystick.hpp"
+#include "ui/Joystick.hpp"
 
-#include "platform/object/World.hpp"
-#include "platform/render/Painter.hpp"
-#include "platform/ui/InputSystem.hpp"
+#include "object/World.hpp"
+#include "render/Painter.hpp"
+#include "ui/InputSystem.hpp"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/object/Event.hpp"
-#include "platform/ui/UiElement.hpp"
+#include "object/Event.hpp"
+#include "ui/UiElement.hpp"
 
 #include <string>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/object/SceneObject.hpp"
-#include "platform/ui/UiElement.hpp"
+#include "object/SceneObject.hpp"
+#include "ui/UiElement.hpp"
 
 namespace bg {
 

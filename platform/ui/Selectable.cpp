@@ -1,7 +1,7 @@
-#include "platform/ui/Selectable.hpp"
+#include "ui/Selectable.hpp"
 
-#include "platform/object/SceneObject.hpp"
-#include "platform/ui/Image.hpp"
+#include "object/SceneObject.hpp"
+#include "ui/Image.hpp"
 
 namespace bg {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ui/UiElement.hpp"
+#include "ui/UiElement.hpp"
 
 namespace bg {
 

@@ -1,6 +1,6 @@
-#include "platform/ui/Slider.hpp"
+#include "ui/Slider.hpp"
 
-#include "platform/render/Painter.hpp"
+#include "render/Painter.hpp"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/object/Event.hpp"
-#include "platform/ui/Selectable.hpp"
+#include "object/Event.hpp"
+#include "ui/Selectable.hpp"
 
 namespace bg {
 

@@ -1,6 +1,6 @@
-#include "platform/ui/Toggle.hpp"
+#include "ui/Toggle.hpp"
 
-#include "platform/render/Painter.hpp"
+#include "render/Painter.hpp"
 
 #include <algorithm>
 

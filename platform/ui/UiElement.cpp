@@ -1,10 +1,10 @@
-#include "platform/ui/UiElement.hpp"
+#include "ui/UiElement.hpp"
 
-#include "platform/object/Log.hpp"
-#include "platform/object/SceneObject.hpp"
-#include "platform/object/World.hpp"
-#include "platform/ui/UiRect.hpp"
-#include "platform/ui/UiSystem.hpp"
+#include "object/Log.hpp"
+#include "object/SceneObject.hpp"
+#include "object/World.hpp"
+#include "ui/UiRect.hpp"
+#include "ui/UiSystem.hpp"
 
 namespace bg {
 

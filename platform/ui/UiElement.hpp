@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/object/Component.hpp"
-#include "platform/render/Rect.hpp"
+#include "object/Component.hpp"
+#include "render/Rect.hpp"
 
 #include <cstdint>
 

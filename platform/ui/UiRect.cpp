@@ -1,9 +1,9 @@
-#include "platform/ui/UiRect.hpp"
+#include "ui/UiRect.hpp"
 
-#include "platform/object/SceneObject.hpp"
-#include "platform/object/World.hpp"
-#include "platform/render/Screen.hpp"
-#include "platform/ui/UiSystem.hpp"
+#include "object/SceneObject.hpp"
+#include "object/World.hpp"
+#include "render/Screen.hpp"
+#include "ui/UiSystem.hpp"
 
 #include <cmath>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/object/Component.hpp"
-#include "platform/object/Math.hpp"
-#include "platform/render/Rect.hpp"
+#include "object/Component.hpp"
+#include "object/Math.hpp"
+#include "render/Rect.hpp"
 
 namespace bg {
 

@@ -1,8 +1,8 @@
-#include "platform/ui/UiSystem.hpp"
+#include "ui/UiSystem.hpp"
 
-#include "platform/object/SceneObject.hpp"
-#include "platform/ui/UiElement.hpp"
-#include "platform/ui/UiRect.hpp"
+#include "object/SceneObject.hpp"
+#include "ui/UiElement.hpp"
+#include "ui/UiRect.hpp"
 
 #include <algorithm>
 #include <tuple>

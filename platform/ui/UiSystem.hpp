@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/object/World.hpp"
-#include "platform/render/RenderSystem.hpp"
+#include "object/World.hpp"
+#include "render/RenderSystem.hpp"
 
 #include <vector>
 

@@ -1,4 +1,4 @@
-#include "platform/ui/UiText.hpp"
+#include "ui/UiText.hpp"
 
 namespace bg {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/render/Painter.hpp"
-#include "platform/tween/Fadable.hpp"
-#include "platform/ui/UiElement.hpp"
+#include "render/Painter.hpp"
+#include "tween/Fadable.hpp"
+#include "ui/UiElement.hpp"
 
 #include <string>
 

@@ -1,13 +1,13 @@
-#include "platform/ui/WorldPicking.hpp"
+#include "ui/WorldPicking.hpp"
 
-#include "platform/object/SceneObject.hpp"
-#include "platform/object/World.hpp"
-#include "platform/physics/Collider2D.hpp"
-#include "platform/physics/Physics2D.hpp"
-#include "platform/physics/RaycastHit2D.hpp"
-#include "platform/render/Renderer.hpp"
-#include "platform/render/SortingLayers.hpp"
-#include "platform/ui/Button.hpp"
+#include "object/SceneObject.hpp"
+#include "object/World.hpp"
+#include "physics/Collider2D.hpp"
+#include "physics/Physics2D.hpp"
+#include "physics/RaycastHit2D.hpp"
+#include "render/Renderer.hpp"
+#include "render/SortingLayers.hpp"
+#include "ui/Button.hpp"
 
 #include <tuple>
 #include <vector>
