@@ -146,7 +146,7 @@ TEST_F(AudioControllerTest, MusicRuleAtCreationAndEachFrame) {
         {GameManager::SoundOn, false, false, false},
         {0, false, true, true},
         {GameManager::SoundOn, true, false, true}, // creation looks at the setting alone
-        {2, false, false, false},                      // neither off nor on: creation unmutes, frames keep it
+        {2, false, false, false},                  // neither off nor on: creation unmutes, frames keep it
         {2, true, false, true},
     };
     for (const Case& c : cases) {
