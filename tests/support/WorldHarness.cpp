@@ -10,6 +10,7 @@
 #include "platform/ui/Button.hpp"
 #include "platform/ui/Joystick.hpp"
 #include "shell/account/AppFaceMgr.hpp"
+#include "tests/support/StateChecks.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -32,6 +33,8 @@ WorldHarness::WorldHarness(std::uint64_t seed) {
     RegisterContent();
     Random::InitState(seed);
     world_ = std::make_unique<World>();
+    // First among the systems, so its frame begins before anything in the world moves.
+    world_->GetSystem<StateChecks>();
 }
 
 WorldHarness::~WorldHarness() {

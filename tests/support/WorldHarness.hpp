@@ -17,8 +17,9 @@
 namespace bg::test {
 
 /// Drives the real game the way a player's frames do: one world, the game's content registered, a new game's
-/// state over an empty in-memory settings store, a seeded random stream, fixed headless frames, and every log line
-/// kept so a test can read them and fail on stray errors.
+/// state over an empty in-memory settings store, a seeded random stream, fixed headless frames, the game's state
+/// checked after every frame (StateChecks), and every log line kept so a test can read them and fail on stray
+/// errors.
 class WorldHarness {
 public:
     explicit WorldHarness(std::uint64_t seed = 1);
