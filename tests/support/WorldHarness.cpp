@@ -123,13 +123,17 @@ bool WorldHarness::Logged(const std::string& text, LogLevel atLeast) const {
     });
 }
 
-void WorldTest::TearDown() {
-    if (harness.Errors() == expectedErrors_) return;
+std::string WorldHarness::ErrorLines() const {
     std::string shown;
-    for (const auto& line : harness.Lines()) {
+    for (const auto& line : lines_) {
         if (line.level == LogLevel::Error) shown += "\n  " + line.text;
     }
-    ADD_FAILURE() << harness.Errors() << " errors logged, " << expectedErrors_ << " expected:" << shown;
+    return shown;
+}
+
+void WorldTest::TearDown() {
+    if (harness.Errors() == expectedErrors_) return;
+    ADD_FAILURE() << harness.Errors() << " errors logged, " << expectedErrors_ << " expected:" << harness.ErrorLines();
 }
 
 } // namespace bg::test

@@ -66,6 +66,8 @@ public:
     };
     const std::vector<LogLine>& Lines() const { return lines_; }
     int Errors() const;
+    /// The error lines logged, each on a line of its own: for a failure's message.
+    std::string ErrorLines() const;
     /// True when a logged line of at least this level contains `text`.
     bool Logged(const std::string& text, LogLevel atLeast = LogLevel::Info) const;
 
