@@ -17,7 +17,9 @@ struct Physics2D::Box2DWorld final : b2ContactFilter {
     bool ShouldCollide(b2Fixture* a, b2Fixture* b) override;
 
     Physics2D& physics;
-    b2World world;
+    // The solver's scratch memory lies inside the world: started on a cache line, a step runs as fast as in a
+    // world of its own (off one, the physics benchmark ran measurably slower).
+    alignas(64) b2World world;
     ContactTracker contacts;
 };
 
