@@ -78,7 +78,7 @@ Run RunOurs() {
         Layers::ApplyCollisionRules(physics);
         // Neither world lets its bodies sleep: a raw body with no behaviour would sleep on the floor at once and
         // cost nothing, and the ratio would measure none of the physics both sides share.
-        physics.Box2DWorld().SetAllowSleeping(false);
+        physics.SetSleepingAllowed(false);
         SceneObject& floor = world->CreateObject("floor");
         floor.SetTag(std::string(Tags::Ground));
         floor.SetLayer(Layers::Ground);

@@ -51,7 +51,8 @@ Playthrough Play(int stage, std::uint64_t seed) {
     run.lost = director->checkLose;
     run.kills = director->countKill;
     run.coins = GameManager::coinDrop;
-    EXPECT_EQ(harness.Errors(), 0) << "stage " << stage + 1 << ", seed " << seed << ":" << harness.ErrorLines();
+    SCOPED_TRACE("stage " + std::to_string(stage + 1) + ", seed " + std::to_string(seed));
+    test::ExpectLoggedErrors(harness, 0);
     return run;
 }
 
