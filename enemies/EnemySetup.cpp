@@ -7,6 +7,7 @@
 #include "enemies/EnemyAnimations.hpp"
 #include "enemies/EnemyDamage.hpp"
 #include "enemies/EnemyEquipmentClothes.hpp"
+#include "enemies/EnemyKindRules.hpp"
 #include "enemies/EnemyTargets.hpp"
 #include "enemies/EnemyTuning.hpp"
 #include "hero/HeroRules.hpp"
@@ -90,13 +91,14 @@ void EnemyController::Start() {
     }
     idMap = crrStage / StagesPerMap;
     SetCritChances();
-    if (EnemyKindRules::IsWitch(typeOfEnemy)) isSkill = true;
+    const EnemyKindRule& kind = EnemyKindRules::Of(typeOfEnemy);
+    if (kind.behaviour == EnemyBehaviourKind::Healer) isSkill = true;
 
     if (isInstance) {
         // It rises into the fight: the appearing animation protects it instead of the spawn effect.
         SetAnim(Anim::Appear, false);
     } else {
-        if (EnemyKindRules::WearsMapClothing(typeOfEnemy)) {
+        if (kind.wearsMapClothing) {
             DressForMap();
         } else {
             idColor = Random::Range(0, static_cast<int>(colorE.size()));
@@ -105,7 +107,7 @@ void EnemyController::Start() {
         InstanceEffShow();
     }
 
-    if (EnemyKindRules::IsSelfDestroyer(typeOfEnemy))
+    if (kind.selfDestroys)
         Invoke(&EnemyController::Killyourself,
                static_cast<float>(Random::Range(SelfDestructDelay.low, SelfDestructDelay.high)));
 
@@ -196,12 +198,13 @@ void EnemyController::SetColor() {
     if (!skeleton) return;
     const Color color = colorE[static_cast<std::size_t>(idColor) % colorE.size()];
     Skeleton& body = skeleton->GetSkeleton();
+    const EnemyTint reach = EnemyKindRules::Of(typeOfEnemy).tint;
     Tint(body, TintBody, color);
-    if (!EnemyKindRules::IsCritter(typeOfEnemy)) {
+    if (reach >= EnemyTint::Limbs) {
         Tint(body, TintLegs, color);
         Tint(body, TintForearms, color);
     }
-    if (EnemyKinds::IsBoss(typeOfEnemy)) Tint(body, TintArmour, color);
+    if (reach >= EnemyTint::Armour) Tint(body, TintArmour, color);
 }
 
 void EnemyController::InstanceEffShow() {

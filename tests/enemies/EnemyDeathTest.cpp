@@ -3,7 +3,7 @@
 #include "tests/enemies/EnemyScene.hpp"
 
 #include "enemies/EnemyAnimations.hpp"
-#include "enemies/EnemyKindHits.hpp"
+#include "enemies/EnemyKindRules.hpp"
 #include "enemies/EnemyTuning.hpp"
 #include "enemies/ExplosionRagdoll2D.hpp"
 #include "level/CoinDrop.hpp"
