@@ -51,7 +51,7 @@ void PlayerController::Awake() {
     countSkillSword1 = 0;
     idWp = GameManager::idWp;
     idGun = GameManager::idGun;
-    if (idWp == HeroItems::swordWeaponId && allSkill[weaponZeroHiddenSlot])
+    if (HeroItems::WeaponOf(idWp).twoSkills && allSkill[weaponZeroHiddenSlot])
         allSkill[weaponZeroHiddenSlot]->GetObject().SetActive(false);
     SetDataPlayer();
     SetskeletonData();
@@ -180,13 +180,14 @@ void PlayerController::SetskeletonData() {
     playerchild[1]->SetActive(false);
 
     auto* weaponParts = playerchild[0]->GetComponent<SpecialPlayer>();
-    if (idWp != HeroItems::swordWeaponId && weaponParts && LevelOf(GameManager::levelWeapon, idWp) == weaponMaxLevel) {
+    const HeroItems::WeaponRule& weapon = HeroItems::WeaponOf(idWp);
+    if (weapon.fullPowerEffects && weaponParts && LevelOf(GameManager::levelWeapon, idWp) == weaponMaxLevel) {
         Show(weaponParts->EffFullWeapon1, true);
         Show(weaponParts->EffFullWeapon2, true);
     }
-    if (HeroItems::IsSpecialWeapon(idWp)) {
+    if (weapon.special) {
         if (weaponParts) special = weaponParts->special;
-    } else if (idWp == HeroItems::longSwordWeaponId && lsword) {
+    } else if (weapon.longSword && lsword) {
         lsword->GetTransform().SetParent(&self);
         lsword->GetTransform().SetLocalPosition(longSwordOffset);
     }
