@@ -388,6 +388,7 @@ private:
     /// Checks the kind against the stat tables once, so a bad template reads the first kind's stats.
     void CheckKind();
     void SetCritChances();
+    /// Puts on the outfit: the parent's for a successor that inherits it, else one drawn for the map.
     void DressForMap();
     /// Adds one draw of the spread to both ranges alike.
     void SpreadRanges(EnemyTuning::FloatRange spread);
@@ -443,6 +444,8 @@ private:
     /// The hero's controller, found from `player` when it changes.
     Ref<PlayerController> hero_;
     bool successorsSpawned_ = false;
+    /// A successor of an enemy in the map's clothing: it keeps the idWear it was given rather than drawing one.
+    bool inheritsWear_ = false;
     bool enraged_ = false;
 };
 

@@ -238,6 +238,8 @@ EnemyController* EnemyController::Successor(int kind, bool rising) {
     }
     heir->idWear = idWear;
     heir->idColor = idColor;
+    // It wears the outfit of the enemy it replaces, if that enemy wore one.
+    heir->inheritsWear_ = EnemyKindRules::Of(typeOfEnemy).wearsMapClothing;
     if (rising) {
         heir->isFall = true;
         heir->isInstance = true;

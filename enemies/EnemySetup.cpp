@@ -95,8 +95,10 @@ void EnemyController::Start() {
     if (kind.behaviour == EnemyBehaviourKind::Healer) isSkill = true;
 
     if (isInstance) {
-        // It rises into the fight: the appearing animation protects it instead of the spawn effect.
+        // It rises into the fight: the appearing animation protects it instead of the spawn effect. A successor
+        // rising in its parent's place is still in its parent's outfit.
         SetAnim(Anim::Appear, false);
+        if (inheritsWear_) DressForMap();
     } else {
         if (kind.wearsMapClothing) {
             DressForMap();
@@ -138,9 +140,11 @@ void EnemyController::SetCritChances() {
 }
 
 void EnemyController::DressForMap() {
-    const IntRange range =
-        ClothingByMap[std::min<std::size_t>(static_cast<std::size_t>(idMap), std::size(ClothingByMap) - 1)];
-    idWear = Random::Range(range.low, range.high);
+    if (!inheritsWear_) {
+        const IntRange range =
+            ClothingByMap[std::min<std::size_t>(static_cast<std::size_t>(idMap), std::size(ClothingByMap) - 1)];
+        idWear = Random::Range(range.low, range.high);
+    }
     if (EnemyEquipmentClothes* wardrobe = clothes.Get()) wardrobe->Equipment(idWear);
 }
 
