@@ -27,7 +27,7 @@ inline constexpr int specialWeaponIdC = 9;
 inline constexpr int plainSkill3WeaponId = 10;
 
 /// What a melee hit of a weapon may leave on the enemy, maxEff times in a hundred.
-enum class WeaponEffect { None, Stun, Freeze, Slow, Burn, Lightning };
+enum class WeaponEffect { None, Stun, Freeze, Slow, Burn };
 /// The strikes of a weapon's combo: the standard five, the heavy weapons' three ending in the finisher (with an air
 /// strike that does not hover), the whip's two lashes.
 enum class WeaponCombo { Standard, Heavy, Whip };
@@ -51,17 +51,19 @@ struct WeaponRule {
     bool fullPowerEffects = true;
 };
 
+/// Nine weapons in a row, from the long sword to the third special weapon, leave an effect: three stun, three
+/// freeze, two slow and one burns. The starting sword and the mace leave none.
 inline constexpr WeaponRule Weapons[] = {
     {.randomFirstStrike = true, .twoSkills = true, .fullPowerEffects = false}, // the starting sword
-    {.longSword = true},
-    {.combo = WeaponCombo::Whip},
+    {.effect = WeaponEffect::Freeze, .longSword = true},
+    {.effect = WeaponEffect::Stun, .combo = WeaponCombo::Whip},
     {.effect = WeaponEffect::Slow, .combo = WeaponCombo::Heavy}, // the scythe
-    {},                                                          // the spinning blades
+    {.effect = WeaponEffect::Slow},                              // the spinning blades
     {.effect = WeaponEffect::Stun, .combo = WeaponCombo::Heavy}, // the hammer
-    {},                                                          // the cloud
+    {.effect = WeaponEffect::Freeze},                            // the cloud
     {.effect = WeaponEffect::Burn, .special = true, .specialWhileStriking = true},
     {.effect = WeaponEffect::Freeze, .special = true},
-    {.effect = WeaponEffect::Lightning, .special = true},
+    {.effect = WeaponEffect::Stun, .special = true},
     {.skill3SecondStage = false}, // the mace
 };
 static_assert(std::size(Weapons) == WeaponCount, "one row per melee weapon");

@@ -102,9 +102,6 @@ void PlayerController::CheckEffWhenAttack(SceneObject& ene) {
     case HeroItems::WeaponEffect::Burn:
         enemy->Fire(damagePlayerWp);
         break;
-    case HeroItems::WeaponEffect::Lightning:
-        enemy->LightingHit(damagePlayerWp);
-        break;
     case HeroItems::WeaponEffect::None:
         break;
     }
