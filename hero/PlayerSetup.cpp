@@ -213,8 +213,11 @@ void PlayerController::tutorial1() {
 }
 
 void PlayerController::cooldownHPtalent() {
-    if (LevelOf(GameManager::levelTalentDef, regenTalent) <= 0) return;
-    const int factor = HealthMaxPlayer < currentHealth * regenLowHealthShare ? regenLowHealthFactor : 1;
+    const int level = LevelOf(GameManager::levelTalentDef, regenTalent);
+    if (level <= 0) return;
+    // Below the share of the maximum that the talent's level gives, a tick heals more.
+    const float low = currentHealth * Data::TalentDef.At(regenTalent, level) / percentScale;
+    const int factor = HealthMaxPlayer < low ? regenLowHealthFactor : 1;
     buffHP(static_cast<float>(cdHP * factor));
     CancelInvoke(&PlayerController::cooldownHPtalent);
     Invoke(&PlayerController::cooldownHPtalent, regenPeriod);
