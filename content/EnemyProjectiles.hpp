@@ -30,7 +30,7 @@ struct EnemyShots {
 inline constexpr Vector2 SoldierMuzzle{0.5f, 1.1f};
 inline constexpr Vector2 CritterMuzzle{0.35f, 0.35f};
 inline constexpr Vector2 BossMuzzle{1.0f, 1.9f};
-/// The dark knight's wave runs low along the ground.
+/// Low on the figure, for a shot that runs along the ground.
 inline constexpr Vector2 GroundMuzzle{0.6f, 0.5f};
 /// The reaper's launch points, round its raised scythe.
 inline constexpr Vector2 ReaperLaunchPoints[] = {{0.8f, 2.6f}, {1.3f, 1.9f}, {0.8f, 1.2f}};
