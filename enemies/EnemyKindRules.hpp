@@ -17,7 +17,8 @@
 // Every rule that tells one enemy kind from another, one row per kind: its stats, how it fights, strikes, reacts,
 // dies and looks. The enemy's code asks its kind's row and never tests a kind id. A new kind is its id in
 // core/EnemyKinds.hpp, its row here and its template in content/EnemyTemplates.cpp; an attack that no family has
-// yet is a file in enemies/kinds/, and a kind with a class of its own names that class in its row.
+// yet is a file in enemies/kinds/ and its line in enemies/kinds/EnemyFamilies.hpp, and a kind with a class of its
+// own (a later boss) names that class in its row's controller.
 namespace bg {
 
 /// The behaviour a kind runs every frame.
@@ -158,7 +159,8 @@ constexpr EnemyKindRule Boss(EnemyKindRule row) {
     row.tint = EnemyTint::Armour;
     return row;
 }
-/// The bosses that draw their attacks also slump when tired, and their art faces left.
+/// The bosses that draw their attacks by chance and distance: three attacks whose blows land inside their reach, a
+/// slump when tired, and art that faces left.
 constexpr EnemyKindRule DrawingBoss(EnemyKindRule row) {
     row.behaviour = EnemyBehaviourKind::Boss;
     row.strike = A::BossBlow;
