@@ -104,7 +104,7 @@ TEST(WaveTableTest, EachOrdinaryKindFirstComesAtItsDebutAndBossesOnlyInTheBossWa
         }
     }
     for (const R::Debut& debut : R::Debuts)
-        EXPECT_EQ(firstSeen[static_cast<std::size_t>(debut.kind)], debut.stage) << EnemyKinds::Names[debut.kind];
+        EXPECT_EQ(firstSeen[static_cast<std::size_t>(debut.kind)], debut.stage) << "kind " << debut.kind;
 }
 
 TEST(WaveTableTest, EveryWaveSpawnsAndNamesOnlyKnownKinds) {
