@@ -2,6 +2,8 @@
 // handler that counts its keyframe events and turns each finished attack back into a run, as enemies do.
 // The baseline is the same crowd with a do-nothing component, so the figures show what skeletons add.
 // Allocations are counted: once the crowd is warmed up, a frame should make none.
+//
+// Loading: skeleton files of growing size read from text. The time per byte should stay flat as the files grow.
 
 #include "bench/support/AllocationCounter.hpp"
 #include "platform/object/Log.hpp"
@@ -9,6 +11,9 @@
 #include "platform/skeleton/SkeletonAnimation.hpp"
 
 #include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <string>
 
 namespace bg {
 namespace {
@@ -98,9 +103,44 @@ void BM_SkeletonCrowd_FrameAndRegions(benchmark::State& state) {
     });
 }
 
+/// A file of `count` bones, each the child of the one before and listed after it, a slot with a picture on each,
+/// and one animation turning every bone: every list and every object grows with `count`.
+std::string GrowingFile(int count) {
+    std::string bones, slots, pictures, keys;
+    for (int i = 0; i < count; ++i) {
+        const std::string n = std::to_string(i);
+        const std::string separator = i == 0 ? "" : ",";
+        bones += separator + R"({"name":"bone)" + n + '"' +
+                 (i == 0 ? std::string() : R"(,"parent":"bone)" + std::to_string(i - 1) + R"(","x":0.01)") + "}";
+        slots += separator + R"({"name":"slot)" + n + R"(","bone":"bone)" + n + R"(","attachment":"picture"})";
+        pictures += separator + R"("slot)" + n + R"(":{"picture":{"width":0.1,"height":0.1}})";
+        keys += separator + R"("bone)" + n + R"(":{"rotate":[{"time":0,"angle":0},{"time":1,"angle":10}]})";
+    }
+    return R"({"bones":[)" + bones + R"(],"slots":[)" + slots + R"(],"skins":{"default":{)" + pictures +
+           R"(}},"animations":{"wave":{"bones":{)" + keys + "}}}}";
+}
+
+void BM_LoadSkeletonFile(benchmark::State& state) {
+    const int count = static_cast<int>(state.range(0));
+    const std::string text = GrowingFile(count);
+    for (auto _ : state) {
+        auto data = SkeletonData::LoadFromText(text, "growing.json");
+        benchmark::DoNotOptimize(data->bones.size());
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
+    state.SetComplexityN(count);
+    state.counters["file MB"] = benchmark::Counter(static_cast<double>(text.size()) / 1e6);
+}
+
 BENCHMARK(BM_Baseline_CrowdWithoutSkeletons)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SkeletonCrowd_Frame)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SkeletonCrowd_FrameAndRegions)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LoadSkeletonFile)
+    ->RangeMultiplier(4)
+    ->Range(1 << 10, 1 << 16)
+    ->Arg(1 << 17)
+    ->Complexity(benchmark::oN)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace bg

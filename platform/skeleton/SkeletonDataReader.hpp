@@ -6,8 +6,11 @@
 
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <vector>
 
 namespace bg {
 
@@ -27,7 +30,9 @@ private:
 
     Json Parse(std::string_view text) const;
     void ReadBones(const Json& bones);
-    void SortBones(std::vector<BoneData>& bones, const std::vector<std::string>& parents);
+    void SortBones(std::vector<BoneData>& bones, const std::vector<std::optional<std::string>>& parents,
+                   const std::unordered_map<std::string_view, int>& byName);
+    [[noreturn]] void FailCycle(const std::vector<BoneData>& bones, const std::vector<int>& chain, int repeated);
     void ReadSlots(const Json& slots);
     void ReadSkins(const Json& skins);
     void ReadAnimations(const Json& animations);
