@@ -63,6 +63,8 @@ INSTANTIATE_TEST_SUITE_P(
                    "two bones have this name"},
         BrokenFile{"MissingParent", R"({ "bones": [ { "name": "arm", "parent": "body" } ] })", "bone 'arm'",
                    "its parent 'body' is not a bone"},
+        BrokenFile{"EmptyParent", R"({ "bones": [ { "name": "root" }, { "name": "arm", "parent": "" } ] })",
+                   "bone 'arm'", "its parent '' is not a bone"},
         BrokenFile{"SelfParent", R"({ "bones": [ { "name": "arm", "parent": "arm" } ] })", "bone 'arm'",
                    "cycle: arm -> arm"},
         BrokenFile{"ParentCycle",
