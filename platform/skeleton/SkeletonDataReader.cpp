@@ -180,6 +180,7 @@ std::shared_ptr<SkeletonData> SkeletonDataReader::Read(std::string_view text) {
     if (const Json* skins = Field(root, "skins")) ReadSkins(*skins);
     CheckSlotAttachments();
     if (const Json* animations = Field(root, "animations")) ReadAnimations(*animations);
+    MeasureReach();
     return std::move(data_);
 }
 
@@ -451,6 +452,47 @@ void SkeletonDataReader::ReadKeys(const Json& keys, std::vector<BoneKey>& out, c
                               ": list keys in time order");
         out.push_back(read);
     }
+}
+
+// --- poses ---------------------------------------------------------------------------------------------------
+
+void SkeletonDataReader::MeasureReach() {
+    // Bounds over every pose: a turn keeps lengths, so a bone's frame stretches lengths at most by the product of
+    // the larger scale of each bone up its chain, and its origin lies within its parent's bound plus the parent's
+    // stretch times its own offset, keyed moves included. Scales are never keyed.
+    const std::size_t count = data_->bones.size();
+    std::vector<double> moveX(count, 0), moveY(count, 0), picture(count, 0);
+    for (const AnimationData& animation : data_->animations) {
+        for (const BoneTimeline& timeline : animation.bones) {
+            for (const BoneKey& key : timeline.translate) {
+                moveX[timeline.bone] = std::max(moveX[timeline.bone], std::fabs(double{key.a}));
+                moveY[timeline.bone] = std::max(moveY[timeline.bone], std::fabs(double{key.b}));
+            }
+        }
+    }
+    for (const SkinData& skin : data_->skins) {
+        for (const SkinAttachment& entry : skin.attachments) {
+            double& furthest = picture[data_->slots[entry.slot].bone];
+            for (const Vector2& corner : entry.region.corners)
+                furthest = std::max(furthest, std::hypot(double{corner.x}, double{corner.y}));
+        }
+    }
+    std::vector<double> stretch(count), origin(count);
+    double reach = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        const BoneData& bone = data_->bones[i];
+        const double scale = std::max(std::fabs(double{bone.scaleX}), std::fabs(double{bone.scaleY}));
+        const double offset = std::hypot(std::fabs(double{bone.x}) + moveX[i], std::fabs(double{bone.y}) + moveY[i]);
+        const int parent = bone.parent;
+        stretch[i] = parent < 0 ? scale : stretch[parent] * scale;
+        origin[i] = parent < 0 ? offset : origin[parent] + stretch[parent] * offset;
+        const double furthest = origin[i] + stretch[i] * picture[i];
+        if (stretch[i] > PoseLimit || furthest > PoseLimit)
+            Fail("bone " + Quoted(bone.name), "its scales and offsets, with its parents', can pose it beyond " +
+                                                  Show(PoseLimit) + " units from the origin");
+        if (picture[i] > 0) reach = std::max(reach, furthest);
+    }
+    data_->reach = static_cast<float>(reach);
 }
 
 // --- fields --------------------------------------------------------------------------------------------------

@@ -23,6 +23,9 @@ public:
 
     /// Numbers beyond this size are refused: no skeleton needs them, and they would overflow floats.
     static constexpr double NumberLimit = 1e6;
+    /// Nor may numbers within it combine, through a chain of scales and offsets, into a pose that reaches further
+    /// from the origin, or a bone frame that stretches lengths more than this many times.
+    static constexpr double PoseLimit = NumberLimit;
 
 private:
     using Json = nlohmann::ordered_json;
@@ -39,6 +42,7 @@ private:
     AnimationData ReadAnimation(const std::string& name, const Json& animation);
     void ReadKeys(const Json& keys, std::vector<BoneKey>& out, const std::string& item, bool translate);
     void CheckSlotAttachments();
+    void MeasureReach();
 
     // Field readers: each fails with the item's name when the field has the wrong type or value.
     void CheckFields(const Json& object, const std::string& item, std::initializer_list<std::string_view> allowed);
