@@ -56,6 +56,8 @@ public:
     void DrawText(std::string_view text, float size, Vector2 at, TextAnchor anchor, Color color);
     /// The frame drawn so far.
     std::optional<Picture> ReadPixels();
+    /// Rectangles, polygons and texts handed to SDL since the frame began: what culling saves shows here.
+    int ShapesThisFrame() const { return shapes_; }
 
     SDL_Renderer* Native() const { return renderer_; }
 
@@ -79,6 +81,7 @@ private:
     bool ownsRenderer_ = false;
     std::unordered_map<std::uint64_t, CachedText> texts_;
     int frame_ = 0;
+    int shapes_ = 0;
     std::vector<float> vertexXY_;
     std::vector<int> indices_;
     std::vector<Vector2> circle_;
