@@ -31,16 +31,13 @@ namespace bg {
 namespace {
 
 constexpr int CrowdSize = 1000;
-constexpr int CrowdColumns = 50; // one unit apart: 50 by 20 units
+constexpr int CrowdColumns = 50; // and 20 rows
 constexpr int WarmUpFrames = 120;
 
-/// Where the camera looks (the benchmarks' argument "mostOffScreen"): the whole crowd, or a corner of it with
-/// about one figure in twenty.
-struct CameraPlacement {
-    Vector3 position;
-    float orthographicSize;
-};
-constexpr CameraPlacement Placements[] = {{{24.5f, 9.5f, -10}, 15}, {{4, 2, -10}, 2.5f}};
+/// How far apart the crowd stands (the benchmarks' argument "mostOffScreen"): close enough for the camera to see
+/// all of it, or spread so that it sees about one figure in ten, each drawn at the same size.
+constexpr float Spacings[] = {1, 4.5f};
+constexpr float CameraSize = 15; // half the view's height: 53 by 30 units
 
 /// What each measured frame does after the world's step.
 enum class Work { Step, Pose, Draw };
@@ -72,16 +69,17 @@ public:
 };
 
 /// The crowd, each member at its own speed and phase so their events spread over frames, and the camera.
-void BuildCrowd(World& world, bool skeletons, const CameraPlacement& placement) {
+void BuildCrowd(World& world, bool skeletons, float spacing) {
+    constexpr int rows = CrowdSize / CrowdColumns;
     SceneObject& eye = world.CreateObject("camera");
-    eye.GetTransform().SetPosition(placement.position);
-    eye.AddComponent<Camera>().orthographicSize = placement.orthographicSize;
+    eye.GetTransform().SetPosition({(CrowdColumns - 1) * spacing / 2, (rows - 1) * spacing / 2, -10});
+    eye.AddComponent<Camera>().orthographicSize = CameraSize;
     auto data = SkeletonData::Load("skeletons/humanoid.json");
     static constexpr const char* starts[] = {"run", "attack", "idle"};
     for (int i = 0; i < CrowdSize; ++i) {
         SceneObject& object = world.CreateObject("figure");
         object.GetTransform().SetPosition(
-            {static_cast<float>(i % CrowdColumns), static_cast<float>(i / CrowdColumns), 0});
+            {static_cast<float>(i % CrowdColumns) * spacing, static_cast<float>(i / CrowdColumns) * spacing, 0});
         if (!skeletons) {
             object.AddComponent<Idle>();
             continue;
@@ -108,7 +106,7 @@ std::size_t PoseEverySkeleton(World& world) {
 void Measure(benchmark::State& state, bool skeletons, Work work) {
     Log::SetQuiet(true);
     World world;
-    BuildCrowd(world, skeletons, Placements[state.range(0)]);
+    BuildCrowd(world, skeletons, Spacings[state.range(0)]);
     auto painter = Painter::Offscreen();
     if (!painter) throw std::runtime_error("no offscreen painter");
     RenderSystem& renderSystem = world.GetSystem<RenderSystem>();
