@@ -153,8 +153,8 @@ public:
     const AnimationData* FindAnimation(std::string_view animationName) const;
     /// The skin named "default", or null.
     const SkinData* DefaultSkin() const { return defaultSkin_; }
-    /// The attachment of a slot by name: from `skin` when it has one, else from the default skin, else from the
-    /// first skin in the file that has it. Null when no skin has it.
+    /// The attachment of a slot by name: from `skin` (one of these skins, or null) when it has one, else from the
+    /// default skin, else from the first skin in the file that has it. Null when no skin has it.
     const RegionAttachment* FindAttachment(const SkinData* skin, int slot, std::string_view attachmentName) const;
 
 private:
