@@ -1,7 +1,7 @@
 #include "platform/skeleton/SkeletonData.hpp"
 #include "platform/skeleton/Skeleton.hpp"
 #include "platform/skeleton/SkeletonAnimation.hpp"
-#include "tests/support/WorldHarness.hpp"
+#include "tests/support/EngineHarness.hpp"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@
 namespace bg {
 namespace {
 
-using test::WorldTest;
+using test::EngineTest;
 
 struct BrokenFile {
     const char* name;
@@ -155,8 +155,8 @@ TEST(SkeletonDataTest, ReadsCommentsAnyBoneOrderAndDefaults) {
 }
 
 /// Files far larger than the game's, as a hostile or careless editor might write them: each loads, or is refused
-/// with a short message, in time that grows with its size. Comparing every name with every earlier one would take
-/// hours on these under the sanitizers.
+/// with a short message, in time that grows with its size. Comparing every name with every earlier one runs past
+/// the tests' time limit on these under the sanitizers.
 struct LargeFile {
     const char* name;
     std::function<std::string()> text;
@@ -250,7 +250,7 @@ INSTANTIATE_TEST_SUITE_P(
                       LargeFile{"RepeatedKeyUnderLongNames", RepeatedKeyUnderLongNames, "appears twice"}),
     [](const auto& row) { return std::string(row.param.name); });
 
-class SkeletonFileTest : public WorldTest {};
+class SkeletonFileTest : public EngineTest {};
 
 TEST_F(SkeletonFileTest, EveryShippedSkeletonLoads) {
     int files = 0;
