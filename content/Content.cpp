@@ -22,6 +22,7 @@ void RegisterContent() {
     RegisterBullets();
     RegisterYard();
     RegisterLevel();
+    RegisterDefence();
 }
 
 } // namespace bg
