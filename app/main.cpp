@@ -4,9 +4,11 @@
 #include "core/SaveGameController.hpp"
 #include "hero/PlayerController.hpp"
 #include "level/AutoPlayer.hpp"
+#include "level/DefenceTuning.hpp"
 #include "level/LevelTuning.hpp"
 #include "level/UIGamePlayController.hpp"
 #include "menus/SystemLoseController.hpp"
+#include "menus/SystemLoseGameDefense.hpp"
 #include "menus/SystemWinController.hpp"
 #include "platform/assets/Registry.hpp"
 #include "platform/assets/Scenes.hpp"
@@ -47,6 +49,61 @@ constexpr int LevelTutorialDone = 1;
 constexpr int AutoplayFrames = 36000;
 constexpr double WindowFrameSeconds = 1.0 / 60.0;
 
+/// All the experience the hero has earned, from the first level on: a run's gain reads across its level-ups.
+long long TotalExperience() {
+    long long total = bg::GameManager::Exp;
+    for (int level = bg::GameManager::StartingPlayerLevel; level < bg::GameManager::levelPlayer; ++level)
+        total += bg::GameManager::ExpMaxlevelPlayer.At(level - 1);
+    return total;
+}
+
+const char* Outcome(const bg::UIGamePlayController* director) {
+    return !director ? "no level" : director->checkWin ? "win" : director->checkLose ? "lose" : "unfinished";
+}
+
+/// A way to play that the command line starts, until the menus do: the scene it plays, how many stages it has
+/// (counted from 1 as the game shows them), the stage it plays when none is named, how it sets the run up, and
+/// the bot's one line at the end.
+struct PlayMode {
+    std::string_view name;
+    std::string_view scene;
+    int stages;
+    int (*defaultStage)();
+    void (*enter)(int stage);
+    void (*printAutoplay)(const bg::UIGamePlayController* director, long long experienceBefore);
+};
+
+constexpr PlayMode Modes[] = {
+    {"story", DefaultScene, bg::StoryStageCount,
+     [] { return std::clamp(bg::GameManager::key_stage, 0, bg::StoryStageCount - 1); },
+     [](int stage) { bg::GameManager::stage = stage; },
+     [](const bg::UIGamePlayController* director, long long experienceBefore) {
+         std::printf("autoplay stage %d: %s, kills %d, coins %d, experience %lld, frames %d\n",
+                     director ? director->crrStage + 1 : 0, Outcome(director), director ? director->countKill : 0,
+                     bg::GameManager::coinDrop, TotalExperience() - experienceBefore, bg::Time::frameCount);
+     }},
+    {"defence", bg::DefenceTuning::DefenceScene, bg::DefenceTuning::StageCount,
+     // The furthest stage the best wave has opened.
+     [] { return std::clamp(bg::GameManager::key_waveDefense, 0, bg::DefenceTuning::StageCount - 1); },
+     [](int stage) {
+         bg::GameManager::isArena = false;
+         bg::GameManager::isDefense = true;
+         bg::GameManager::stageDefense = stage;
+     },
+     [](const bg::UIGamePlayController* director, long long /*experienceBefore*/) {
+         std::printf("autoplay defence stage %d: %s, wave %d, best %d, diamonds %d, frames %d\n",
+                     bg::GameManager::stageDefense + 1, Outcome(director), director ? director->countWave + 1 : 0,
+                     bg::GameManager::key_waveDefense, bg::GameManager::totalDiamond, bg::Time::frameCount);
+     }},
+};
+
+const PlayMode* FindMode(std::string_view name) {
+    for (const PlayMode& mode : Modes) {
+        if (mode.name == name) return &mode;
+    }
+    return nullptr;
+}
+
 struct Options {
     bool headless = false;
     std::optional<int> frames;
@@ -54,14 +111,17 @@ struct Options {
     std::optional<std::string> scene;
     std::optional<std::string> dataDir;
     std::optional<std::string> screenshot;
-    /// The story stage to play, counted from 1 as the game shows it.
+    const PlayMode* mode = &Modes[0];
+    bool modeNamed = false;
+    /// The stage to play, counted from 1 as the game shows it; read once the mode is known.
     std::optional<int> stage;
+    std::string stageText;
     bool autoplay = false;
 };
 
 void PrintUsage(std::ostream& out) {
-    out << "usage: bladeguard [--headless] [--frames N] [--seed S] [--scene NAME] [--stage N] [--autoplay] "
-           "[--data-dir DIR] [--screenshot FILE]\n"
+    out << "usage: bladeguard [--headless] [--frames N] [--seed S] [--scene NAME] [--mode MODE] [--stage N]\n"
+           "                  [--autoplay] [--data-dir DIR] [--screenshot FILE]\n"
            "  --headless         run without a window and print a summary at the end\n"
            "  --frames N         frames to run (headless default "
         << DefaultHeadlessFrames
@@ -70,9 +130,13 @@ void PrintUsage(std::ostream& out) {
            "  --scene NAME       scene to start in (default "
         << DefaultScene
         << ", the story)\n"
-           "  --stage N          story stage to play, 1 to "
-        << bg::StoryStageCount
-        << " (default: the furthest one open)\n"
+           "  --mode MODE        what to play (default story):";
+    for (const PlayMode& mode : Modes)
+        out << ' ' << mode.name;
+    out << "\n"
+           "  --stage N          stage of the mode to play, from 1 (story: to "
+        << bg::StoryStageCount << "; defence: to " << bg::DefenceTuning::StageCount
+        << "; default: the furthest one open)\n"
            "  --autoplay         a simple bot plays the stage; prints its result in one line and leaves the saved\n"
            "                     game as it was\n"
            "  --data-dir DIR     folder of the saved game (default $"
@@ -107,7 +171,7 @@ std::optional<Options> ParseArguments(int argc, char** argv) {
         } else if (arg == "--autoplay") {
             options.autoplay = true;
         } else if (arg == "--frames" || arg == "--seed" || arg == "--scene" || arg == "--data-dir" ||
-                   arg == "--screenshot" || arg == "--stage") {
+                   arg == "--screenshot" || arg == "--stage" || arg == "--mode") {
             auto text = value();
             if (!text) {
                 std::cerr << "bladeguard: " << arg << " needs a value\n";
@@ -119,14 +183,16 @@ std::optional<Options> ParseArguments(int argc, char** argv) {
                 options.dataDir = std::string(*text);
             } else if (arg == "--screenshot") {
                 options.screenshot = std::string(*text);
-            } else if (arg == "--stage") {
-                auto stage = ParseNumber<int>(*text);
-                if (!stage || *stage < 1 || *stage > bg::StoryStageCount) {
-                    std::cerr << "bladeguard: --stage needs a story stage from 1 to " << bg::StoryStageCount
-                              << ", not '" << *text << "'\n";
+            } else if (arg == "--mode") {
+                options.mode = FindMode(*text);
+                if (!options.mode) {
+                    std::cerr << "bladeguard: unknown mode '" << *text << "'\n";
                     return std::nullopt;
                 }
-                options.stage = *stage;
+                options.modeNamed = true;
+            } else if (arg == "--stage") {
+                options.stageText = std::string(*text);
+                options.stage = ParseNumber<int>(*text).value_or(0);
             } else if (arg == "--frames") {
                 auto frames = ParseNumber<int>(*text);
                 if (!frames || *frames < 0) {
@@ -154,8 +220,15 @@ std::optional<Options> ParseArguments(int argc, char** argv) {
         std::cerr << "bladeguard: unknown scene '" << *options.scene << "'\n";
         return std::nullopt;
     }
-    if ((options.stage || options.autoplay) && options.scene && *options.scene != DefaultScene) {
-        std::cerr << "bladeguard: --stage and --autoplay play the " << DefaultScene << " scene\n";
+    const PlayMode& mode = *options.mode;
+    if ((options.stage || options.autoplay || options.modeNamed) && options.scene && *options.scene != mode.scene) {
+        std::cerr << "bladeguard: --mode, --stage and --autoplay play the " << mode.name << " in the " << mode.scene
+                  << " scene\n";
+        return std::nullopt;
+    }
+    if (options.stage && (*options.stage < 1 || *options.stage > mode.stages)) {
+        std::cerr << "bladeguard: --stage needs a " << mode.name << " stage from 1 to " << mode.stages << ", not '"
+                  << options.stageText << "'\n";
         return std::nullopt;
     }
     return options;
@@ -225,25 +298,6 @@ private:
     bool open_;
 };
 
-/// All the experience the hero has earned, from the first level on: a run's gain reads across its level-ups.
-long long TotalExperience() {
-    long long total = bg::GameManager::Exp;
-    for (int level = bg::GameManager::StartingPlayerLevel; level < bg::GameManager::levelPlayer; ++level)
-        total += bg::GameManager::ExpMaxlevelPlayer.At(level - 1);
-    return total;
-}
-
-/// The unattended run's result: the stage as the game shows it, how it ended, and what it earned.
-void PrintAutoplay(const bg::UIGamePlayController* director, long long experienceBefore) {
-    const char* outcome = !director             ? "no level"
-                          : director->checkWin  ? "win"
-                          : director->checkLose ? "lose"
-                                                : "unfinished";
-    std::printf("autoplay stage %d: %s, kills %d, coins %d, experience %lld, frames %d\n",
-                director ? director->crrStage + 1 : 0, outcome, director ? director->countKill : 0,
-                bg::GameManager::coinDrop, TotalExperience() - experienceBefore, bg::Time::frameCount);
-}
-
 /// Where an unattended story stage stands when the headless run ends: nobody was at the controls.
 void PrintLevelState(const bg::UIGamePlayController& director) {
     const bg::SceneObject* hero = director.Player.Get();
@@ -260,7 +314,8 @@ int Run(const Options& options) {
     const bool savedBefore = bg::SettingsStore::Current().HasKey(bg::AppFaceMgr::LocalCopyKey);
     bg::Random::InitState(options.seed);
     auto window = OpenWindow(options);
-    const std::string scene = options.scene.value_or(std::string(DefaultScene));
+    const PlayMode& mode = *options.mode;
+    const std::string scene = options.scene.value_or(std::string(mode.scene));
     SoundDevice sound(window != nullptr && !options.screenshot);
     bg::World world;
     world.GetSystem<bg::InputSystem>();
@@ -268,10 +323,7 @@ int Run(const Options& options) {
     // The save manager outlives every scene. The saved game is read before the first scene, which plays from it.
     world.CreateObject("SaveGameController").AddComponent<bg::SaveGameController>();
     bg::SaveGameController::LoadGame();
-    if (scene == DefaultScene) {
-        bg::GameManager::stage =
-            options.stage ? *options.stage - 1 : std::clamp(bg::GameManager::key_stage, 0, bg::StoryStageCount - 1);
-    }
+    if (scene == mode.scene) mode.enter(options.stage ? *options.stage - 1 : mode.defaultStage());
     // The first-play tutorial begins in the menus; while the game has none, a level started here goes straight
     // to the fight, and the saved tutorial step is kept as it was.
     const int tutorialStep = bg::GameManager::Tutorial;
@@ -286,8 +338,9 @@ int Run(const Options& options) {
         if (!options.autoplay || !director || !(director->checkWin || director->checkLose)) return false;
         // The run is over once its result dialog has opened and shown its first frame, with the progress recorded.
         if (resultShown) return true;
-        resultShown =
-            world.FindObjectOfType<bg::SystemWinController>() || world.FindObjectOfType<bg::SystemLoseController>();
+        resultShown = world.FindObjectOfType<bg::SystemWinController>() ||
+                      world.FindObjectOfType<bg::SystemLoseController>() ||
+                      world.FindObjectOfType<bg::SystemLoseGameDefense>();
         return false;
     };
     RunFrames(world, window.get(), options, finished);
@@ -297,7 +350,7 @@ int Run(const Options& options) {
         if (shot) std::printf("screenshot of %s written to %s\n", scene.c_str(), options.screenshot->c_str());
     }
     if (options.autoplay) {
-        PrintAutoplay(director.Get(), experienceBefore);
+        mode.printAutoplay(director.Get(), experienceBefore);
         return shot && director && bg::Log::ErrorCount() == 0 ? 0 : 1;
     }
     if (!window) {
@@ -305,7 +358,7 @@ int Run(const Options& options) {
                     scene.c_str(), bg::Time::frameCount, bg::Time::time, world.ObjectCount(),
                     world.GetScheduler().PendingCount(), world.GetRoutines().RunningCount(), bg::Tweens::ActiveCount(),
                     static_cast<unsigned long long>(options.seed));
-        if (director) PrintLevelState(*director);
+        if (director && scene == DefaultScene) PrintLevelState(*director);
     }
     const std::string file = bg::SettingsStore::Current().File().string();
     if (bg::SaveGameController::IsRecordLoaded()) {
