@@ -57,7 +57,6 @@ constexpr Vector2 TowerBox{2.2f, 3.4f};
 constexpr Vector3 TowerBarAt{0, 4.6f, 0};
 constexpr Vector2 TowerBarSize{2.6f, 0.2f};
 constexpr Vector3 TowerLabelAt{0, 5.0f, 0};
-constexpr Color TowerBarBack = Color::Hex(0x1b2631);
 constexpr Color TowerBarFill = Color::Hex(0x5dade2);
 
 /// A slot up the tower: where its turret stands, which kind it holds and which side it watches.
@@ -124,16 +123,7 @@ void BuildTower(SceneObject& root) {
     auto& tower = root.AddComponent<MyTowerController>();
     SceneObject& look = world.CreateObject("look", &root.GetTransform());
     tower.skeletonTower = Rig(look, "skeletons/tower.json", "idle");
-    LevelSprite(world, "health frame", root.GetTransform(), TowerBarAt, Shape::Rect,
-                {TowerBarSize.x + 0.08f, TowerBarSize.y + 0.08f}, TowerBarBack, EffectsLayer, 0);
-    SceneObject& fill = world.CreateObject("health", &root.GetTransform());
-    fill.GetTransform().SetLocalPosition(TowerBarAt);
-    auto& bar = fill.AddComponent<ClippedSprite>();
-    bar.size = TowerBarSize;
-    bar.SetColor(TowerBarFill);
-    bar.SetSortingLayer(EffectsLayer);
-    bar.SetSortingOrder(1);
-    tower.clipHP = bar;
+    tower.clipHP = LevelBar(world, "health", root.GetTransform(), TowerBarAt, TowerBarSize, TowerBarFill, EffectsLayer);
     tower.textMeshLevelTower = LevelText(world, "level", root.GetTransform(), TowerLabelAt, LabelSize, 2);
     // A tap on the tower opens its upgrades.
     TouchButton tap = MakeTouchButton(world, "tower", root.GetTransform(), {0, TowerBox.y / 2, 0}, Shape::Rect,

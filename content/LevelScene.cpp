@@ -208,16 +208,7 @@ std::vector<AudioClipPtr> LevelTunes() {
 }
 
 ClippedSprite& Bar(World& world, const std::string& name, Transform& camera, Vector3 at, Color color) {
-    LevelSprite(world, name + " frame", camera, at, Shape::Rect, {BarSize.x + 0.08f, BarSize.y + 0.08f}, Frame,
-                ControlsLayer, 0);
-    SceneObject& fill = world.CreateObject(name, &camera);
-    fill.GetTransform().SetLocalPosition(at);
-    auto& bar = fill.AddComponent<ClippedSprite>();
-    bar.size = BarSize;
-    bar.SetColor(color);
-    bar.SetSortingLayer(ControlsLayer);
-    bar.SetSortingOrder(1);
-    return bar;
+    return LevelBar(world, name, camera, at, BarSize, color, ControlsLayer);
 }
 
 } // namespace
@@ -289,6 +280,19 @@ SceneObject& LevelSprite(World& world, const std::string& name, Transform& paren
     sprite.SetSortingLayer(layer);
     sprite.SetSortingOrder(order);
     return sprite.GetObject();
+}
+
+ClippedSprite& LevelBar(World& world, const std::string& name, Transform& parent, Vector3 at, Vector2 size, Color color,
+                        const char* layer) {
+    LevelSprite(world, name + " frame", parent, at, Shape::Rect, {size.x + 0.08f, size.y + 0.08f}, Frame, layer, 0);
+    SceneObject& fill = world.CreateObject(name, &parent);
+    fill.GetTransform().SetLocalPosition(at);
+    auto& bar = fill.AddComponent<ClippedSprite>();
+    bar.size = size;
+    bar.SetColor(color);
+    bar.SetSortingLayer(layer);
+    bar.SetSortingOrder(1);
+    return bar;
 }
 
 TextMesh& LevelText(World& world, const std::string& name, Transform& parent, Vector3 at, float size, int order,

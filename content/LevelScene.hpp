@@ -7,6 +7,7 @@
 
 namespace bg {
 
+class ClippedSprite;
 class PlayerController;
 class SceneObject;
 class TextMesh;
@@ -30,9 +31,12 @@ LevelParts BuildLevelParts(World& world, Vector3 heroStart, bool experience);
 void BuildBackground(SceneObject& root, int map);
 void BuildGround(SceneObject& root, int map);
 
-/// A placeholder sprite and a label of the level, on their sorting layers.
+/// A placeholder sprite, a gauge in its frame (filled through its clip) and a label of the level, on their sorting
+/// layers.
 SceneObject& LevelSprite(World& world, const std::string& name, Transform& parent, Vector3 at, Shape shape,
                          Vector2 size, Color color, const char* layer, int order);
+ClippedSprite& LevelBar(World& world, const std::string& name, Transform& parent, Vector3 at, Vector2 size, Color color,
+                        const char* layer);
 TextMesh& LevelText(World& world, const std::string& name, Transform& parent, Vector3 at, float size, int order,
                     std::string text = {});
 

@@ -4,6 +4,7 @@
 #include "level/DefenceTuning.hpp"
 #include "level/MyTowerController.hpp"
 #include "platform/object/World.hpp"
+#include "tests/level/BulletWorld.hpp"
 #include "tests/level/LevelWorld.hpp"
 
 #include <string>
@@ -26,13 +27,7 @@ protected:
         return Director();
     }
     MyTowerController& Tower() { return *harness.GetWorld().FindObjectOfType<MyTowerController>(); }
-    /// Live copies of a template in the scene.
-    int Count(std::string_view name) {
-        int count = 0;
-        for (const auto& object : harness.GetWorld().Objects())
-            count += object->TemplateName() == name && !object->IsDestroying() ? 1 : 0;
-        return count;
-    }
+    int Count(std::string_view name) { return LiveCopies(harness.GetWorld(), name); }
 };
 
 } // namespace bg::test

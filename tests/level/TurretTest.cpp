@@ -1,7 +1,5 @@
-#include "content/HeroContent.hpp"
 #include "core/EnemyKinds.hpp"
 #include "core/GameManager.hpp"
-#include "core/SceneNames.hpp"
 #include "enemies/EnemyController.hpp"
 #include "enemies/EnemyTuning.hpp"
 #include "level/BuffaloDoor.hpp"
@@ -15,10 +13,8 @@
 #include "level/NormalGun.hpp"
 #include "platform/assets/Templates.hpp"
 #include "platform/object/World.hpp"
-#include "platform/physics/BoxCollider2D.hpp"
-#include "platform/physics/Physics2D.hpp"
+#include "tests/level/BulletWorld.hpp"
 #include "tests/support/CaseName.hpp"
-#include "tests/support/WorldHarness.hpp"
 
 #include <gtest/gtest.h>
 
@@ -34,6 +30,8 @@ namespace R = BulletTuning::Resources;
 
 constexpr float Sturdy = 1e6f;
 constexpr float FarX = 14;
+/// Far off, where no enemy of the tests comes near it.
+constexpr float HeroX = -30;
 
 /// One turret on a level's ground at x 0, with enemies placed where the test wants them and held there; the hero
 /// stands far off.
@@ -41,15 +39,7 @@ class TurretWorldTest : public test::WorldTest {
 protected:
     void SetUp() override {
         G::isDefense = true;
-        harness.Build([](World& world) {
-            Layers::ApplyCollisionRules(world.GetSystem<Physics2D>());
-            SceneObject& ground = world.CreateObject("ground");
-            ground.SetTag(std::string(Tags::Ground));
-            ground.SetLayer(Layers::Ground);
-            ground.GetTransform().SetPosition({0, -1, 0});
-            ground.AddComponent<BoxCollider2D>().SetSize({80, 2});
-            Instantiate(HeroTemplate, {-30, 0.05f, 0});
-        });
+        harness.Build([](World& world) { test::BuildGroundWithHero(world, HeroX); });
         harness.Step();
     }
     DefenceTurret& Turret(std::string_view name, Vector3 at) {
@@ -71,12 +61,7 @@ protected:
         enemy.speed = enemy.crrSpeed = 0;
         enemy.HealthMaxEnemy = enemy.currentHealthMax = Sturdy;
     }
-    int Count(std::string_view name) {
-        int count = 0;
-        for (const auto& object : harness.GetWorld().Objects())
-            count += object->TemplateName() == name && !object->IsDestroying() ? 1 : 0;
-        return count;
-    }
+    int Count(std::string_view name) { return test::LiveCopies(harness.GetWorld(), name); }
     static bool Hurt(const EnemyController& enemy) { return enemy.HealthMaxEnemy < Sturdy; }
 };
 
