@@ -100,9 +100,10 @@ SpriteRenderer& Picture(SceneObject& object, Shape shape, Vector2 size, Color co
     return sprite;
 }
 
-SkeletonAnimation& Rig(SceneObject& root, const char* path, std::string_view idle) {
+/// A skeleton drawn with the fighters, looping its idle animation if it has one to play.
+SkeletonAnimation& Rig(SceneObject& root, const char* path, std::string_view idle = {}) {
     auto& skeleton = root.AddComponent<SkeletonAnimation>(std::string(path));
-    skeleton.GetAnimationState().SetAnimation(0, idle, true);
+    if (!idle.empty()) skeleton.GetAnimationState().SetAnimation(0, idle, true);
     root.AddComponent<SkeletonRenderer>().SetSortingLayer(CharactersLayer);
     return skeleton;
 }
@@ -122,7 +123,8 @@ void BuildTower(SceneObject& root) {
     box.SetOffset({0, TowerBox.y / 2});
     auto& tower = root.AddComponent<MyTowerController>();
     SceneObject& look = world.CreateObject("look", &root.GetTransform());
-    tower.skeletonTower = Rig(look, "skeletons/tower.json", "idle");
+    // The tower stands still: only its skin changes.
+    tower.skeletonTower = Rig(look, "skeletons/tower.json");
     tower.clipHP = LevelBar(world, "health", root.GetTransform(), TowerBarAt, TowerBarSize, TowerBarFill, EffectsLayer);
     tower.textMeshLevelTower = LevelText(world, "level", root.GetTransform(), TowerLabelAt, LabelSize, 2);
     // A tap on the tower opens its upgrades.

@@ -3,6 +3,7 @@
 #include "core/GameManager.hpp"
 #include "level/BulletDefense.hpp"
 #include "level/DefenceTargets.hpp"
+#include "level/TurretSight.hpp"
 #include "platform/object/Time.hpp"
 #include "platform/object/World.hpp"
 #include "platform/tween/Tween.hpp"
@@ -22,10 +23,9 @@ void CannonGun::Update() {
     current_time += Time::deltaTime;
     if (GameManager::isStop) return;
     const Vector3 origin = DefenceTargets::PointOr(pointRay, GetTransform());
-    DefenceTargets::CastAlongSide(GetWorld(), origin, isRight, CannonRange, hits_);
-    const RaycastHit2D* seen = DefenceTargets::NearestLive(hits_);
+    SceneObject* seen = GetWorld().GetSystem<TurretSight>().Nearest(origin, isRight, CannonRange);
     if (!seen) return;
-    hit = seen->GetObject();
+    hit = *seen;
     distance = std::fabs(hit->GetTransform().Position().x - origin.x);
     if (distance < CannonRange) attack();
 }

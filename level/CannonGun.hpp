@@ -2,11 +2,9 @@
 
 #include "level/DefenceTurret.hpp"
 #include "platform/assets/Templates.hpp"
-#include "platform/physics/RaycastHit2D.hpp"
 #include "platform/skeleton/AnimationState.hpp"
 
 #include <array>
-#include <vector>
 
 namespace bg {
 
@@ -42,9 +40,6 @@ public:
     void SetWayBullet();
     void AnimComplete(TrackEntry entry);
     void ActiveSkill(TrackEntry entry, const KeyframeEvent& e);
-
-private:
-    std::vector<RaycastHit2D> hits_;
 };
 
 } // namespace bg

@@ -3,9 +3,6 @@
 #include "core/GameManager.hpp"
 #include "core/SceneNames.hpp"
 #include "enemies/EnemyController.hpp"
-#include "level/DefenceTuning.hpp"
-#include "platform/object/World.hpp"
-#include "platform/physics/Physics2D.hpp"
 
 #include <cmath>
 
@@ -24,20 +21,8 @@ SceneObject* FirstLiveWithin(float x, float range) {
     return nullptr;
 }
 
-const RaycastHit2D* NearestLive(const std::vector<RaycastHit2D>& hits) {
-    for (const RaycastHit2D& hit : hits) {
-        if (Live(&hit.GetObject())) return &hit;
-    }
-    return nullptr;
-}
-
 std::uint32_t EnemyMask() {
     return 1u << Layers::Enemy;
-}
-
-void CastAlongSide(World& world, Vector3 origin, bool isRight, float length, std::vector<RaycastHit2D>& hits) {
-    world.GetSystem<Physics2D>().BoxCastAll(origin.XY(), DefenceTuning::CastBox, DefenceTuning::CastAngle,
-                                            {isRight ? 1.f : -1.f, 0}, hits, length, EnemyMask());
 }
 
 Vector3 PointOr(const Ref<SceneObject>& point, const Transform& turret) {

@@ -3,6 +3,7 @@
 #include "core/GameManager.hpp"
 #include "enemies/EnemyController.hpp"
 #include "level/DefenceTargets.hpp"
+#include "level/TurretSight.hpp"
 #include "platform/object/World.hpp"
 #include "platform/render/SpriteRenderer.hpp"
 
@@ -14,11 +15,9 @@ using namespace DefenceTuning;
 
 void IceGun::Update() {
     if (GameManager::isStop) return;
-    DefenceTargets::CastAlongSide(GetWorld(), DefenceTargets::PointOr(pointRay, GetTransform()), isRight, distance,
-                                  hit);
-    for (const RaycastHit2D& caught : hit) {
-        if (EnemyController* enemy = DefenceTargets::Live(&caught.GetObject())) enemy->Slow();
-    }
+    GetWorld().GetSystem<TurretSight>().All(DefenceTargets::PointOr(pointRay, GetTransform()), isRight, distance, hit);
+    for (EnemyController* enemy : hit)
+        enemy->Slow();
 }
 
 void IceGun::checkDistanceFollowLevel() {

@@ -1,12 +1,12 @@
 #pragma once
 
 #include "level/DefenceTurret.hpp"
-#include "platform/physics/RaycastHit2D.hpp"
 
 #include <vector>
 
 namespace bg {
 
+class EnemyController;
 class SpriteRenderer;
 
 /// The ice turret: a frost spray along its side that slows every enemy in it, every frame, and hurts none. Its
@@ -18,7 +18,7 @@ public:
     /// The spray's reach.
     float distance = 0;
     /// What the spray caught this frame.
-    std::vector<RaycastHit2D> hit;
+    std::vector<EnemyController*> hit;
     /// The spray as drawn: as long as its reach, as thick as its level makes it.
     Ref<SpriteRenderer> _par;
 

@@ -57,11 +57,13 @@ void LazeGun::ShootBeamInDir(Vector2 start, Vector2 dir) {
     const Vector2 unit = dir.Normalized();
     // A target right on the muzzle gives no way to aim: no beam this frame.
     if (unit == Vector2{}) return;
-    GetWorld().GetSystem<Physics2D>().RaycastAll(start, unit, hits_, BeamLength, DefenceTargets::EnemyMask());
+    const RaycastHit2D struck =
+        GetWorld().GetSystem<Physics2D>().Raycast(start, unit, BeamLength, DefenceTargets::EnemyMask());
     Vector2 end = start + unit * BeamLength;
-    if (const RaycastHit2D* struck = DefenceTargets::NearestLive(hits_)) {
-        end = struck->point + unit * BeamOvershoot;
-        DefenceTargets::Live(&struck->GetObject())->Hit_Player(damage, BeamHitWay, false, false);
+    // A dying enemy has no body left to stop the beam; one leaving the scene this frame is passed over.
+    if (EnemyController* enemy = struck ? DefenceTargets::Live(&struck.GetObject()) : nullptr) {
+        end = struck.point + unit * BeamOvershoot;
+        enemy->Hit_Player(damage, BeamHitWay, false, false);
     }
     const float facing = std::atan2(unit.y, unit.x) * Mathf::Rad2Deg;
     if (SceneObject* glow = beamStart.Get()) {

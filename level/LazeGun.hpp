@@ -1,9 +1,6 @@
 #pragma once
 
 #include "level/DefenceTurret.hpp"
-#include "platform/physics/RaycastHit2D.hpp"
-
-#include <vector>
 
 namespace bg {
 
@@ -40,7 +37,6 @@ protected:
 
 private:
     void ShowBeam(bool shown);
-    std::vector<RaycastHit2D> hits_;
 };
 
 } // namespace bg

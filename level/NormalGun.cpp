@@ -3,6 +3,7 @@
 #include "core/GameManager.hpp"
 #include "level/BulletDefense.hpp"
 #include "level/DefenceTargets.hpp"
+#include "level/TurretSight.hpp"
 #include "platform/object/Time.hpp"
 #include "platform/object/World.hpp"
 #include "platform/physics/RigidBody2D.hpp"
@@ -25,13 +26,12 @@ void NormalGun::Update() {
     current_time += Time::deltaTime;
     if (GameManager::isStop) return;
     const Vector3 origin = DefenceTargets::PointOr(pointRay, GetTransform());
-    DefenceTargets::CastAlongSide(GetWorld(), origin, isRight, NormalCastLength, hits_);
-    const RaycastHit2D* seen = DefenceTargets::NearestLive(hits_);
+    SceneObject* seen = GetWorld().GetSystem<TurretSight>().Nearest(origin, isRight, NormalCastLength);
     if (!seen) {
         TurnTo(RestRotation);
         return;
     }
-    hit = seen->GetObject();
+    hit = *seen;
     const Vector3 at = hit->GetTransform().Position();
     distance = std::fabs(at.x - origin.x);
     if (distance >= NormalRange) return;

@@ -2,9 +2,6 @@
 
 #include "level/DefenceTurret.hpp"
 #include "platform/assets/Templates.hpp"
-#include "platform/physics/RaycastHit2D.hpp"
-
-#include <vector>
 
 namespace bg {
 
@@ -34,7 +31,6 @@ public:
 
 private:
     void TurnTo(float degrees);
-    std::vector<RaycastHit2D> hits_;
 };
 
 } // namespace bg
