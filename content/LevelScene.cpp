@@ -144,7 +144,7 @@ void BuildDefenceLoseDialog(SceneObject& root) {
     World& world = root.GetWorld();
     auto& dialog = root.AddComponent<SystemLoseGameDefense>();
     Transform& board = Board(root, {8, 4.4f}).GetTransform();
-    LevelText(world, "title", board, {0, 1.5f, 0}, 0.5f, DialogTextOrder, "The tower has fallen");
+    LevelText(world, "title", board, {0, 1.5f, 0}, 0.5f, DialogTextOrder, "The defence is lost");
     dialog.textMeshWave = LevelText(world, "wave", board, {0, 0.4f, 0}, LabelSize, DialogTextOrder);
     dialog.btnReplay =
         DialogButton(root, "replay", {0, -1.3f, 0}, "Replay", dialog, &SystemLoseGameDefense::OnclickReplay);
