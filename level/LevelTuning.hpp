@@ -83,8 +83,8 @@ inline constexpr int FullSpecialCharge = 20;
 inline constexpr Color SpecialUncharged{0.45f, 0.45f, 0.45f, 1};
 inline constexpr Color SpecialCharged{1, 1, 1, 1};
 /// The sign's picture on the special button, by sign id.
-inline constexpr std::array<std::string_view, 4> ZodiacSprites{"zodiac_aries", "zodiac_leo", "zodiac_scorpio",
-                                                               "zodiac_sagittarius"};
+inline constexpr std::array<std::string_view, 4> ZodiacSprites{"zodiac_aries", "zodiac_cancer", "zodiac_leo",
+                                                               "zodiac_scorpio"};
 /// The first pet id that walks with the hero, and where it appears.
 inline constexpr int FirstPetId = 0;
 inline constexpr float PetY = 0.05f;
