@@ -329,6 +329,15 @@ public:
     /// Called right after the level director raised the player level: a talent point and a full heal.
     void LevelUp();
 
+    // --- potions, kill rewards and the zodiac specials (PlayerLevelUp.cpp, PlayerHitRewards.cpp) -----------------
+    /// The maximum health the level, the skin, the pet and the health talent give: what the set-up starts the hero
+    /// at and a level-up raises it to.
+    float MaxHealth() const;
+    /// The heal button: one potion, if the hero lives and has one, heals fully.
+    void OnclickBuffHealth();
+    /// A full heal: the rage ends and the bar shows full.
+    void BuffHealth();
+
     // --- damage taken (PlayerDamage.cpp) ---------------------------------------------------------------------------
     /// The hero's one damage entry; `_Enemy` is the attacker, or null for damage without one (burns, reflections).
     void getHit_Enemy(int damage, SceneObject* _Enemy);

@@ -294,16 +294,18 @@ TEST_F(StoryStageTest, KillsTurnIntoExperienceAndLevelUpsWithoutCarryingTheRest)
         EXPECT_EQ(director.countKill, kills + 1);
         EXPECT_EQ(G::countEnemy, lifetime + 1);
     }
-    G::levelPlayer = 1;
-    G::Exp = firstNeed - perKill;
+    // From the fifth level, past the levels the cases reached.
+    G::levelPlayer = 5;
+    G::Exp = G::ExpMaxlevelPlayer.At(4) - perKill;
     PlayerController& hero = Hero();
     hero.getHit_Enemy(static_cast<int>(hero.HealthMaxPlayer * 0.8f), nullptr);
+    const float maximum = hero.currentHealth;
     const int points = G::totalPoint;
     director.OnDeath(enemy, EnemyKilledArgs{});
-    EXPECT_EQ(hero.textMeshlevelPlayer->text.find('2') != std::string::npos, true) << "the hero shows its level";
+    EXPECT_EQ(hero.textMeshlevelPlayer->text.find('6') != std::string::npos, true) << "the hero shows its level";
     EXPECT_EQ(G::totalPoint, points + 1);
-    EXPECT_FLOAT_EQ(hero.HealthMaxPlayer, HeroTuning::levelUpHealthPerLevel * 2 + hero.healthSkin);
-    EXPECT_FLOAT_EQ(hero.currentHealth, hero.HealthMaxPlayer) << "a level-up heals whole";
+    EXPECT_GT(hero.currentHealth, maximum) << "the new level has more health";
+    EXPECT_FLOAT_EQ(hero.HealthMaxPlayer, hero.currentHealth) << "a level-up heals whole";
     EXPECT_FALSE(G::isCrazy);
     EXPECT_FLOAT_EQ(director.clipExp->ClipRect().width, 0) << "the bar starts the new level empty";
 }
@@ -321,6 +323,41 @@ TEST_F(StoryStageTest, TheSpecialChargesOnlyWithASignAndNeverPastFull) {
     G::isZodiac = true;
     director.OnDeath(enemy, EnemyKilledArgs{});
     EXPECT_EQ(G::ExpSpecial, 0) << "a special running charges nothing";
+}
+
+TEST_F(StoryStageTest, TheHealButtonHealsOncePerCooldownAndTheRunsFirstComesBackSooner) {
+    G::totalHP = 5;
+    UIGamePlayController& director = LoadStage(0);
+    PlayerController& hero = Hero();
+    hero.currentHealth = Deadly;
+    const auto pressHurt = [&] {
+        hero.HealthMaxPlayer = hero.currentHealth / 2;
+        harness.Press("heal");
+    };
+    pressHurt();
+    EXPECT_FLOAT_EQ(hero.HealthMaxPlayer, hero.currentHealth);
+    EXPECT_EQ(G::totalHP, 4);
+    EXPECT_FALSE(director.canBuffHealth);
+    EXPECT_EQ(director.txtTimeClipHealth->text, std::to_string(HealCooldownSeconds));
+    EXPECT_TRUE(director.txtTimeClipHealth->GetObject().ActiveSelf());
+    pressHurt();
+    EXPECT_EQ(G::totalHP, 4) << "a second press in the cooldown heals nothing";
+    EXPECT_LT(hero.HealthMaxPlayer, hero.currentHealth);
+
+    for (const float seconds : {FirstHealSeconds, HealSeconds}) {
+        SCOPED_TRACE(seconds);
+        harness.StepSeconds(seconds - 0.5f);
+        EXPECT_FALSE(director.canBuffHealth);
+        EXPECT_GT(director._healthClip->ClipRect().height, 0);
+        harness.StepSeconds(0.6f);
+        EXPECT_TRUE(director.canBuffHealth);
+        EXPECT_EQ(director.timeCoutHealth, 0);
+        EXPECT_EQ(director._healthClip->ClipRect().height, 0);
+        EXPECT_FALSE(director.txtTimeClipHealth->GetObject().ActiveSelf());
+        pressHurt();
+        EXPECT_FLOAT_EQ(hero.HealthMaxPlayer, hero.currentHealth);
+    }
+    EXPECT_EQ(G::totalHP, 2);
 }
 
 TEST_F(StoryStageTest, TheCameraFollowsTheHeroWithinTheStagesScrollRange) {

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "platform/object/Math.hpp"
+
+#include <string_view>
+
+// The numbers of what the hero gains in a level: the potion, the kill rewards and the zodiac specials with their
+// shield and assassin.
+namespace bg::RewardTuning {
+
+// --- the potion ----------------------------------------------------------------------------------------------------
+inline constexpr std::string_view healEffect = "hero/heal";
+inline constexpr Vector3 healEffectAt{0, 0.9f, -0.3f};
+inline constexpr float healEffectSeconds = 1;
+
+} // namespace bg::RewardTuning
