@@ -94,6 +94,7 @@ inline constexpr int weaponDamageTalent = 0;
 inline constexpr int gunDamageTalent = 0;
 inline constexpr int gunCooldownTalent = 1;
 inline constexpr int killHealTalent = 2;
+inline constexpr int killSpeedTalent = 6;
 inline constexpr int regenTalent = 0;
 inline constexpr int dodgeTalent = 1;
 inline constexpr int healthTalent = 2;

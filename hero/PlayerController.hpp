@@ -378,8 +378,10 @@ public:
     /// A critical hit starts the after-crit state; EndCrit ends it.
     void DmgAfterCrit();
     void EndCrit();
-    /// A kill's reward.
+    /// A kill's reward: the kill heal, and the kill speed boost with its ghost trail.
     void AfterEnemyDie();
+    /// The end of the kill speed boost.
+    void changeSpeed();
     /// Heals `HP`, up to the maximum, and shows it on the bar; back above the rage threshold, the rage ends.
     void buffHP(float HP);
     /// A share of a blow on a thorned enemy comes back to the hero.

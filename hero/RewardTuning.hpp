@@ -13,4 +13,8 @@ inline constexpr std::string_view healEffect = "hero/heal";
 inline constexpr Vector3 healEffectAt{0, 0.9f, -0.3f};
 inline constexpr float healEffectSeconds = 1;
 
+// --- kills ---------------------------------------------------------------------------------------------------------
+/// The kill speed talent's boost lasts this long after the last kill; kills within it add up.
+inline constexpr float killBoostSeconds = 2.5f;
+
 } // namespace bg::RewardTuning

@@ -5,6 +5,7 @@
 #include "hero/HeroItems.hpp"
 #include "hero/RewardTuning.hpp"
 #include "platform/render/ClippedSprite.hpp"
+#include "platform/render/GhostTrail.hpp"
 #include "platform/render/TextMesh.hpp"
 #include "tests/hero/HeroWorld.hpp"
 
@@ -81,6 +82,48 @@ TEST_F(PlayerRewardsTest, ALevelUpRaisesTheMaximumWithEveryShareTheSetUpAddsAndH
     // A hero set up at the new level starts at the same maximum.
     Remove(hero);
     EXPECT_FLOAT_EQ(PlaceHero().currentHealth, after);
+}
+
+TEST_F(PlayerRewardsTest, KillBoostsStackWithTheirTrailUntilOneDurationAfterTheLastKill) {
+    G::levelTalentGun[killSpeedTalent] = TalentMaxLevel;
+    PlayerController& hero = PlaceHero();
+    const GhostTrail& trail = *hero.GetComponent<GhostTrail>();
+    const float base = hero.currentSpeed;
+    const float step = base * Data::TalentGun.At(killSpeedTalent, TalentMaxLevel) / percentScale;
+    ASSERT_GT(step, 0);
+    hero.MoveRight();
+    hero.AfterEnemyDie();
+    EXPECT_FLOAT_EQ(hero.speed, base + step);
+    harness.StepSeconds(RewardTuning::killBoostSeconds - 1);
+    EXPECT_TRUE(trail.IsOn());
+    EXPECT_GT(trail.GhostCount(), 0) << "the running hero leaves its trail";
+    hero.AfterEnemyDie();
+    EXPECT_FLOAT_EQ(hero.speed, base + 2 * step);
+    harness.StepSeconds(RewardTuning::killBoostSeconds - 0.1f);
+    EXPECT_TRUE(hero.isGhost) << "the second kill restarted the boost's end";
+    EXPECT_FLOAT_EQ(hero.speed, base + 2 * step);
+    harness.StepSeconds(0.2f);
+    EXPECT_FALSE(hero.isGhost);
+    EXPECT_FALSE(trail.IsOn());
+    EXPECT_FLOAT_EQ(hero.speed, base);
+}
+
+TEST_F(PlayerRewardsTest, AKillBoostEndingDuringASlowLeavesTheSpeedToTheSlowsEnd) {
+    PlayerController& hero = PlaceHero();
+    hero.AfterEnemyDie();
+    EXPECT_FLOAT_EQ(hero.speed, hero.currentSpeed) << "without the talent a kill adds no speed";
+    EXPECT_FALSE(hero.isGhost);
+
+    G::levelTalentGun[killSpeedTalent] = 1;
+    hero.Slow();
+    const float slowed = hero.speed;
+    hero.AfterEnemyDie();
+    harness.StepSeconds(RewardTuning::killBoostSeconds + 0.1f);
+    EXPECT_FALSE(hero.isGhost);
+    EXPECT_GT(hero.speed, slowed) << "the slow holds the boosted speed";
+    EXPECT_LT(hero.speed, hero.currentSpeed);
+    hero.EndSlow();
+    EXPECT_FLOAT_EQ(hero.speed, hero.currentSpeed);
 }
 
 } // namespace
