@@ -19,6 +19,7 @@ void RegisterContent() {
     RegisterWidgets();
     RegisterHero();
     RegisterHeroStatusEffects();
+    RegisterSpecials();
     RegisterBullets();
     RegisterYard();
     RegisterLevel();

@@ -321,6 +321,7 @@ void BuildLevel(World& world) {
     director.txtTimeClipHealth = countdown;
     pause.button.onClick.Add(director, &UIGamePlayController::OnclickPause);
     heal.button.onClick.Add(director, &UIGamePlayController::OnClickHealth);
+    special.button.onClick.Add(hero, &PlayerController::OnclickSpecial);
     hero._UIGamePlay = director;
 }
 

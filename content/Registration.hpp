@@ -13,6 +13,7 @@ void RegisterSoundPlayer();
 void RegisterWidgets();
 void RegisterHero();
 void RegisterHeroStatusEffects();
+void RegisterSpecials();
 void RegisterBullets();
 void RegisterYard();
 

@@ -329,7 +329,7 @@ public:
     /// Called right after the level director raised the player level: a talent point and a full heal.
     void LevelUp();
 
-    // --- potions, kill rewards and the zodiac specials (PlayerLevelUp.cpp, PlayerHitRewards.cpp) -----------------
+    // --- potions and the zodiac specials (PlayerLevelUp.cpp, PlayerSpecials.cpp) ---------------------------------
     /// The maximum health the level, the skin, the pet and the health talent give: what the set-up starts the hero
     /// at and a level-up raises it to.
     float MaxHealth() const;
@@ -337,6 +337,21 @@ public:
     void OnclickBuffHealth();
     /// A full heal: the rage ends and the bar shows full.
     void BuffHealth();
+
+    /// The aura round the hero while a zodiac special runs.
+    Ref<SceneObject> zodiaceff;
+    /// The special button: with the gauge full and no special running, a living hero spends the gauge on the
+    /// special of its zodiac sign (PlayerSpecials.cpp).
+    void OnclickSpecial();
+    /// Shows the aura and the flash of zodiac effect `a`; OffZodiacEff hides the aura when a special ends.
+    void ShowEffZodiac(int a);
+    void OffZodiacEff();
+    /// The lion's quicker attacks; back to the base speeds at its end, which a shock or slow holds until its own.
+    void SetCrrAtkSpeedWhenLion();
+    void SetCrrAttackSpeed();
+    /// The ends of the lion and of the power, timeS seconds after each starts.
+    Routine AfterLion();
+    Routine AfterPower();
 
     // --- damage taken (PlayerDamage.cpp) ---------------------------------------------------------------------------
     /// The hero's one damage entry; `_Enemy` is the attacker, or null for damage without one (burns, reflections).

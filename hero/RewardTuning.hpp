@@ -17,4 +17,10 @@ inline constexpr float healEffectSeconds = 1;
 /// The kill speed talent's boost lasts this long after the last kill; kills within it add up.
 inline constexpr float killBoostSeconds = 2.5f;
 
+// --- the zodiac specials -------------------------------------------------------------------------------------------
+/// The flash each special starts with: the prefix and the sign id.
+inline constexpr std::string_view zodiacEffectPrefix = "hero/zodiacEffect";
+inline constexpr Vector3 zodiacEffectAt{0, 1.0f, -0.3f};
+inline constexpr float zodiacEffectSeconds = 1.2f;
+
 } // namespace bg::RewardTuning
