@@ -1,11 +1,14 @@
-// What the zodiac specials show: the flash each sign's special starts with.
+// What the zodiac specials show: the flash each sign's special starts with, and the shield.
 #include "content/Registration.hpp"
 
 #include "core/GameCounts.hpp"
 #include "hero/RewardTuning.hpp"
+#include "hero/ShieldController.hpp"
 #include "platform/assets/Templates.hpp"
 #include "platform/object/SceneObject.hpp"
+#include "platform/render/SkeletonRenderer.hpp"
 #include "platform/render/SpriteRenderer.hpp"
+#include "platform/skeleton/SkeletonAnimation.hpp"
 
 #include <array>
 #include <string>
@@ -20,9 +23,18 @@ constexpr Vector2 FlashSize{2.2f, 2.2f};
 constexpr std::array<Color, ZodiacCount> SignColors{
     {{0.95f, 0.3f, 0.25f, 0.55f}, {0.3f, 0.6f, 1.0f, 0.55f}, {1.0f, 0.8f, 0.25f, 0.55f}, {0.7f, 0.4f, 0.95f, 0.55f}}};
 
+constexpr const char* ShieldSkeletonFile = "skeletons/shield.json";
+
+void BuildShield(SceneObject& root) {
+    auto& skeleton = root.AddComponent<SkeletonAnimation>(std::string(ShieldSkeletonFile));
+    root.AddComponent<SkeletonRenderer>().SetSortingLayer(EffectsLayer);
+    root.AddComponent<ShieldController>().skeShield = skeleton;
+}
+
 } // namespace
 
 void RegisterSpecials() {
+    Templates::Register(std::string(RewardTuning::shieldTemplate), BuildShield);
     for (int sign = 0; sign < ZodiacCount; ++sign) {
         const Color color = SignColors[static_cast<std::size_t>(sign)];
         Templates::Register(std::string(RewardTuning::zodiacEffectPrefix) + std::to_string(sign),

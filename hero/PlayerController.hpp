@@ -352,6 +352,10 @@ public:
     /// The ends of the lion and of the power, timeS seconds after each starts.
     Routine AfterLion();
     Routine AfterPower();
+    /// The shield special's shield, standing or bursting.
+    Ref<SceneObject> _shield;
+    /// Raises the zodiac shield round the hero, with its share of the maximum health, until EndShield.
+    void ShowShield();
 
     // --- damage taken (PlayerDamage.cpp) ---------------------------------------------------------------------------
     /// The hero's one damage entry; `_Enemy` is the attacker, or null for damage without one (burns, reflections).

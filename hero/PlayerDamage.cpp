@@ -133,8 +133,4 @@ void PlayerController::LoseLevel() {
     if (UIGamePlayController* director = UIGamePlayController::Current()) director->Lose();
 }
 
-void PlayerController::EndShield() {
-    isShield = false;
-}
-
 } // namespace bg

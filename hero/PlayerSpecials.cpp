@@ -1,4 +1,5 @@
-// The zodiac specials of the special button: each sign's own, with the aura that shows while one runs.
+// The zodiac specials of the special button: each sign's own, with the aura that shows while one runs, and the
+// shield's rise and end.
 #include "hero/PlayerController.hpp"
 
 #include "core/Data.hpp"
@@ -6,11 +7,14 @@
 #include "hero/HeroItems.hpp"
 #include "hero/HeroRules.hpp"
 #include "hero/RewardTuning.hpp"
+#include "hero/ShieldController.hpp"
 #include "level/IconSkillController.hpp"
 #include "level/LevelTuning.hpp"
 #include "level/UIGamePlayController.hpp"
+#include "platform/object/Log.hpp"
 #include "platform/object/World.hpp"
 
+#include <cmath>
 #include <string>
 
 namespace bg {
@@ -36,6 +40,10 @@ void PlayerController::OnclickSpecial() {
     GameManager::isZodiac = true;
     // A sign outside the four spends the gauge and starts nothing.
     switch (const int sign = GameManager::idZodiac) {
+    case HeroItems::shieldSign:
+        ShowEffZodiac(sign);
+        ShowShield();
+        break;
     case HeroItems::lionSign:
         ShowEffZodiac(sign);
         GameManager::isLion = true;
@@ -80,6 +88,42 @@ void PlayerController::SetCrrAttackSpeed() {
     if (isSlow || isSock) return;
     SetSkeletonTimeScale(0, crrAtkSpeedWp);
     SetSkeletonTimeScale(1, crrAtkSpeedGun);
+}
+
+void PlayerController::ShowShield() {
+    // One shield at a time: a new one replaces one still standing, and only its own end is pending.
+    if (SceneObject* standing = _shield.Get()) Destroy(*standing);
+    CancelInvoke(&PlayerController::EndShield);
+    healthShield = std::trunc(currentHealth * SignValue(Data::Constellation, HeroItems::shieldSign) / percentScale);
+    Transform& self = GetTransform();
+    SceneObject& made = Instantiate(RewardTuning::shieldTemplate, self.Position() + RewardTuning::shieldOffset);
+    made.GetTransform().SetParent(&self, true);
+    _shield = made;
+    auto* shield = made.GetComponent<ShieldController>();
+    if (!shield) {
+        Log::Warning("the zodiac shield's template carries no shield: the special ends");
+        Destroy(made);
+        GameManager::isZodiac = false;
+        OffZodiacEff();
+        return;
+    }
+    shield->maxhpShield = healthShield;
+    shield->_Player = GetObject();
+    isShield = true;
+    Invoke(&PlayerController::EndShield, SignValue(Data::Constellation2, HeroItems::shieldSign));
+}
+
+void PlayerController::EndShield() {
+    isShield = false;
+    ShieldController* shield = _shield ? _shield->GetComponent<ShieldController>() : nullptr;
+    if (!shield) {
+        // The shield went before its end: the special ends here.
+        GameManager::isZodiac = false;
+        OffZodiacEff();
+        return;
+    }
+    shield->hpShield = healthShield;
+    shield->Explode();
 }
 
 Routine PlayerController::AfterLion() {

@@ -23,4 +23,16 @@ inline constexpr std::string_view zodiacEffectPrefix = "hero/zodiacEffect";
 inline constexpr Vector3 zodiacEffectAt{0, 1.0f, -0.3f};
 inline constexpr float zodiacEffectSeconds = 1.2f;
 
+// --- the shield ----------------------------------------------------------------------------------------------------
+inline constexpr std::string_view shieldTemplate = "hero/zodiacShield";
+/// The ring's centre, from the hero's feet.
+inline constexpr Vector3 shieldOffset{0, 0.9f, -0.1f};
+/// The burst strikes with (base + left / (start x leftDivisor)) x start / divisor, start being the health the
+/// shield began with and left what it kept: the whole start for a drained shield, twice it for an untouched one.
+inline constexpr double shieldBurstBase = 1;
+inline constexpr double shieldBurstLeftDivisor = 1;
+inline constexpr double shieldBurstDivisor = 1;
+/// It reaches the enemies nearer than this along x.
+inline constexpr float shieldBurstRadius = 3.5f;
+
 } // namespace bg::RewardTuning
