@@ -20,6 +20,7 @@ void RegisterContent() {
     RegisterHero();
     RegisterHeroStatusEffects();
     RegisterSpecials();
+    RegisterPets();
     RegisterBullets();
     RegisterYard();
     RegisterLevel();

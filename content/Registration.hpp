@@ -14,6 +14,7 @@ void RegisterWidgets();
 void RegisterHero();
 void RegisterHeroStatusEffects();
 void RegisterSpecials();
+void RegisterPets();
 void RegisterBullets();
 void RegisterYard();
 

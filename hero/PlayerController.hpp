@@ -356,6 +356,8 @@ public:
     Ref<SceneObject> _shield;
     /// Raises the zodiac shield round the hero, with its share of the maximum health, until EndShield.
     void ShowShield();
+    /// Calls the zodiac assassin to fight beside the hero, striking with its share of the melee damage.
+    void ShowAssassin();
 
     // --- damage taken (PlayerDamage.cpp) ---------------------------------------------------------------------------
     /// The hero's one damage entry; `_Enemy` is the attacker, or null for damage without one (burns, reflections).

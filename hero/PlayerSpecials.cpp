@@ -10,6 +10,8 @@
 #include "hero/ShieldController.hpp"
 #include "level/IconSkillController.hpp"
 #include "level/LevelTuning.hpp"
+#include "level/PetAttackController.hpp"
+#include "level/PetTuning.hpp"
 #include "level/UIGamePlayController.hpp"
 #include "platform/object/Log.hpp"
 #include "platform/object/World.hpp"
@@ -29,6 +31,22 @@ float SignValue(const Table<float>& table, int sign) {
     return table.At(sign, LevelOf(GameManager::levelZodiac, sign));
 }
 
+/// The special is over before its own end: its object went, or was never whole.
+void EndAtOnce(PlayerController& hero) {
+    GameManager::isZodiac = false;
+    hero.OffZodiacEff();
+}
+
+/// The component a special's object must carry; without it the object goes and the special ends at once.
+template <class T>
+T* PartOf(PlayerController& hero, SceneObject& made, std::string_view name) {
+    if (auto* part = made.GetComponent<T>()) return part;
+    Log::Warning("the template ", name, " lacks its part: the special ends");
+    Destroy(made);
+    EndAtOnce(hero);
+    return nullptr;
+}
+
 } // namespace
 
 void PlayerController::OnclickSpecial() {
@@ -43,6 +61,10 @@ void PlayerController::OnclickSpecial() {
     case HeroItems::shieldSign:
         ShowEffZodiac(sign);
         ShowShield();
+        break;
+    case HeroItems::assassinSign:
+        ShowEffZodiac(sign);
+        ShowAssassin();
         break;
     case HeroItems::lionSign:
         ShowEffZodiac(sign);
@@ -99,14 +121,8 @@ void PlayerController::ShowShield() {
     SceneObject& made = Instantiate(RewardTuning::shieldTemplate, self.Position() + RewardTuning::shieldOffset);
     made.GetTransform().SetParent(&self, true);
     _shield = made;
-    auto* shield = made.GetComponent<ShieldController>();
-    if (!shield) {
-        Log::Warning("the zodiac shield's template carries no shield: the special ends");
-        Destroy(made);
-        GameManager::isZodiac = false;
-        OffZodiacEff();
-        return;
-    }
+    auto* shield = PartOf<ShieldController>(*this, made, RewardTuning::shieldTemplate);
+    if (!shield) return;
     shield->maxhpShield = healthShield;
     shield->_Player = GetObject();
     isShield = true;
@@ -117,13 +133,20 @@ void PlayerController::EndShield() {
     isShield = false;
     ShieldController* shield = _shield ? _shield->GetComponent<ShieldController>() : nullptr;
     if (!shield) {
-        // The shield went before its end: the special ends here.
-        GameManager::isZodiac = false;
-        OffZodiacEff();
+        EndAtOnce(*this);
         return;
     }
     shield->hpShield = healthShield;
     shield->Explode();
+}
+
+void PlayerController::ShowAssassin() {
+    SceneObject& made = Instantiate(PetTuning::AssassinTemplate, GetTransform().Position());
+    auto* assassin = PartOf<PetAttackController>(*this, made, PetTuning::AssassinTemplate);
+    if (!assassin) return;
+    assassin->_Player = GetObject();
+    assassin->damage = HeroRules::TruncToInt(SignValue(Data::Constellation2, HeroItems::assassinSign) *
+                                             static_cast<float>(damagePlayerWp) / percentScale);
 }
 
 Routine PlayerController::AfterLion() {
