@@ -1,5 +1,6 @@
 #include "core/EnemyKinds.hpp"
 #include "core/GameManager.hpp"
+#include "hero/HeroItems.hpp"
 #include "level/AutoPlayer.hpp"
 #include "level/CameraFollow.hpp"
 #include "level/LevelTuning.hpp"
@@ -358,6 +359,23 @@ TEST_F(StoryStageTest, TheHealButtonHealsOncePerCooldownAndTheRunsFirstComesBack
         EXPECT_FLOAT_EQ(hero.HealthMaxPlayer, hero.currentHealth);
     }
     EXPECT_EQ(G::totalHP, 2);
+}
+
+TEST_F(StoryStageTest, TheBotFiresTheSpecialOnceChargedAndHealsWhenLow) {
+    G::idZodiac = HeroItems::lionSign;
+    G::totalHP = 2;
+    UIGamePlayController& director = LoadStage(0);
+    harness.GetWorld().CreateObject("bot").AddComponent<AutoPlayer>().director = director;
+    PlayerController& hero = Hero();
+    harness.Step();
+    EXPECT_FALSE(G::isZodiac) << "not charged yet";
+    EXPECT_EQ(G::totalHP, 2) << "not hurt yet";
+    G::ExpSpecial = FullSpecialCharge;
+    hero.HealthMaxPlayer = hero.currentHealth * AutoPlayer::HealBelow / 2;
+    harness.Step();
+    EXPECT_TRUE(G::isLion);
+    EXPECT_EQ(G::totalHP, 1);
+    EXPECT_FLOAT_EQ(hero.HealthMaxPlayer, hero.currentHealth);
 }
 
 TEST_F(StoryStageTest, TheCameraFollowsTheHeroWithinTheStagesScrollRange) {
