@@ -1,6 +1,7 @@
 // The pets that walk with the hero, by pet id (LevelTuning::PetPrefix and the id), the zodiac assassin and the
 // attack pets' laser beam.
 #include "content/Registration.hpp"
+#include "content/UiParts.hpp"
 
 #include "core/GameCounts.hpp"
 #include "level/LevelTuning.hpp"
@@ -46,22 +47,16 @@ constexpr Vector2 OrbSize{0.4f, 0.4f};
 constexpr Vector2 WingSize{0.3f, 0.16f};
 constexpr float WingX = 0.24f;
 
-SpriteRenderer& AddSprite(SceneObject& object, Shape shape, Vector2 size, Color color) {
-    auto& sprite = object.AddComponent<SpriteRenderer>();
-    sprite.shape = shape;
-    sprite.size = size;
-    sprite.SetColor(color);
-    sprite.SetSortingLayer(CharactersLayer);
-    return sprite;
-}
-
 void BuildBuffPet(SceneObject& root, int pet) {
     const Orb& orb = Orbs[static_cast<std::size_t>(pet)];
-    AddSprite(root, Shape::Circle, OrbSize, orb.body);
+    World& world = root.GetWorld();
+    MakeSprite(world, "orb", &root.GetTransform(), {}, Shape::Circle, OrbSize, orb.body)
+        .SetSortingLayer(CharactersLayer);
     for (float x : {-WingX, WingX}) {
-        SceneObject& wing = root.GetWorld().CreateObject("wing", &root.GetTransform());
-        wing.GetTransform().SetLocalPosition({x, 0.05f, 0.01f});
-        AddSprite(wing, Shape::Circle, WingSize, orb.wings).SetSortingOrder(-1);
+        SpriteRenderer& wing =
+            MakeSprite(world, "wing", &root.GetTransform(), {x, 0.05f, 0.01f}, Shape::Circle, WingSize, orb.wings);
+        wing.SetSortingLayer(CharactersLayer);
+        wing.SetSortingOrder(-1);
     }
     root.AddComponent<PetBuffController>().type = Pets[static_cast<std::size_t>(pet)].size;
 }

@@ -1,11 +1,12 @@
 // What the zodiac specials show: the flash each sign's special starts with, and the shield.
 #include "content/Registration.hpp"
+#include "content/UiParts.hpp"
 
 #include "core/GameCounts.hpp"
 #include "hero/RewardTuning.hpp"
 #include "hero/ShieldController.hpp"
 #include "platform/assets/Templates.hpp"
-#include "platform/object/SceneObject.hpp"
+#include "platform/object/World.hpp"
 #include "platform/render/SkeletonRenderer.hpp"
 #include "platform/render/SpriteRenderer.hpp"
 #include "platform/skeleton/SkeletonAnimation.hpp"
@@ -37,14 +38,11 @@ void RegisterSpecials() {
     Templates::Register(std::string(RewardTuning::shieldTemplate), BuildShield);
     for (int sign = 0; sign < ZodiacCount; ++sign) {
         const Color color = SignColors[static_cast<std::size_t>(sign)];
-        Templates::Register(std::string(RewardTuning::zodiacEffectPrefix) + std::to_string(sign),
-                            [color](SceneObject& root) {
-                                auto& flash = root.AddComponent<SpriteRenderer>();
-                                flash.shape = Shape::Circle;
-                                flash.size = FlashSize;
-                                flash.SetColor(color);
-                                flash.SetSortingLayer(EffectsLayer);
-                            });
+        Templates::Register(
+            std::string(RewardTuning::zodiacEffectPrefix) + std::to_string(sign), [color](SceneObject& root) {
+                MakeSprite(root.GetWorld(), "flash", &root.GetTransform(), {}, Shape::Circle, FlashSize, color)
+                    .SetSortingLayer(EffectsLayer);
+            });
     }
 }
 
