@@ -469,8 +469,6 @@ private:
     void LoseLevel();
 
     Ref<GhostTrail> ghostTrail_;
-    /// The entry whose animation completed last.
-    TrackEntry lastCompleted_;
     /// The ammunition text is rebuilt every frame; its text keeps its room.
     char ammoText_[24]{};
 };

@@ -44,8 +44,9 @@ void PlayerController::SetAnim(std::string_view nameAnim, bool loop) {
     if (!skeletonAnimationHead) return;
     AnimationState& state = skeletonAnimationHead->GetAnimationState();
     const TrackEntry current = state.GetCurrent(HeroTrack);
-    // A one-shot animation that has completed holds its last pose, but plays no longer: it may start again.
-    const bool playing = current && !(current == lastCompleted_ && !current.Loop());
+    // A one-shot animation that has completed holds its last pose, but plays no longer: it may start again. Each
+    // skeleton's own entry says so, as the hidden skeleton keeps what it held when the hero swapped away from it.
+    const bool playing = current && (current.Loop() || current.Completions() == 0);
     if (playing && current.AnimationName() == nameAnim) return;
     state.SetAnimation(HeroTrack, nameAnim, loop);
 }
@@ -233,7 +234,6 @@ void PlayerController::Rest() {
 }
 
 void PlayerController::AnimationComplete(TrackEntry entry) {
-    lastCompleted_ = entry;
     const std::string& name = entry.AnimationName();
     if (name == AnimDown) {
         // The dead stay down.

@@ -48,6 +48,28 @@ TEST_F(PlayerFrameTest, SetAnimLeavesThePlayingAnimationAloneWhateverItsLoopFlag
     EXPECT_EQ(State().CurrentAnimationName(HeroTrack), AnimDrawWeapon);
 }
 
+TEST_F(PlayerFrameTest, EachSkeletonJudgesItsOwnAnimationFinishedSoEverySwapToTheGunDraws) {
+    PlayerController& hero = LoadYard();
+    // Shocked, the hero cannot stand idle: the gun's draw ends and the gun skeleton keeps holding it.
+    hero.Sock();
+    harness.Press(std::string(ControlNames::Gun));
+    ASSERT_TRUE(hero.isSwap);
+    for (int frame = 0; frame < 60 && hero.isSwap; ++frame)
+        harness.Step();
+    ASSERT_FALSE(hero.isSwap);
+    ASSERT_EQ(Playing(), AnimDrawGun);
+    // Back to the weapon, whose strike plays and ends once the shock is over.
+    harness.Key("J");
+    ASSERT_TRUE(StepUntilAtRest(shockSeconds + 2));
+    ASSERT_FALSE(hero.isGun);
+
+    // The gun skeleton's draw finished long ago; the melee skeleton's strike finishing since says nothing of it.
+    harness.Press(std::string(ControlNames::Gun));
+    EXPECT_EQ(Playing(), AnimDrawGun);
+    EXPECT_EQ(State().GetCurrent(HeroTrack).Completions(), 0) << "drawn again";
+    EXPECT_TRUE(StepUntilAtRest(2)) << "the draw ends the swap, with no press of attack";
+}
+
 TEST_F(PlayerFrameTest, TheEndOfTheFallEndsAKnockDownButNotDeath) {
     for (bool dead : {false, true}) {
         PlayerController& hero = LoadYard();
