@@ -220,6 +220,8 @@ void PlayerController::ChargeHeldGun() {
 void PlayerController::OnCollisionEnter2D(Collision2D& contact) {
     if (!contact.GetObject().CompareTag(Tags::Ground)) return;
     if (rigi) rigi->SetGravityScale(normalGravityScale);
+    // A hero knocked down in the air lands lying: the landing ends the action once the fall is over.
+    if (isNga) landedWhileDown_ = true;
     CheckFinish();
 }
 
@@ -242,6 +244,8 @@ void PlayerController::AnimationComplete(TrackEntry entry) {
         isFocus1 = false;
         crrTime = crrTimeStart;
         CancelInvoke(&PlayerController::EndNga);
+        // Still in the air, the hero waits for its landing as a jump does; down already, it gets up.
+        if (landedWhileDown_) CheckFinish();
     } else if (name == AnimAttackA || name == AnimAttackB || name == AnimSkill1 || name == AnimSkill2 ||
                name == AnimSkill3 || name == AnimFollowUp || name == AnimDrawGun) {
         Rest();

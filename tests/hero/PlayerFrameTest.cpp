@@ -90,6 +90,37 @@ TEST_F(PlayerFrameTest, TheEndOfTheFallEndsAKnockDownButNotDeath) {
     }
 }
 
+TEST_F(PlayerFrameTest, AKnockDownInAJumpEndsWithTheLaterOfTheFallAndTheLanding) {
+    struct Case {
+        const char* name;
+        /// Lifted this high as it falls, the hero is still in the air when the fall ends.
+        float lift;
+    };
+    for (const Case c : {Case{"landing during the fall", 0}, Case{"fall ending in the air", 8}}) {
+        PlayerController& hero = LoadYard();
+        harness.Key("Space");
+        harness.Step(3);
+        ASSERT_EQ(Playing(), AnimJump) << c.name;
+        if (c.lift > 0) hero.GetTransform().SetPosition({X(), c.lift, 0});
+        // Blows, as an enemy's, until one knocks the hero down.
+        for (int blow = 0; blow < 200 && !hero.isNga; ++blow)
+            hero.getHit_Enemy(1, nullptr);
+        ASSERT_TRUE(hero.isNga) << c.name;
+        ASSERT_TRUE(StepUntilPlaying(AnimDown, 0.1f)) << c.name;
+        for (int frame = 0; frame < 120 && hero.isNga; ++frame)
+            harness.Step();
+        ASSERT_FALSE(hero.isNga) << c.name;
+        if (c.lift > 0) {
+            EXPECT_TRUE(hero.isJump) << "the landing is still to come";
+            harness.Key("Space");
+            EXPECT_NE(Playing(), AnimJump) << "no second jump from the air";
+        }
+        EXPECT_TRUE(StepUntilAtRest(3)) << c.name << ": playing " << Playing() << ", jump " << hero.isJump;
+        harness.Key("Space");
+        EXPECT_EQ(Playing(), AnimJump) << c.name << ": it jumps again";
+    }
+}
+
 TEST_F(PlayerFrameTest, ADeadHeroLiesStill) {
     PlayerController& hero = LoadYard();
     hero.isDeath = true;
