@@ -8,12 +8,15 @@
 #include "level/CoinDrop.hpp"
 #include "level/DestroyItemController.hpp"
 #include "platform/assets/Templates.hpp"
+#include "platform/object/Time.hpp"
 #include "platform/object/World.hpp"
 #include "platform/physics/Collider2D.hpp"
 #include "platform/render/SpriteRenderer.hpp"
 #include "tests/support/WorldHarness.hpp"
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 namespace bg {
 namespace {
@@ -56,7 +59,8 @@ TEST_F(DropsTest, ACoinBouncesSettlesAndWaitsForTheHeroUntilTheRunStops) {
     harness.StepSeconds(CoinDrop::ReleaseDelay + 1);
     ASSERT_TRUE(coin.isComplete);
     const Vector3 lying = coin.GetTransform().Position();
-    harness.StepSeconds(1);
+    harness.StepSeconds(DestroyItemController::Lifetime);
+    ASSERT_TRUE(object) << "a coin never expires";
     EXPECT_EQ(coin.GetTransform().Position(), lying) << "with the run going on it waits";
 
     const int coins = GameManager::coinDrop;
@@ -121,23 +125,50 @@ TEST_F(DropsTest, ADiamondPaysItsWavesBandOnceAndAtOnceWithNowhereToFly) {
     EXPECT_EQ(GameManager::totalDiamond, 10) << "paid once";
 }
 
-TEST_F(DropsTest, APickupLeftLyingBlinksThenGoesAndStaysInsideTheLevel) {
-    CoinDrop& coin = Make(DropTemplates::Coin, {CoinDrop::LevelRight + 5, 1, 0}, 3);
-    Ref<SceneObject> object = coin.GetObject();
-    const auto& sprite = *coin.GetComponent<SpriteRenderer>();
-    const Color own = sprite.GetColor();
+TEST_F(DropsTest, OnlyTheBoostsExpireBlinkingFirstAndEveryDropStaysInsideTheLevel) {
+    // With nobody to reach for, the drops lie where they settle.
+    Destroy(hero->GetObject());
     harness.Step();
-    EXPECT_FLOAT_EQ(coin.GetTransform().Position().x, CoinDrop::LevelRight);
-    harness.StepSeconds(DestroyItemController::BlinkFrom - 0.1f);
-    EXPECT_EQ(sprite.GetColor(), own);
-    bool blinked = false;
-    for (int frame = 0; frame < 30; ++frame) {
-        harness.Step();
-        blinked = blinked || sprite.GetColor().a == DestroyItemController::BlinkAlpha;
+    struct Case {
+        std::string_view name;
+        bool expires;
+    };
+    constexpr Case cases[] = {{DropTemplates::Coin, false},
+                              {DropTemplates::Gem, false},
+                              {EnemyTuning::MedalDropTemplate, false},
+                              {EnemyTuning::DamageDropTemplate, true},
+                              {EnemyTuning::DefenseDropTemplate, true}};
+    struct Lying {
+        Ref<SceneObject> object;
+        const SpriteRenderer* sprite;
+        Color own;
+        bool blinked = false;
+    };
+    std::vector<Lying> drops;
+    const double start = Time::time;
+    float x = CoinDrop::LevelRight + 5;
+    for (const Case& c : cases) {
+        CoinDrop& drop = Make(c.name, {x, 1, 0}, 3);
+        x -= 1.5f;
+        const auto* sprite = drop.GetComponent<SpriteRenderer>();
+        drops.push_back({drop.GetObject(), sprite, sprite->GetColor()});
     }
-    EXPECT_TRUE(blinked);
-    harness.StepSeconds(DestroyItemController::Lifetime - DestroyItemController::BlinkFrom);
-    EXPECT_FALSE(object);
+    harness.Step();
+    EXPECT_FLOAT_EQ(drops.front().object->GetTransform().Position().x, CoinDrop::LevelRight);
+    harness.StepSeconds(DestroyItemController::BlinkFrom - 0.1f);
+    for (const Lying& drop : drops)
+        EXPECT_EQ(drop.sprite->GetColor(), drop.own);
+    while (drops.back().object) {
+        harness.Step();
+        for (Lying& drop : drops)
+            drop.blinked = drop.blinked || (drop.object && drop.sprite->GetColor().a < drop.own.a);
+        ASSERT_LT(Time::time - start, DestroyItemController::Lifetime + 1) << "the defence boost expires";
+    }
+    harness.StepSeconds(DestroyItemController::Lifetime);
+    for (std::size_t i = 0; i < drops.size(); ++i) {
+        EXPECT_EQ(!drops[i].object, cases[i].expires) << cases[i].name;
+        EXPECT_EQ(drops[i].blinked, cases[i].expires) << cases[i].name;
+    }
 }
 
 } // namespace
