@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 namespace bg {
@@ -169,6 +170,50 @@ TEST_F(DropsTest, OnlyTheBoostsExpireBlinkingFirstAndEveryDropStaysInsideTheLeve
         EXPECT_EQ(!drops[i].object, cases[i].expires) << cases[i].name;
         EXPECT_EQ(drops[i].blinked, cases[i].expires) << cases[i].name;
     }
+}
+
+TEST_F(DropsTest, ABoostLeftLyingEndsItsBlinkingBeforeItGoes) {
+    Destroy(hero->GetObject());
+    CoinDrop& boost = Make(EnemyTuning::DamageDropTemplate, {0, 1, 0});
+    Ref<SceneObject> object = boost.GetObject();
+    const auto& blinker = *boost.GetComponent<DestroyItemController>();
+    const auto& sprite = *boost.GetComponent<SpriteRenderer>();
+    const Color own = sprite.GetColor();
+    int blinks = 0;
+    bool dim = false;
+    bool blinkPending = true;
+    Color last = own;
+    for (int frame = 0; frame < 1000 && object; ++frame) {
+        harness.Step();
+        if (!object) break;
+        last = sprite.GetColor();
+        if (last.a < own.a && !dim) ++blinks;
+        dim = last.a < own.a;
+        blinkPending = blinker.IsInvoking(&DestroyItemController::ItemSapMat);
+    }
+    ASSERT_FALSE(object);
+    // Every blink that ends before the boost goes, from the first on.
+    using D = DestroyItemController;
+    EXPECT_EQ(blinks, static_cast<int>((D::Lifetime - D::BlinkSeconds - D::BlinkFrom) / D::BlinkPeriod) + 1);
+    EXPECT_FALSE(blinkPending) << "no blink is left to fall on the end";
+    EXPECT_EQ(last, own) << "the last blink is over";
+}
+
+TEST_F(DropsTest, ABoostTakenInTheFrameOfABlinkGoesWithoutIt) {
+    Destroy(hero->GetObject());
+    // Boosts dropped together, taken one a frame, as the hero's pickup takes them, over a whole blink period.
+    const int period = static_cast<int>(std::ceil(DestroyItemController::BlinkPeriod / World::HeadlessFrameSeconds));
+    const int firstBlink = static_cast<int>(DestroyItemController::BlinkFrom / World::HeadlessFrameSeconds);
+    std::vector<Ref<SceneObject>> boosts;
+    for (int i = 0; i <= period + 2; ++i)
+        boosts.push_back(Make(EnemyTuning::DefenseDropTemplate, {-8 + 0.5f * static_cast<float>(i), 1, 0}).GetObject());
+    harness.Step(firstBlink - 1);
+    for (Ref<SceneObject>& boost : boosts) {
+        ASSERT_TRUE(boost);
+        Destroy(*boost);
+        harness.Step();
+    }
+    EXPECT_FALSE(harness.Logged("routine not started", LogLevel::Warning));
 }
 
 } // namespace
