@@ -5,8 +5,9 @@
 #include <memory>
 #include <vector>
 
-// The plain loop's types have outside linkage so that, as with components, the compiler cannot see every
-// override and turn the virtual call into a direct one.
+// The plain loop calls through the vtable on every object, as the world's loop does: this file is built without
+// speculative devirtualisation (bench/CMakeLists.txt), which would otherwise test for the one override it sees
+// here and inline its body.
 struct PlainUpdater {
     virtual ~PlainUpdater() = default;
     virtual void Update() = 0;
