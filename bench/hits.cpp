@@ -8,6 +8,7 @@
 // the dead left out).
 
 #include "bench/support/AllocationCounter.hpp"
+#include "bench/support/Figures.hpp"
 #include "content/Content.hpp"
 #include "content/HeroContent.hpp"
 #include "content/LevelFeedback.hpp"
@@ -20,7 +21,6 @@
 #include "hero/PlayerController.hpp"
 #include "level/ComBoController.hpp"
 #include "platform/assets/Templates.hpp"
-#include "platform/object/Log.hpp"
 #include "platform/object/Random.hpp"
 #include "platform/object/World.hpp"
 #include "platform/physics/BoxCollider2D.hpp"
@@ -202,7 +202,6 @@ Run RunOnce(Intake intake) {
 }
 
 void BM_HitsVsEmptyIntake(benchmark::State& state) {
-    Log::SetQuiet(true);
     RegisterContent();
     RunOnce(Intake::HitsAndDeaths); // loads the skeletons and warms the allocator
     double empty = 0;
@@ -239,7 +238,6 @@ void BM_HitsVsEmptyIntake(benchmark::State& state) {
     state.counters["dying_frame_us"] = dying / runs / Frames * 1e6;
     state.counters["ratio_hits"] = hits / empty;
     state.counters["ratio_dying"] = dying / empty;
-    state.counters["goal_met"] = dying / empty <= Goal && hits / empty <= Goal ? 1 : 0;
     state.counters["allocs_per_hit_steady"] = steadyAllocations / runs;
     state.counters["allocs_per_hit_dying"] = dyingAllocations / runs;
     state.counters["allocs_per_frame_empty"] = emptyAllocations / runs;
@@ -247,6 +245,15 @@ void BM_HitsVsEmptyIntake(benchmark::State& state) {
     state.counters["deaths"] = deaths / runs;
 }
 BENCHMARK(BM_HitsVsEmptyIntake)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+
+const bench::Figures figures{{
+    bench::Counter("200 hits a frame / empty intake", "BM_HitsVsEmptyIntake", "ratio_hits", "x", Goal),
+    bench::Counter("200 hits a frame with deaths and drops / empty intake", "BM_HitsVsEmptyIntake", "ratio_dying", "x",
+                   Goal),
+    bench::Counter("allocations of a hit, nobody dying", "BM_HitsVsEmptyIntake", "allocs_per_hit_steady", "per_hit"),
+    bench::Counter("allocations of a hit, with deaths and drops", "BM_HitsVsEmptyIntake", "allocs_per_hit_dying",
+                   "per_hit"),
+}};
 
 } // namespace
 } // namespace bg
