@@ -6,6 +6,7 @@
 #include "content/Registration.hpp"
 #include "content/SoundPlayer.hpp"
 #include "content/UiParts.hpp"
+#include "core/EnemyKinds.hpp"
 #include "core/SceneNames.hpp"
 #include "hero/HeroTuning.hpp"
 #include "hero/PlayerController.hpp"
@@ -246,8 +247,18 @@ ClippedSprite& Bar(World& world, const std::string& name, Transform& camera, Vec
     return bar;
 }
 
+/// Whatever a stage can meet is loaded with the level, never in a frame of play: every enemy kind, as the waves,
+/// the successors of the fallen and the bosses may bring any of them.
+void PreloadEnemies() {
+    for (int kind = 0; kind < EnemyKinds::Count; ++kind) {
+        const std::string name = EnemyKinds::TemplateName(kind);
+        if (Templates::Exists(name)) Templates::Preload(Templates::Find(name));
+    }
+}
+
 void BuildLevel(World& world) {
     Layers::ApplyCollisionRules(world.GetSystem<Physics2D>());
+    PreloadEnemies();
     Instantiate(SoundPlayerTemplate, {});
 
     SceneObject& cameraObject = world.CreateObject("camera");

@@ -18,7 +18,7 @@ namespace bg::bench {
 
 struct Figure {
     std::string label;
-    /// The benchmark function it is read from.
+    /// The benchmark it is read from: its function's name, and its arguments after a slash ("BM_Stage/10").
     std::string benchmark;
     /// The benchmark's counter; when empty, the figure is the ratio of its time per iteration to `baseline`'s.
     std::string counter;

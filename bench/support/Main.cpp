@@ -23,7 +23,8 @@ public:
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs) {
             if (run.run_type != Run::RT_Iteration || run.error_occurred || run.iterations == 0) continue;
-            Measured& measured = runs_[run.run_name.function_name];
+            const auto& id = run.run_name;
+            Measured& measured = runs_[id.args.empty() ? id.function_name : id.function_name + "/" + id.args];
             measured.seconds = run.real_accumulated_time / static_cast<double>(run.iterations);
             for (const auto& [name, counter] : run.counters)
                 measured.counters[name] = counter.value;

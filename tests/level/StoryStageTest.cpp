@@ -7,6 +7,7 @@
 #include "menus/SystemLoseController.hpp"
 #include "menus/SystemWinController.hpp"
 #include "platform/assets/SpawnPool.hpp"
+#include "platform/assets/Templates.hpp"
 #include "platform/object/Time.hpp"
 #include "platform/render/ClippedSprite.hpp"
 #include "platform/render/TextMesh.hpp"
@@ -219,6 +220,20 @@ TEST_F(StoryStageTest, EachKindIsMadeOnceBeforePlayAndAPooledCopyDestroyedMeanwh
         EXPECT_TRUE(enemy.IsAlive());
         EXPECT_TRUE(enemy.ActiveInHierarchy());
     }
+}
+
+TEST_F(StoryStageTest, EveryEnemyKindIsLoadedWithTheLevelBeforeItsFirstFrame) {
+    // Any kind may come: from the waves, as the successor of a fallen one, or as a boss.
+    const auto kindsLoaded = [] {
+        for (int kind = 0; kind < EnemyKinds::Count; ++kind) {
+            if (!Templates::IsPreloaded(Templates::Find(EnemyKinds::TemplateName(kind)))) return false;
+        }
+        return true;
+    };
+    EXPECT_FALSE(kindsLoaded()) << "a fresh registration of the game's content";
+    G::stage = 1;
+    harness.Load(std::string(LevelScene));
+    EXPECT_TRUE(kindsLoaded());
 }
 
 TEST_F(StoryStageTest, PauseFreezesTheLevelOnceAndIsRefusedAfterTheRunEnds) {
