@@ -101,7 +101,7 @@ std::unique_ptr<Painter> Painter::Offscreen() {
         SDL_FreeSurface(surface);
         return nullptr;
     }
-    auto painter = std::make_unique<Painter>(renderer);
+    auto painter = std::unique_ptr<Painter>(new Painter(renderer));
     painter->ownedSurface_ = surface;
     painter->ownsRenderer_ = true;
     return painter;

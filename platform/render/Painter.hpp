@@ -36,8 +36,6 @@ enum class TextAnchor {
 /// Texts are drawn with the DejaVu font and kept as textures while they are in use.
 class Painter {
 public:
-    /// Draws with a renderer it does not own: the window's.
-    explicit Painter(SDL_Renderer* renderer);
     ~Painter();
     Painter(const Painter&) = delete;
     Painter& operator=(const Painter&) = delete;
@@ -57,12 +55,15 @@ public:
     /// The frame drawn so far.
     std::optional<Picture> ReadPixels();
 
-    SDL_Renderer* Native() const { return renderer_; }
-
     /// Corners of a circle of this many sides: smooth enough at every size the game draws.
     static constexpr int CircleSides = 32;
 
 private:
+    friend class Window;
+
+    /// Draws with a renderer it does not own: the window's.
+    explicit Painter(SDL_Renderer* renderer);
+
     struct CachedText {
         std::string text;
         int size = 0;

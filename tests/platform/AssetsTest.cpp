@@ -3,7 +3,7 @@
 #include "platform/assets/Templates.hpp"
 #include "platform/object/World.hpp"
 #include "tests/platform/Recorder.hpp"
-#include "tests/support/WorldHarness.hpp"
+#include "tests/support/EngineHarness.hpp"
 
 #include <gtest/gtest.h>
 
@@ -14,8 +14,8 @@
 namespace bg {
 namespace {
 
+using test::EngineTest;
 using test::Recorder;
-using test::WorldTest;
 
 /// Counts the pool's calls on a copy.
 class PoolCounter final : public Component {
@@ -26,7 +26,7 @@ public:
     void OnDespawned() override { ++despawned; }
 };
 
-class SpawnPoolTest : public WorldTest {
+class SpawnPoolTest : public EngineTest {
 protected:
     void SetUp() override {
         Templates::Register("test/pooled", [](SceneObject& root) { root.AddComponent<PoolCounter>(); });
@@ -92,7 +92,7 @@ TEST_F(SpawnPoolTest, ObjectNotFromThePoolIsDestroyed) {
     EXPECT_FALSE(stranger);
 }
 
-class PreloadTest : public WorldTest {
+class PreloadTest : public EngineTest {
 protected:
     void SetUp() override {
         Recorder::journal = &journal;
@@ -104,7 +104,7 @@ protected:
         source = Templates::Find("test/preloaded");
     }
     void TearDown() override {
-        WorldTest::TearDown();
+        EngineTest::TearDown();
         Recorder::journal = nullptr;
     }
     std::vector<std::string> journal;
@@ -148,7 +148,7 @@ TEST_F(PreloadTest, ATemplateRegisteredAnewIsPreloadedAgain) {
     EXPECT_THROW(Templates::Preload(TemplateRef{}), std::invalid_argument);
 }
 
-class SceneLoadTest : public WorldTest {
+class SceneLoadTest : public EngineTest {
 protected:
     void SetUp() override {
         Scenes::Register("test/first", [](World& world) { world.CreateObject("first-object"); });

@@ -1,4 +1,3 @@
-#include "content/UiParts.hpp"
 #include "platform/render/Camera.hpp"
 #include "platform/render/ClippedSprite.hpp"
 #include "platform/render/GhostTrail.hpp"
@@ -7,7 +6,8 @@
 #include "platform/render/SortingLayers.hpp"
 #include "platform/skeleton/SkeletonAnimation.hpp"
 #include "platform/ui/Image.hpp"
-#include "tests/support/WorldHarness.hpp"
+#include "tests/platform/TinyScene.hpp"
+#include "tests/support/EngineHarness.hpp"
 
 #include <cmath>
 #include <limits>
@@ -26,7 +26,7 @@ bool SameColor(Color a, Color b) {
 }
 
 /// Draws the world headless, in software, and reads pixels back.
-class DrawingTest : public WorldTest {
+class DrawingTest : public EngineTest {
 protected:
     Picture Draw() {
         harness.Step();
@@ -62,7 +62,7 @@ TEST_F(DrawingTest, FillAmountsShowTheirShareOfTheImage) {
     };
     Image* image = nullptr;
     harness.Build([&](World& world) {
-        image = &MakeImage(world, "gauge", nullptr, {Anchor::BottomLeft, {100, 100}, {200, 200}}, Red);
+        image = &ScreenImage(world, "gauge", {Anchor::BottomLeft, {100, 100}, {200, 200}}, Red);
     });
     for (const Case& c : cases) {
         image->fillMethod = c.method;
@@ -86,10 +86,10 @@ TEST_F(DrawingTest, TheCameraMapsTheWorldAndSortingLayersDrawBackToFront) {
     harness.Build([&](World& world) {
         MakeCamera(world);
         // Two squares over the same spot: the one on the front layer wins whatever its order.
-        auto& front = MakeSprite(world, "front", nullptr, {2, 1, 0}, Shape::Rect, {1, 1}, Blue);
+        auto& front = RectSprite(world, "front", {2, 1, 0}, {1, 1}, Blue);
         front.SetSortingLayer("Front");
         front.SetSortingOrder(-10);
-        MakeSprite(world, "back", nullptr, {2, 1, 0}, Shape::Rect, {2, 2}, Red).SetSortingOrder(10);
+        RectSprite(world, "back", {2, 1, 0}, {2, 2}, Red).SetSortingOrder(10);
     });
     const Picture picture = Draw();
     EXPECT_TRUE(SameColor(picture.At(640 + 144, 360 + 72), Blue)) << "world (2, 1) is 72 pixels a unit from the middle";

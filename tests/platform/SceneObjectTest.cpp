@@ -1,6 +1,6 @@
 #include "platform/object/World.hpp"
 #include "platform/tween/Fadable.hpp"
-#include "tests/support/WorldHarness.hpp"
+#include "tests/support/EngineHarness.hpp"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 namespace bg {
 namespace {
 
-using test::WorldTest;
+using test::EngineTest;
 
 class Fighter : public Component {};
 class Archer final : public Fighter {};
@@ -37,7 +37,7 @@ bool AllBadgesFound(const SceneObject& object, std::integer_sequence<int, N...>)
 }
 using Badges = std::make_integer_sequence<int, 16>;
 
-using SceneObjectTest = WorldTest;
+using SceneObjectTest = EngineTest;
 
 TEST_F(SceneObjectTest, GetComponentFindsTheFirstOfTheClassOrDerivedFromIt) {
     SceneObject& object = CreateObject("squad");

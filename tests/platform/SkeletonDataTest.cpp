@@ -1,6 +1,6 @@
 #include "platform/skeleton/SkeletonData.hpp"
 #include "platform/skeleton/SkeletonAnimation.hpp"
-#include "tests/support/WorldHarness.hpp"
+#include "tests/support/EngineHarness.hpp"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 namespace bg {
 namespace {
 
-using test::WorldTest;
+using test::EngineTest;
 
 struct BrokenFile {
     const char* name;
@@ -134,7 +134,7 @@ TEST(SkeletonDataTest, ReadsCommentsAnyBoneOrderAndDefaults) {
     EXPECT_EQ(data->DefaultSkin()->Find(0, "fist")->image, "fist");
 }
 
-class SkeletonFileTest : public WorldTest {};
+class SkeletonFileTest : public EngineTest {};
 
 TEST_F(SkeletonFileTest, EveryShippedSkeletonLoads) {
     int files = 0;
