@@ -5,6 +5,8 @@
 // worst). The load itself is not a frame: it is reported apart. The runs are timed at real-time priority where
 // the system allows it (`realtime` says whether it did), so that the machine's other work cannot take the processor
 // in the middle of a frame: on a busy machine that lands a whole scheduler tick (4 ms) in some frame of every run.
+// A virtual machine's host can still take the processor from under it; so each frame's processor time is measured
+// too, the frame's own work whatever the machine does: `worst_cpu_ms`.
 
 #include "bench/support/Figures.hpp"
 #include "content/Content.hpp"
@@ -30,6 +32,7 @@
 #include <pthread.h>
 #include <sched.h>
 #include <string>
+#include <time.h>
 #include <unistd.h>
 #include <vector>
 
@@ -46,6 +49,13 @@ using Clock = std::chrono::steady_clock;
 
 double Milliseconds(Clock::duration span) {
     return std::chrono::duration<double, std::milli>(span).count();
+}
+
+/// The calling thread's processor time so far.
+double ThreadMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
 }
 
 /// A saved game of the run's own, removed when the run ends.
@@ -96,6 +106,7 @@ private:
 struct Play {
     double loadMs = 0;
     std::vector<double> frameMs;
+    std::vector<double> frameCpuMs;
     bool won = false;
 };
 
@@ -115,11 +126,14 @@ Play PlayStage(int stage, std::uint64_t seed) {
     UIGamePlayController& director = *UIGamePlayController::Current();
     world->CreateObject("autoplay").AddComponent<AutoPlayer>().director = director;
     play.frameMs.reserve(MaximumFrames);
+    play.frameCpuMs.reserve(MaximumFrames);
     bool resultShown = false;
     for (int frame = 0; frame < MaximumFrames; ++frame) {
+        const double cpuStart = ThreadMilliseconds();
         const auto start = Clock::now();
         world->Step(World::HeadlessFrameSeconds);
         play.frameMs.push_back(Milliseconds(Clock::now() - start));
+        play.frameCpuMs.push_back(ThreadMilliseconds() - cpuStart);
         // As the game's run: over once the result dialog has shown its first frame.
         if (resultShown) break;
         resultShown = (director.checkWin || director.checkLose) && (world->FindObjectOfType<SystemWinController>() ||
@@ -141,6 +155,7 @@ void BM_StagePlayedByTheBot(benchmark::State& state) {
     RegisterContent();
     const int stage = static_cast<int>(state.range(0));
     std::vector<double> frames;
+    double worstCpu = 0;
     double load = 0;
     double first = 0;
     double wins = 0;
@@ -153,6 +168,7 @@ void BM_StagePlayedByTheBot(benchmark::State& state) {
             seconds += ms / 1e3;
         state.SetIterationTime(seconds);
         frames.insert(frames.end(), play.frameMs.begin(), play.frameMs.end());
+        worstCpu = std::max(worstCpu, *std::max_element(play.frameCpuMs.begin(), play.frameCpuMs.end()));
         load += play.loadMs;
         first += play.frameMs.front();
         wins += play.won ? 1 : 0;
@@ -162,6 +178,7 @@ void BM_StagePlayedByTheBot(benchmark::State& state) {
     state.counters["p50_ms"] = Percentile(frames, 0.5);
     state.counters["p99_ms"] = Percentile(frames, 0.99);
     state.counters["worst_ms"] = *std::max_element(frames.begin(), frames.end());
+    state.counters["worst_cpu_ms"] = worstCpu;
     state.counters["first_frame_ms"] = first / runs;
     state.counters["load_ms"] = load / runs;
     state.counters["wins"] = wins;
@@ -183,6 +200,8 @@ std::vector<bench::Figure> StageFigures() {
         figures.push_back(bench::Counter(label + "median frame", run, "p50_ms", "ms"));
         figures.push_back(bench::Counter(label + "99th percentile frame", run, "p99_ms", "ms", P99GoalMs));
         figures.push_back(bench::Counter(label + "worst frame", run, "worst_ms", "ms", WorstGoalMs));
+        figures.push_back(
+            bench::Counter(label + "worst frame's processor time", run, "worst_cpu_ms", "ms", WorstGoalMs));
         figures.push_back(bench::Counter(label + "load", run, "load_ms", "ms"));
     }
     return figures;
