@@ -279,19 +279,16 @@ void BuildLevel(World& world) {
     auto& hero = *heroObject.GetComponent<PlayerController>();
     follow.Player = heroObject;
     hero.CMR = follow;
-    BuildLevelControls(world, view, hero);
-    // The movement controls go together: the first-play tutorial and the run's end hide them, and the pause.
-    SceneObject& movement = world.CreateObject("movement", &view);
-    for (std::string_view part : {ControlNames::LeftArrow, ControlNames::RightArrow})
-        world.Find(std::string(part) + " place")->GetTransform().SetParent(&movement.GetTransform(), true);
-    world.Find(std::string(ControlNames::Joystick))->GetTransform().SetParent(&movement.GetTransform(), false);
+    // The hero's controls go together, the zodiac special's button with them: the first-play tutorial, the pause
+    // and the run's end take them all away.
+    SceneObject& controls = BuildLevelControls(world, view, hero);
 
     SceneObject& mid = world.CreateObject("point mid", &view);
     mid.GetTransform().SetLocalPosition(DialogAt);
     TouchButton pause =
         MakeTouchButton(world, "pause", view, PauseAt, Shape::Rect, PauseSize, PauseColor, "II", "Pause");
-    TouchButton special =
-        MakeTouchButton(world, "special", view, SpecialAt, Shape::Circle, SpecialSize, Color::White(), "", "Special");
+    TouchButton special = MakeTouchButton(world, "special", controls.GetTransform(), SpecialAt, Shape::Circle,
+                                          SpecialSize, Color::White(), "", "Special");
     SceneObject& glow =
         Sprite(world, "special/glow", special.object.GetTransform(), {}, Shape::Circle,
                {SpecialSize.x + 0.3f, SpecialSize.y + 0.3f}, Color::Hex(0xf4d03f).WithAlpha(0.5f), ControlsLayer, -1);
@@ -302,7 +299,7 @@ void BuildLevel(World& world) {
     director.pointInstanceBG = backgroundPoint;
     director.pointInstancePlatform = platformPoint;
     director.Player = heroObject;
-    director.systemJoytick = movement;
+    director.systemJoytick = controls;
     director.btnPause = pause.object;
     director.textMeshStage = Text(world, "stage", view, StageLabelAt, LabelSize, 2);
     director.textMeshWave = Text(world, "wave", view, WaveLabelAt, LabelSize, 2);

@@ -3,6 +3,7 @@
 #include "core/GameManager.hpp"
 #include "level/AutoPlayer.hpp"
 #include "level/CameraFollow.hpp"
+#include "level/IconSkillController.hpp"
 #include "level/LevelTuning.hpp"
 #include "level/SystemPause.hpp"
 #include "menus/SystemLoseController.hpp"
@@ -19,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -224,6 +226,38 @@ TEST_F(StoryStageTest, EachKindIsMadeOnceBeforePlayAndAPooledCopyDestroyedMeanwh
     for (SceneObject& enemy : G::AllEnemy.Walk()) {
         EXPECT_TRUE(enemy.IsAlive());
         EXPECT_TRUE(enemy.ActiveInHierarchy());
+    }
+}
+
+TEST_F(StoryStageTest, ThePauseTheRunsEndAndTheTutorialTakeAwayEveryControlOfTheHero) {
+    struct Case {
+        const char* name;
+        int tutorial;
+        std::function<void(test::WorldHarness&, UIGamePlayController&)> stop;
+    };
+    const Case cases[] = {
+        {"pause", 1, [](test::WorldHarness& h, UIGamePlayController&) { h.Press("pause"); }},
+        {"run's end", 1,
+         [this](test::WorldHarness&, UIGamePlayController& director) {
+             director.Win();
+             WaitForResult();
+         }},
+        {"tutorial start", 0, [](test::WorldHarness&, UIGamePlayController&) {}},
+    };
+    for (const Case& c : cases) {
+        UIGamePlayController& director = LoadStage(1, c.tutorial);
+        c.stop(harness, director);
+        EXPECT_FALSE(director.systemJoytick->ActiveInHierarchy()) << c.name;
+        // Every key of the hero's controls, the arrows' and the stick's among them.
+        for (const char* key : {"J", "K", "Space", "U", "I", "O", "L", "Left", "D"}) {
+            harness.Key(key);
+            const PlayerController& hero = Hero();
+            EXPECT_FALSE(hero.isAttack || hero.isGun || hero.isJump || hero.isSkill1 || hero.isSkill2 || hero.isSkill3)
+                << c.name << ": " << key << " worked";
+            EXPECT_EQ(hero.Run, HeroTuning::runStop) << c.name << ": " << key;
+            for (const Ref<IconSkillController>& skill : hero.allSkill)
+                EXPECT_FALSE(skill->isRotate) << c.name << ": " << key << " started a skill";
+        }
     }
 }
 
