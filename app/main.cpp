@@ -24,7 +24,6 @@
 #include "platform/ui/InputSystem.hpp"
 #include "shell/account/AppFaceMgr.hpp"
 
-#include <algorithm>
 #include <charconv>
 #include <chrono>
 #include <cstdio>
@@ -269,8 +268,7 @@ int Run(const Options& options) {
     world.CreateObject("SaveGameController").AddComponent<bg::SaveGameController>();
     bg::SaveGameController::LoadGame();
     if (scene == DefaultScene) {
-        bg::GameManager::stage =
-            options.stage ? *options.stage - 1 : std::clamp(bg::GameManager::key_stage, 0, bg::StoryStageCount - 1);
+        bg::GameManager::stage = options.stage ? *options.stage - 1 : bg::GameManager::key_stage;
     }
     // The first-play tutorial begins in the menus; while the game has none, a level started here goes straight
     // to the fight, and the saved tutorial step is kept as it was.

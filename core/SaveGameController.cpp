@@ -1,6 +1,5 @@
 #include "core/SaveGameController.hpp"
 
-#include "core/Data.hpp"
 #include "core/GameManager.hpp"
 #include "core/SaveRecord.hpp"
 #include "platform/locale/Locale.hpp"
@@ -119,11 +118,24 @@ struct Loader {
     void operator()(std::vector<int>* field) const { *field = GetArrayInt(*field, key); }
 };
 
-/// A loaded id outside [0, count), and not the "none" value when the field has one, goes back to its default.
-void CheckId(int& id, int count, int defaultId, const char* what) {
-    if ((id >= 0 && id < count) || id == defaultId) return;
-    Log::Warning("save: ", what, " ", id, " is not in the game; back to ", defaultId);
-    id = defaultId;
+/// Brings a loaded number inside its range, saying what it was.
+void BringWithin(int& value, const SavedRange& range, std::string_view key) {
+    const int within = range.Within(value);
+    if (within == value) return;
+    Log::Warning("save: ", key, " ", value, " is outside ", range.min, " to ", range.max, "; now ", within);
+    value = within;
+}
+
+/// Brings every loaded number of a list inside its range, saying how many were not.
+void BringWithin(std::vector<int>& values, const SavedRange& range, std::string_view key) {
+    int outside = 0;
+    for (std::size_t index = 0; index < values.size(); ++index) {
+        int& value = values[index];
+        const int within = range.Within(value, static_cast<int>(index));
+        outside += within != value ? 1 : 0;
+        value = within;
+    }
+    if (outside > 0) Log::Warning("save: ", outside, " entries of ", key, " were outside their range; brought within");
 }
 
 } // namespace
@@ -147,9 +159,10 @@ void SaveGameController::LoadGame() {
         std::visit(Loader{entry.key}, entry.field);
     UpgradeLayouts();
     PadArrays();
-    CheckIds();
     if (GameManager::_languageSave.empty()) Locale::SetLanguage(DefaultLanguage);
     if (GameManager::totalPoint < talentPointFloor) GameManager::totalPoint = GameManager::levelPlayer;
+    // Last, once every value is in its field: from here on the game reads them without guarding.
+    CheckRanges();
     loadedFrom = PlayerPrefsHelper::Generation();
 }
 
@@ -176,16 +189,13 @@ void SaveGameController::PadArrays() {
     PadTo(GameManager::progressMissionDaily, GameManager::receiveDaily.size());
 }
 
-void SaveGameController::CheckIds() {
-    CheckId(GameManager::idGun, Data::damageGun.Rows(), GameManager::StartingItemId, "gun");
-    CheckId(GameManager::idWp, Data::damageWp.Rows(), GameManager::StartingItemId, "weapon");
-    CheckId(GameManager::idSkin, Data::damageSkin.Rows(), GameManager::StartingSkinId, "skin");
-    CheckId(GameManager::idPet, PetCount, GameManager::NoPet, "pet");
-    CheckId(GameManager::idZodiac, Data::Constellation.Rows(), GameManager::NoZodiac, "zodiac sign");
-    if (GameManager::levelPlayer < 1 || GameManager::levelPlayer > GameManager::ExpMaxlevelPlayer.Count()) {
-        Log::Warning("save: player level ", GameManager::levelPlayer, " is not in the game; back to ",
-                     GameManager::StartingPlayerLevel);
-        GameManager::levelPlayer = GameManager::StartingPlayerLevel;
+void SaveGameController::CheckRanges() {
+    for (const SaveRecordEntry& entry : SaveRecord()) {
+        if (auto* number = std::get_if<int*>(&entry.field)) {
+            BringWithin(**number, entry.range, entry.key);
+        } else if (auto* numbers = std::get_if<std::vector<int>*>(&entry.field)) {
+            BringWithin(**numbers, entry.range, entry.key);
+        }
     }
 }
 

@@ -14,8 +14,8 @@ namespace bg {
 
 /// Keeps the persistent part of GameManager in the account package's store: SaveAllGame writes the whole record
 /// (SaveRecord), LoadGame reads it back when the first scene starts and after every account login. Loading brings
-/// arrays of older layouts up to the current one, pads short ones, puts ids the tables do not have back to their
-/// defaults, gives the localisation a default language on a first start and repairs the talent points.
+/// arrays of older layouts up to the current one, pads short ones, gives the localisation a default language on a
+/// first start, repairs the talent points and brings every number inside the range the record gives it.
 class SaveGameController final : public Component, public BaseModelEvent {
 public:
     // The layout history of the saved arrays: an upgrade fires when the stored length equals its trigger, and
@@ -69,7 +69,7 @@ public:
 private:
     static void UpgradeLayouts();
     static void PadArrays();
-    static void CheckIds();
+    static void CheckRanges();
 
     /// The store the record was last loaded from (PlayerPrefsHelper::Generation); 0 before any load.
     static inline std::uint64_t loadedFrom = 0;

@@ -23,8 +23,9 @@ void Play(void (AudioController::*sound)()) {
     if (AudioController* player = AudioController::Instance()) (player->*sound)();
 }
 
+/// The saved lists are as long as a new game's at least, so every mission slot is in them.
 void Count(std::vector<int>& progress, int mission) {
-    if (mission >= 0 && mission < static_cast<int>(progress.size())) ++progress[static_cast<std::size_t>(mission)];
+    RaiseCount(progress[static_cast<std::size_t>(mission)]);
 }
 
 } // namespace

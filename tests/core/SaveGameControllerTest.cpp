@@ -12,7 +12,7 @@
 
 #include <gtest/gtest.h>
 
-#include <numeric>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -23,9 +23,11 @@ using G = SaveGameController;
 using test::RecordSnapshot;
 using test::WorldTest;
 
-std::vector<int> Counting(int length) {
+/// 1, 2, 3 and on, starting over after `top`.
+std::vector<int> Counting(int length, int top = std::numeric_limits<int>::max()) {
     std::vector<int> values(static_cast<std::size_t>(length));
-    std::iota(values.begin(), values.end(), 1);
+    for (int i = 0; i < length; ++i)
+        values[static_cast<std::size_t>(i)] = 1 + i % top;
     return values;
 }
 
@@ -94,8 +96,10 @@ TEST_F(SaveGameControllerTest, ArraysOfOlderLayoutsAreUpgradedInTurn) {
         {"levelWeapon", &GameManager::levelWeapon, Counting(G::weaponLayoutA), Appended(Counting(G::weaponLayoutA), 2)},
         {"levelWeapon", &GameManager::levelWeapon, Counting(G::weaponLayoutB), Appended(Counting(G::weaponLayoutB), 1)},
         {"levelGun", &GameManager::levelGun, Counting(G::weaponLayoutB), Appended(Counting(G::weaponLayoutB), 1)},
-        {"levelSkin", &GameManager::levelSkin, Counting(G::skinLayoutA), Appended(Counting(G::skinLayoutA), 3)},
-        {"levelSkin", &GameManager::levelSkin, Counting(G::skinLayoutB), Appended(Counting(G::skinLayoutB), 1)},
+        {"levelSkin", &GameManager::levelSkin, Counting(G::skinLayoutA, SkinMaxLevel),
+         Appended(Counting(G::skinLayoutA, SkinMaxLevel), 3)},
+        {"levelSkin", &GameManager::levelSkin, Counting(G::skinLayoutB, SkinMaxLevel),
+         Appended(Counting(G::skinLayoutB, SkinMaxLevel), 1)},
         {"levelPet", &GameManager::levelPet, Counting(G::petLayoutA), Appended(Counting(G::petLayoutA), 1)},
         // No trigger: a shorter array is padded at its end, a longer one kept whole.
         {"stageBonus", &GameManager::bonusStage, Counting(100), Appended(Counting(100), StageBonusSlots - 100)},
@@ -126,13 +130,16 @@ TEST_F(SaveGameControllerTest, MissionClaimsAreAsLongAsTheirProgress) {
     EXPECT_EQ(GameManager::progressMissionDaily.size(), GameManager::receiveDaily.size());
 }
 
-TEST_F(SaveGameControllerTest, IdsAndLevelsOutsideTheGameGoBackToTheirDefaults) {
+TEST_F(SaveGameControllerTest, EveryLoadedNumberIsBroughtInsideItsRange) {
+    constexpr int Top = std::numeric_limits<int>::max();
+    constexpr int Bottom = std::numeric_limits<int>::min();
     struct Case {
         const char* key;
         int* field;
         int stored;
         int expected;
     };
+    // An id outside its table goes back to its default; any other number moves to the nearer end of its range.
     const std::vector<Case> cases = {
         {"gun", &GameManager::idGun, GunCount, GameManager::StartingItemId},
         {"gun", &GameManager::idGun, -1, GameManager::StartingItemId},
@@ -143,9 +150,20 @@ TEST_F(SaveGameControllerTest, IdsAndLevelsOutsideTheGameGoBackToTheirDefaults) 
         {"pet", &GameManager::idPet, GameManager::NoPet, GameManager::NoPet},
         {"zodiac", &GameManager::idZodiac, -7, GameManager::NoZodiac},
         {"zodiac", &GameManager::idZodiac, ZodiacCount - 1, ZodiacCount - 1},
+        {"loginType", &GameManager::_typeLogin, 9, 0},
         {"levelPlayer", &GameManager::levelPlayer, 0, GameManager::StartingPlayerLevel},
-        {"levelPlayer", &GameManager::levelPlayer, MaxPlayerLevel + 1, GameManager::StartingPlayerLevel},
+        {"levelPlayer", &GameManager::levelPlayer, MaxPlayerLevel + 1, MaxPlayerLevel},
         {"levelPlayer", &GameManager::levelPlayer, MaxPlayerLevel, MaxPlayerLevel},
+        {"stage", &GameManager::key_stage, StoryStageCount, StoryStageCount - 1},
+        {"stage", &GameManager::key_stage, -4, 0},
+        {"coin", &GameManager::totalCoin, Top, MaxCount},
+        {"coin", &GameManager::totalCoin, -1, 0},
+        {"gem", &GameManager::totalGem, Bottom, 0},
+        {"exp", &GameManager::Exp, Top, MaxCount},
+        {"enemyKills", &GameManager::countEnemy, Top, MaxCount},
+        {"talentPoint", &GameManager::totalPoint, Top, MaxCount},
+        {"sound", &GameManager::key_sound, 7, GameManager::SoundOn},
+        {"saveDay", &GameManager::saveDay, 400, 366},
     };
     for (const Case& c : cases) {
         GameManager::ResetToDefaults();
@@ -153,7 +171,23 @@ TEST_F(SaveGameControllerTest, IdsAndLevelsOutsideTheGameGoBackToTheirDefaults) 
         G::LoadGame();
         EXPECT_EQ(*c.field, c.expected) << c.key << " stored as " << c.stored;
     }
-    EXPECT_TRUE(harness.Logged("is not in the game", LogLevel::Warning));
+    EXPECT_TRUE(harness.Logged("coin 2147483647 is outside 0 to 999999999; now 999999999", LogLevel::Warning));
+
+    // In a list, each entry by its own range: an item's level by its row of the balance tables.
+    Store("levelWeapon", {Top, WeaponMaxLevel, -3, 4});
+    Store("talentGun", {TalentMaxLevel + 1, 2});
+    Store("mission", std::vector<int>(TieredMissionCount, Top));
+    Store("stageBonus", {Bottom});
+    std::vector<int> longer(WeaponLevelSlots + 2, WeaponMaxLevel + 9);
+    Store("levelGun", longer);
+    G::LoadGame();
+    EXPECT_EQ(GameManager::levelWeapon, Appended({FirstWeaponMaxLevel, WeaponMaxLevel, 0, 4}, WeaponLevelSlots - 4));
+    EXPECT_EQ(GameManager::levelTalentGun, Appended({TalentMaxLevel, 2}, GunTalentCount - 2));
+    EXPECT_EQ(GameManager::progressMission, std::vector<int>(TieredMissionCount, MaxCount));
+    EXPECT_EQ(GameManager::bonusStage[0], 0);
+    EXPECT_EQ(GameManager::levelGun[GunCount - 1], GunMaxLevel);
+    EXPECT_EQ(GameManager::levelGun.back(), GunMaxLevel) << "a newer version's guns keep their place, held to the top";
+    EXPECT_TRUE(harness.Logged("entries of levelWeapon were outside their range", LogLevel::Warning));
 }
 
 TEST_F(SaveGameControllerTest, TalentPointsBelowTheFloorBecomeThePlayerLevel) {
