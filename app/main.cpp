@@ -26,6 +26,7 @@
 
 #include <charconv>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -45,6 +46,20 @@ constexpr int LevelTutorialDone = 1;
 /// An unattended run gives up on a stage after this many frames (ten minutes of play).
 constexpr int AutoplayFrames = 36000;
 constexpr double WindowFrameSeconds = 1.0 / 60.0;
+
+/// Set when the game is told to stop (SIGTERM, or SIGHUP when the terminal that runs it closes): the frame loop
+/// ends at its next frame and the game quits as when its window closes, saving on the way out. A signal handler
+/// may only set a flag; the game's own code runs in the loop.
+volatile std::sig_atomic_t quitRequested = 0;
+
+extern "C" void RequestQuit(int) {
+    quitRequested = 1;
+}
+
+void QuitOnStopSignals() {
+    for (int signal : {SIGTERM, SIGHUP})
+        std::signal(signal, RequestQuit);
+}
 
 struct Options {
     bool headless = false;
@@ -168,6 +183,8 @@ bool OpenSavedGame(const Options& options) {
         return false;
     }
     auto store = bg::SettingsStore::Open(folder.folder / bg::DataFolder::SettingsFileName);
+    // The bot plays on a copy of the saved game: what it wins, and the stages it plays, are not the player's.
+    if (store && options.autoplay) store = store->InMemoryCopy();
     if (!store) {
         std::cerr << "bladeguard: cannot open the saved game in " << folder.folder.string() << '\n';
         return false;
@@ -188,7 +205,7 @@ std::unique_ptr<bg::Window> OpenWindow(const Options& options) {
 
 /// Steps the world frame by frame: in real time in a window until it closes or the frames run out, at the fixed
 /// headless frame time otherwise (and for screenshots, so the same command gives the same picture).
-/// Stops early once `finished` says so.
+/// Stops early once `finished` says so, or when the game is told to stop.
 void RunFrames(bg::World& world, bg::Window* window, const Options& options, const std::function<bool()>& finished) {
     const bool realTime = window && !options.screenshot;
     const int frames = options.frames.value_or(options.autoplay ? AutoplayFrames
@@ -197,7 +214,7 @@ void RunFrames(bg::World& world, bg::Window* window, const Options& options, con
     using Clock = std::chrono::steady_clock;
     auto last = Clock::now();
     for (int frame = 0; frames < 0 || frame < frames; ++frame) {
-        if ((window && window->CloseRequested()) || finished()) break;
+        if ((window && window->CloseRequested()) || quitRequested || finished()) break;
         if (!realTime) {
             world.Step(bg::World::HeadlessFrameSeconds);
             continue;
@@ -308,8 +325,8 @@ int Run(const Options& options) {
     const std::string file = bg::SettingsStore::Current().File().string();
     if (bg::SaveGameController::IsRecordLoaded()) {
         if (skipTutorial) bg::GameManager::Tutorial = tutorialStep;
-        // The game saves on its way out: the whole record, in one transaction.
-        bg::AppFaceMgr::Instance().Store()->SaveData2Json();
+        // The game saves on its way out, as at every save point.
+        bg::SaveGameController::SaveAllGame();
         std::printf("saved game %s (%s): level %d, %d coins, %d gems, furthest stage %d\n", file.c_str(),
                     savedBefore ? "loaded" : "new", bg::GameManager::levelPlayer, bg::GameManager::totalCoin,
                     bg::GameManager::totalGem, bg::GameManager::key_stage + 1);
@@ -322,6 +339,8 @@ int Run(const Options& options) {
 } // namespace
 
 int main(int argc, char** argv) {
+    // First of all: a stop signal arriving at any moment after this ends the game cleanly.
+    QuitOnStopSignals();
     bg::RegisterContent();
     auto options = ParseArguments(argc, argv);
     if (!options) {

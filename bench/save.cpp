@@ -55,7 +55,6 @@ void StartRun(const std::filesystem::path& file) {
 
 void SaveRun() {
     bg::SaveGameController::SaveAllGame();
-    bg::AppFaceMgr::Instance().Store()->SaveData2Json();
 }
 
 /// The bytes one save of the record writes: the account store's text and the arrays' texts.

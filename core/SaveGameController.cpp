@@ -6,6 +6,8 @@
 #include "platform/object/Log.hpp"
 #include "platform/object/World.hpp"
 #include "platform/store/PrefsArray.hpp"
+#include "platform/store/SettingsStore.hpp"
+#include "shell/account/AppFaceMgr.hpp"
 #include "shell/account/GameModel.hpp"
 #include "shell/account/PlayerPrefsHelper.hpp"
 
@@ -144,11 +146,25 @@ bool SaveGameController::IsRecordLoaded() {
     return loadedFrom == PlayerPrefsHelper::Generation();
 }
 
-void SaveGameController::SaveAllGame() {
+bool SaveGameController::SaveAllGame() {
     if (!IsRecordLoaded()) {
         Log::Warning("save: the saved record has not been loaded from this store yet; not saving over it");
-        return;
+        return false;
     }
+    if (PlayerPerfsDataMgr* store = AppFaceMgr::Instance().Store()) {
+        // Serialising the account store writes the record into it first (its serialise hook), and a guest's text
+        // goes to the settings file with the arrays, in one transaction.
+        store->SaveData2Json();
+    } else {
+        WriteRecord();
+        SettingsStore::Current().Save();
+    }
+    return !SettingsStore::Current().HasUnsavedChanges();
+}
+
+void SaveGameController::WriteRecord() {
+    // A store serialised before the record was read from it keeps what it holds.
+    if (!IsRecordLoaded()) return;
     for (const SaveRecordEntry& entry : SaveRecord())
         std::visit(Saver{entry.key}, entry.field);
     PrefsHelper::Save();

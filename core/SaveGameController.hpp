@@ -46,9 +46,14 @@ public:
     /// SaveGameServer calls.
     static inline int countSave = 0;
 
-    /// Writes the whole record into the store. Refused, with a warning, while the record has not been loaded
-    /// from the store in use: the defaults would replace the player's saved progress.
-    static void SaveAllGame();
+    /// Writes the whole record into the store and the store to disk, in one transaction: every save point of the
+    /// game keeps what the player has won so far, whatever ends the game after it. True once it is on disk.
+    /// Refused, with a warning, while the record has not been loaded from the store in use: the defaults would
+    /// replace the player's saved progress.
+    static bool SaveAllGame();
+    /// Writes the whole record into the store, without committing it: the account store's serialise hook, so its
+    /// text always holds the current state. Nothing while the record has not been loaded from the store in use.
+    static void WriteRecord();
     /// Reads the whole record. An entry that is missing is written with the field's current value; one that does
     /// not read keeps the field's current value, and the rest still load.
     static void LoadGame();

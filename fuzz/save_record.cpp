@@ -158,8 +158,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     WriteFile(file, data, size);
     const Record first = LoadRun(file);
     RequirePlayableState();
-    bg::SaveGameController::SaveAllGame();
-    bg::AppFaceMgr::Instance().Store()->SaveData2Json();
+    Require(bg::SaveGameController::SaveAllGame());
     Require(LoadRun(file) == first);
     bg::SettingsStore::Install(nullptr);
     return 0;

@@ -91,6 +91,15 @@ std::unique_ptr<SettingsStore> SettingsStore::InMemory() {
     return OpenDatabase({}, false);
 }
 
+std::unique_ptr<SettingsStore> SettingsStore::InMemoryCopy() const {
+    auto copy = InMemory();
+    if (!copy) return nullptr;
+    for (const auto& [key, entry] : entries_) {
+        if (entry.value) copy->entries_.emplace(key, Entry{entry.value, false});
+    }
+    return copy;
+}
+
 std::unique_ptr<SettingsStore> SettingsStore::OpenDatabase(const std::filesystem::path& file, bool setAsideUnreadable) {
     const std::string name = file.empty() ? ":memory:" : file.string();
     sqlite3* db = nullptr;

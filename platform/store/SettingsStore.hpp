@@ -30,6 +30,8 @@ public:
     static std::unique_ptr<SettingsStore> Open(const std::filesystem::path& file);
     /// A store that lives in memory only: tests, and a game that has nowhere to save.
     static std::unique_ptr<SettingsStore> InMemory();
+    /// An in-memory store holding this one's values, for a run whose changes must not reach the file.
+    std::unique_ptr<SettingsStore> InMemoryCopy() const;
 
     /// The store the game uses: the one installed last, or an in-memory one made when nothing was installed.
     static SettingsStore& Current();

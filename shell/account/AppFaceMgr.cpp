@@ -22,9 +22,7 @@ void AppFaceMgr::Init() {
     }
     SettingsStore& settings = SettingsStore::Current();
     store = std::make_unique<PlayerPerfsDataMgr>((settings.File().parent_path() / StoreFileName).string());
-    store->SetModleSerializeAction([] {
-        if (SaveGameController::instance) SaveGameController::SaveAllGame();
-    });
+    store->SetModleSerializeAction([] { SaveGameController::WriteRecord(); });
     store->SetSaveLocalAction([](const std::string& json) {
         SettingsStore& current = SettingsStore::Current();
         if (!IsAccountLogin()) current.SetString(LocalCopyKey, json);

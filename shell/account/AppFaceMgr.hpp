@@ -17,7 +17,7 @@ public:
 
     static AppFaceMgr& Instance();
 
-    /// Makes the store, gives it the serialise hook (the whole game state goes into the store first) and the
+    /// Makes the store, gives it the serialise hook (the whole saved record goes into the store first) and the
     /// local-copy hook (a guest's text goes to the settings store, committed in the same transaction as the rest
     /// of the save), and fills it from the local copy. A second call keeps the store made first, with all its
     /// unsaved values.

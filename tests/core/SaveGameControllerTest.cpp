@@ -70,7 +70,7 @@ TEST_F(SaveGameControllerTest, ARecordSavedInOneRunIsLoadedWholeInTheNext) {
     G::LoadGame();
     test::FillRecord(7);
     const auto saved = RecordSnapshot();
-    test::SaveRun();
+    SaveGameController::SaveAllGame();
     test::StartRun(folder / "settings.sqlite3");
     ASSERT_NE(RecordSnapshot(), saved);
     G::LoadGame();

@@ -24,12 +24,6 @@ inline void StartRun(const std::filesystem::path& file) {
     AppFaceMgr::Instance().Init();
 }
 
-/// The save as the game makes it: the record into the store, the store serialised and committed.
-inline void SaveRun() {
-    SaveGameController::SaveAllGame();
-    AppFaceMgr::Instance().Store()->SaveData2Json();
-}
-
 using RecordValue = std::variant<int, std::string, std::vector<int>>;
 
 /// The record's fields as they are now, in record order.

@@ -1,0 +1,76 @@
+// The game's binary as a player runs it: its command line, its exit codes and what it keeps on disk.
+#include "core/GameManager.hpp"
+#include "core/SaveGameController.hpp"
+#include "platform/store/DataFolder.hpp"
+#include "platform/store/SettingsStore.hpp"
+#include "shell/account/AppFaceMgr.hpp"
+#include "tests/app/GameProcess.hpp"
+#include "tests/core/SavedGame.hpp"
+#include "tests/support/TempFolder.hpp"
+#include "tests/support/WorldHarness.hpp"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <csignal>
+#include <string>
+#include <thread>
+
+namespace bg {
+namespace {
+
+using test::GameProcess;
+
+class GameBinaryTest : public test::WorldTest {
+protected:
+    std::filesystem::path SaveFile() const { return folder / DataFolder::SettingsFileName; }
+    std::string DataDir() const { return folder.Path().string(); }
+    /// Waits until the game has made its saved game's file: it is past its start then, in its frames or near them.
+    bool WaitForSaveFile() const {
+        for (int tries = 0; tries < 6000; ++tries) {
+            if (std::filesystem::exists(SaveFile())) return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return false;
+    }
+
+    test::TempFolder folder;
+};
+
+TEST_F(GameBinaryTest, AStopSignalEndsTheGameCleanlyAndSavesAsOnAQuit) {
+    for (int signal : {SIGTERM, SIGHUP}) {
+        SCOPED_TRACE(signal);
+        std::filesystem::remove_all(folder.Path());
+        std::filesystem::create_directories(folder.Path());
+        GameProcess game({"--headless", "--frames", "100000000", "--data-dir", DataDir()});
+        ASSERT_TRUE(WaitForSaveFile());
+        game.Signal(signal);
+        const GameProcess::Ended ended = game.Wait();
+        EXPECT_TRUE(ended.exited) << "ended by the signal itself";
+        EXPECT_EQ(ended.code, 0) << ended.err;
+        EXPECT_NE(ended.out.find("saved game " + SaveFile().string() + " (new)"), std::string::npos) << ended.out;
+        test::StartRun(SaveFile());
+        EXPECT_TRUE(SettingsStore::Current().HasKey(AppFaceMgr::LocalCopyKey)) << "the record is on disk";
+        SettingsStore::Install(nullptr);
+    }
+}
+
+TEST_F(GameBinaryTest, TheBotPlaysOnACopyAndLeavesTheSavedGameAsItWas) {
+    test::StartRun(SaveFile());
+    SaveGameController::LoadGame();
+    GameManager::totalCoin = 777;
+    ASSERT_TRUE(SaveGameController::SaveAllGame());
+    const auto saved = test::RecordSnapshot();
+    SettingsStore::Install(nullptr);
+
+    const GameProcess::Ended ended =
+        GameProcess::Run({"--headless", "--autoplay", "--stage", "3", "--seed", "1", "--data-dir", DataDir()});
+    ASSERT_NE(ended.out.find("autoplay stage 3: win"), std::string::npos) << ended.out << ended.err;
+    test::StartRun(SaveFile());
+    SaveGameController::LoadGame();
+    EXPECT_EQ(test::RecordSnapshot(), saved) << "the bot's win is not the player's";
+    SettingsStore::Install(nullptr);
+}
+
+} // namespace
+} // namespace bg
