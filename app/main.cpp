@@ -326,10 +326,15 @@ int Run(const Options& options) {
     if (bg::SaveGameController::IsRecordLoaded()) {
         if (skipTutorial) bg::GameManager::Tutorial = tutorialStep;
         // The game saves on its way out, as at every save point.
-        bg::SaveGameController::SaveAllGame();
-        std::printf("saved game %s (%s): level %d, %d coins, %d gems, furthest stage %d\n", file.c_str(),
-                    savedBefore ? "loaded" : "new", bg::GameManager::levelPlayer, bg::GameManager::totalCoin,
-                    bg::GameManager::totalGem, bg::GameManager::key_stage + 1);
+        using G = bg::GameManager;
+        if (bg::SaveGameController::SaveAllGame()) {
+            std::printf("saved game %s (%s): level %d, %d coins, %d gems, furthest stage %d\n", file.c_str(),
+                        savedBefore ? "loaded" : "new", G::levelPlayer, G::totalCoin, G::totalGem, G::key_stage + 1);
+        } else {
+            std::printf("could not save the game to %s: level %d, %d coins, %d gems and furthest stage %d are not on "
+                        "disk (the error above says why)\n",
+                        file.c_str(), G::levelPlayer, G::totalCoin, G::totalGem, G::key_stage + 1);
+        }
     } else {
         std::printf("saved game %s: not loaded, as no frame ran; left as it was\n", file.c_str());
     }

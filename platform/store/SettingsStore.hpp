@@ -25,8 +25,9 @@ using SettingValue = std::variant<int, float, std::string>;
 class SettingsStore {
 public:
     /// Opens the store in `file`, making the file when it is missing (its folder must exist). A file that is not
-    /// a settings store is moved aside under a new name, so nothing in it is lost, and a fresh store is made in its
-    /// place. Null, with an error logged, when the file cannot be opened at all.
+    /// a settings store, or a damaged one, is moved aside under a new name, so nothing in it is lost, and a new file
+    /// is made in its place with every value that could still be read. Null, with an error logged, when the file
+    /// cannot be opened at all.
     static std::unique_ptr<SettingsStore> Open(const std::filesystem::path& file);
     /// A store that lives in memory only: tests, and a game that has nowhere to save.
     static std::unique_ptr<SettingsStore> InMemory();
@@ -56,8 +57,9 @@ public:
     void DeleteKey(std::string_view key);
     void DeleteAll();
 
-    /// Writes every change since the last Save in one transaction. False, with an error logged, when the file
-    /// refused it; the changes are then kept for the next Save.
+    /// Writes every change since the last Save in one transaction. A file that turns out damaged when written is
+    /// moved aside under a new name, and everything the store holds goes into a new file in its place. False, with
+    /// an error logged, when the file refused it otherwise; the changes are then kept for the next Save.
     bool Save();
     bool HasUnsavedChanges() const { return cleared_ || !dirty_.empty(); }
     /// The file behind the store; empty for an in-memory store.
@@ -74,10 +76,14 @@ private:
     SettingsStore(sqlite3* db, std::filesystem::path file);
     static std::unique_ptr<SettingsStore> OpenDatabase(const std::filesystem::path& file, bool setAsideUnreadable);
     bool Prepare();
-    bool ReadAll();
+    /// Reads every value into memory: SQLITE_OK, or the error that stopped it (the values before it are read).
+    int ReadAll();
+    std::size_t CountValues() const;
     void Set(std::string_view key, SettingValue value);
     void MarkDirty(Entries::iterator entry);
     bool WriteChanges();
+    /// Closes the damaged file, sets it aside and opens a new one in its place, with every value to write.
+    bool StartNewFile();
     sqlite3_stmt* UpsertStatement(int rows);
 
     sqlite3* db_ = nullptr;

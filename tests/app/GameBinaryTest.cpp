@@ -10,6 +10,7 @@
 #include "tests/support/WorldHarness.hpp"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <chrono>
 #include <csignal>
@@ -53,6 +54,24 @@ TEST_F(GameBinaryTest, AStopSignalEndsTheGameCleanlyAndSavesAsOnAQuit) {
         EXPECT_TRUE(SettingsStore::Current().HasKey(AppFaceMgr::LocalCopyKey)) << "the record is on disk";
         SettingsStore::Install(nullptr);
     }
+}
+
+TEST_F(GameBinaryTest, AnExitSaveTheFileRefusesIsReportedAndNotCalledSaved) {
+    GameProcess game({"--headless", "--frames", "100000000", "--data-dir", DataDir()});
+    ASSERT_TRUE(WaitForSaveFile());
+    // Another program holds the file for longer than the game waits for it.
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(SaveFile().c_str(), &other), SQLITE_OK);
+    sqlite3_busy_timeout(other, 10000);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    game.Signal(SIGTERM);
+    const GameProcess::Ended ended = game.Wait();
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    EXPECT_EQ(ended.code, 1);
+    EXPECT_EQ(ended.out.find("saved game"), std::string::npos) << ended.out;
+    EXPECT_NE(ended.out.find("could not save the game to " + SaveFile().string()), std::string::npos) << ended.out;
+    EXPECT_NE(ended.err.find("saving to " + SaveFile().string() + " failed"), std::string::npos) << ended.err;
 }
 
 TEST_F(GameBinaryTest, TheBotPlaysOnACopyAndLeavesTheSavedGameAsItWas) {
