@@ -5,6 +5,7 @@
 #include "platform/locale/Locale.hpp"
 #include "platform/object/Log.hpp"
 #include "platform/object/World.hpp"
+#include "platform/store/NumberText.hpp"
 #include "platform/store/PrefsArray.hpp"
 #include "platform/store/SettingsStore.hpp"
 #include "shell/account/AppFaceMgr.hpp"
@@ -12,7 +13,9 @@
 #include "shell/account/PlayerPrefsHelper.hpp"
 
 #include <algorithm>
+#include <optional>
 #include <stdexcept>
+#include <utility>
 
 namespace bg {
 
@@ -71,15 +74,26 @@ void PadTo(std::vector<int>& array, std::size_t length) {
 }
 
 // --- the store pairs: a save member writes and asks the store to persist; a get member returns the stored value,
-// or writes the current one when the key is missing ---------------------------------------------------------------
+// or writes the current one when the key is missing. A stored value that does not read is moved aside, under a key
+// of its own in its store, and the key counts as missing: the save writes nothing over the player's data. ---------
+
+/// What a load found that did not read: each key and the key its value is kept under now.
+using KeptAside = std::vector<std::pair<std::string_view, std::string>>;
 
 void SaveInt(int value, std::string_view key) {
     PrefsHelper::SetInt(key, value);
     PrefsHelper::Save();
 }
 
-int GetInt(int value, std::string_view key) {
-    if (PrefsHelper::HasKey(key)) return PrefsHelper::GetInt(key, value); // unreadable text gives `value` back
+int GetInt(int value, std::string_view key, KeptAside& keptAside) {
+    if (const std::optional<std::string> text = PrefsHelper::GetObject(key)) {
+        if (const std::optional<int> number = NumberText::ToInt(*text)) return *number;
+        std::string aside =
+            SettingsStore::AsideName(key, [](const std::string& name) { return PrefsHelper::HasKey(name); });
+        PrefsHelper::SetString(aside, *text);
+        PrefsHelper::DeleteKey(key);
+        keptAside.emplace_back(key, std::move(aside));
+    }
     SaveInt(value, key);
     return value;
 }
@@ -100,8 +114,11 @@ void SaveArrayInt(const std::vector<int>& value, std::string_view key) {
     PrefsHelper::Save();
 }
 
-std::vector<int> GetArrayInt(const std::vector<int>& value, std::string_view key) {
-    if (PrefsArray::HasKey(key)) return PrefsArray::GetIntArray(key).value_or(value);
+std::vector<int> GetArrayInt(const std::vector<int>& value, std::string_view key, KeptAside& keptAside) {
+    if (PrefsArray::HasKey(key)) {
+        if (std::optional<std::vector<int>> stored = PrefsArray::GetIntArray(key)) return std::move(*stored);
+        keptAside.emplace_back(key, SettingsStore::Current().MoveAside(key));
+    }
     SaveArrayInt(value, key);
     return value;
 }
@@ -115,10 +132,20 @@ struct Saver {
 
 struct Loader {
     std::string_view key;
-    void operator()(int* field) const { *field = GetInt(*field, key); }
+    KeptAside& keptAside;
+    void operator()(int* field) const { *field = GetInt(*field, key, keptAside); }
     void operator()(std::string* field) const { *field = GetString(*field, key); }
-    void operator()(std::vector<int>* field) const { *field = GetArrayInt(*field, key); }
+    void operator()(std::vector<int>* field) const { *field = GetArrayInt(*field, key, keptAside); }
 };
+
+void Report(const KeptAside& keptAside) {
+    if (keptAside.empty()) return;
+    std::string kept;
+    for (const auto& [key, aside] : keptAside)
+        kept += (kept.empty() ? "" : ", ") + std::string(key) + " as '" + aside + "'";
+    Log::Warning("save: ", keptAside.size(),
+                 " saved values did not read and start again from their defaults; what was ", "stored is kept: ", kept);
+}
 
 /// Brings a loaded number inside its range, saying what it was.
 void BringWithin(int& value, const SavedRange& range, std::string_view key) {
@@ -171,8 +198,10 @@ void SaveGameController::WriteRecord() {
 }
 
 void SaveGameController::LoadGame() {
+    KeptAside keptAside;
     for (const SaveRecordEntry& entry : SaveRecord())
-        std::visit(Loader{entry.key}, entry.field);
+        std::visit(Loader{entry.key, keptAside}, entry.field);
+    Report(keptAside);
     UpgradeLayouts();
     PadArrays();
     if (GameManager::_languageSave.empty()) Locale::SetLanguage(DefaultLanguage);

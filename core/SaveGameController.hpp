@@ -55,7 +55,8 @@ public:
     /// text always holds the current state. Nothing while the record has not been loaded from the store in use.
     static void WriteRecord();
     /// Reads the whole record. An entry that is missing is written with the field's current value; one that does
-    /// not read keeps the field's current value, and the rest still load.
+    /// not read keeps the field's current value, its stored value is kept aside under a key of its own, and the
+    /// rest still load.
     static void LoadGame();
     /// Whether LoadGame has read the record from the store in use, so SaveAllGame may write it.
     static bool IsRecordLoaded();

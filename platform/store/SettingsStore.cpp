@@ -37,23 +37,19 @@ bool IsUnreadable(int code) {
 /// goes on in a new file with the `kept` values it holds.
 bool SetAside(const std::filesystem::path& file, std::size_t kept) {
     std::error_code error;
-    for (int n = 1; n < 1000; ++n) {
-        std::filesystem::path aside = file;
-        aside += SetAsideSuffix + std::to_string(n);
-        if (std::filesystem::exists(aside, error)) continue;
-        std::filesystem::rename(file, aside, error);
-        if (error) return false;
-        for (const char* journal : {"-wal", "-shm"}) {
-            std::filesystem::path from = file, to = aside;
-            from += journal;
-            to += journal;
-            if (std::filesystem::exists(from, error)) std::filesystem::rename(from, to, error);
-        }
-        Log::Error("settings store: ", file.string(), " is damaged; kept as ", aside.string(),
-                   ", and the store goes on in a new file with the ", kept, " values it holds");
-        return true;
+    const std::filesystem::path aside = SettingsStore::AsideName(
+        file.string(), [&](const std::string& name) { return std::filesystem::exists(name, error); });
+    std::filesystem::rename(file, aside, error);
+    if (error) return false;
+    for (const char* journal : {"-wal", "-shm"}) {
+        std::filesystem::path from = file, to = aside;
+        from += journal;
+        to += journal;
+        if (std::filesystem::exists(from, error)) std::filesystem::rename(from, to, error);
     }
-    return false;
+    Log::Error("settings store: ", file.string(), " is damaged; kept as ", aside.string(),
+               ", and the store goes on in a new file with the ", kept, " values it holds");
+    return true;
 }
 
 } // namespace
@@ -199,6 +195,22 @@ int SettingsStore::ReadAll() {
     const int done = step == SQLITE_DONE ? SQLITE_OK : sqlite3_extended_errcode(db_);
     sqlite3_finalize(select);
     return done != SQLITE_OK ? done : inOrder ? SQLITE_OK : SQLITE_CORRUPT;
+}
+
+std::string SettingsStore::AsideName(std::string_view name, const std::function<bool(const std::string&)>& taken) {
+    for (int n = 1;; ++n) {
+        std::string aside = std::string(name) + SetAsideSuffix + std::to_string(n);
+        if (!taken(aside)) return aside;
+    }
+}
+
+std::string SettingsStore::MoveAside(std::string_view key) {
+    const SettingValue* value = Find(key);
+    if (!value) return {};
+    std::string aside = AsideName(key, [&](const std::string& name) { return HasKey(name); });
+    Set(aside, *value);
+    DeleteKey(key);
+    return aside;
 }
 
 SettingsStore& SettingsStore::Current() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -56,6 +57,12 @@ public:
     void SetString(std::string_view key, std::string_view value);
     void DeleteKey(std::string_view key);
     void DeleteAll();
+    /// Moves the value under `key` to a key of its own beside it, where nothing that writes `key` replaces it, and
+    /// returns that key (empty when there is no value): damaged data is kept, never written over.
+    std::string MoveAside(std::string_view key);
+    /// The name damaged data is kept under beside `name`: `name` + ".unreadable-" + the first number for which
+    /// `taken` says no.
+    static std::string AsideName(std::string_view name, const std::function<bool(const std::string&)>& taken);
 
     /// Writes every change since the last Save in one transaction. A file that turns out damaged when written is
     /// moved aside under a new name, and everything the store holds goes into a new file in its place. False, with

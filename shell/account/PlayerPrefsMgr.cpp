@@ -72,13 +72,11 @@ void AppendJsonString(std::string& json, std::string_view text) {
 }
 
 /// Reads a store text without building a document: one object whose members are texts. A number member is kept
-/// as its text; members of any other kind (null, true, lists, objects) are left out and counted. Nesting costs no
-/// recursion, so no text can exhaust the stack.
+/// as its text; members of any other kind (null, true, lists, objects) are left out and counted. A text that breaks
+/// off keeps the members before the break. Nesting costs no recursion, so no text can exhaust the stack.
 class StoreTextReader final : public nlohmann::json_sax<nlohmann::json> {
 public:
-    std::map<std::string, std::string, std::less<>> members;
-    std::string error;
-    int leftOut = 0;
+    StoreText read;
 
     bool null() override { return Member(std::nullopt); }
     bool boolean(bool) override { return Member(std::nullopt); }
@@ -104,7 +102,7 @@ public:
 
 private:
     bool Open() {
-        if (depth_ == 1) ++leftOut; // a list or object as a member's value
+        if (depth_ == 1) ++read.leftOut; // a list or object as a member's value
         ++depth_;
         return true;
     }
@@ -116,14 +114,14 @@ private:
         if (depth_ == 0) return Fail(NotOneObject);
         if (depth_ > 1) return true; // inside a member already left out
         if (value) {
-            members[key_] = std::move(*value);
+            read.entries[key_] = std::move(*value);
         } else {
-            ++leftOut;
+            ++read.leftOut;
         }
         return true;
     }
     bool Fail(std::string why) {
-        error = std::move(why);
+        read.error = std::move(why);
         return false;
     }
 
@@ -230,13 +228,19 @@ std::string PlayerPrefsMgr::SerializeData() const {
     return json;
 }
 
-void PlayerPrefsMgr::DeSerializeData(std::string_view json) {
+StoreText PlayerPrefsMgr::ReadText(std::string_view json) {
     StoreTextReader reader;
-    if (!nlohmann::json::sax_parse(json, &reader))
-        throw StoreTextError(reader.error.empty() ? NotOneObject : reader.error);
-    if (reader.leftOut > 0)
-        Log::Warning("store: ", reader.leftOut, " entries of the text are neither text nor numbers; left out");
-    dic = std::move(reader.members);
+    if (!nlohmann::json::sax_parse(json, &reader) && reader.read.error.empty()) reader.read.error = NotOneObject;
+    return std::move(reader.read);
+}
+
+bool PlayerPrefsMgr::DeSerializeData(std::string_view json) {
+    StoreText text = ReadText(json);
+    if (!text.error.empty()) throw StoreTextError(text.error);
+    if (text.leftOut > 0)
+        Log::Warning("store: ", text.leftOut, " entries of the text are neither text nor numbers; left out");
+    dic = std::move(text.entries);
+    return text.leftOut == 0;
 }
 
 void PlayerPrefsMgr::AddIntToList(std::string_view key, int value) {

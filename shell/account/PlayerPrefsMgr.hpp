@@ -13,6 +13,17 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+/// What a store text holds: its entries that read, and how it fell short of a whole store text.
+struct StoreText {
+    std::map<std::string, std::string, std::less<>> entries;
+    /// Why the text is not one JSON object (then `entries` are those before the fault); empty when it is.
+    std::string error;
+    /// Entries of a kind no store holds (null, true, lists, objects), left out.
+    int leftOut = 0;
+
+    bool Whole() const { return error.empty() && leftOut == 0; }
+};
+
 /// The account package's in-memory store: one dictionary of texts, an int or float held as its decimal text and an
 /// int list as its numbers joined by NumberText::ListSeparator. Making one makes it the store that
 /// PlayerPrefsHelper uses.
@@ -35,7 +46,9 @@ public:
     void DeleteAll() override;
     bool HasKey(std::string_view key) const override;
     std::string SerializeData() const override;
-    void DeSerializeData(std::string_view json) override;
+    bool DeSerializeData(std::string_view json) override;
+    /// Reads a store text: one object whose members are texts; a number member is kept as its text.
+    static StoreText ReadText(std::string_view json);
     void AddIntToList(std::string_view key, int value) override;
     std::vector<int> GetIntList(std::string_view key) const override;
     void RemoveIntFromList(std::string_view key, int value) override;

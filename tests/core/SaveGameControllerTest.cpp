@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <limits>
 #include <string>
 #include <vector>
@@ -234,6 +235,86 @@ TEST_F(SaveGameControllerTest, AnUnreadableEntryKeepsItsFieldAndTheRestStillLoad
     EXPECT_EQ(GameManager::bonusStage.size(), static_cast<std::size_t>(StageBonusSlots));
     EXPECT_EQ(GameManager::totalPoint, GameManager::levelPlayer);
     EXPECT_EQ(GameManager::levelZodiac, std::get<std::vector<int>>(expected[37]));
+
+    // What did not read is kept beside, where the next save writes nothing over it.
+    EXPECT_EQ(PrefsHelper::GetString("gun.unreadable-1", ""), "two");
+    EXPECT_EQ(PrefsHelper::GetString("coin.unreadable-1", ""), "99999999999");
+    EXPECT_EQ(SettingsStore::Current().GetString("levelSkin.unreadable-1"), "1,x,3");
+    EXPECT_EQ(SettingsStore::Current().GetInt("talentGun.unreadable-1"), 4);
+    EXPECT_TRUE(harness.Logged("4 saved values did not read", LogLevel::Warning));
+    G::SaveAllGame();
+    G::LoadGame();
+    EXPECT_EQ(PrefsHelper::GetString("coin.unreadable-1", ""), "99999999999");
+    EXPECT_EQ(SettingsStore::Current().GetString("levelSkin.unreadable-1"), "1,x,3");
+    EXPECT_FALSE(PrefsHelper::HasKey("gun.unreadable-2")) << "a value once kept is not kept twice";
+}
+
+TEST_F(SaveGameControllerTest, ADamagedRecordTextKeepsWhatStillReadsAndIsKeptBeside) {
+    const auto defaults = RecordSnapshot();
+    test::TempFolder folder;
+    const auto file = folder / "settings.sqlite3";
+    test::StartRun(file);
+    G::LoadGame();
+    test::FillRecord(3);
+    ASSERT_TRUE(G::SaveAllGame());
+    const auto saved = RecordSnapshot();
+    const std::string text = SettingsStore::Current().GetString(AppFaceMgr::LocalCopyKey);
+    // The text holds its entries in key order: a text cut short before "levelPlayer" keeps those before it.
+    const std::string cutAt = "\"levelPlayer\"";
+    ASSERT_NE(text.find(cutAt), std::string::npos);
+    std::string wrongType = text;
+    const std::size_t coin = wrongType.find("\"coin\":\"");
+    wrongType.replace(coin, wrongType.find(',', coin) - coin, "\"coin\":true");
+    struct Case {
+        const char* name;
+        SettingValue damaged;
+        std::function<bool(std::string_view key)> reads;
+    };
+    const std::vector<Case> cases = {
+        {"cut short", text.substr(0, text.find(cutAt) + 5), [](std::string_view key) { return key < "levelPlayer"; }},
+        {"not an object", "[" + text + "]", [](std::string_view) { return false; }},
+        {"an entry of a wrong type", wrongType, [](std::string_view key) { return key != "coin"; }},
+        {"not a text", 42, [](std::string_view) { return false; }},
+        {"empty", std::string(), [](std::string_view) { return false; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(folder.Path());
+        std::filesystem::create_directories(folder.Path());
+        test::StartRun(file);
+        G::LoadGame();
+        test::FillRecord(3);
+        ASSERT_TRUE(G::SaveAllGame());
+        if (const auto* damagedText = std::get_if<std::string>(&c.damaged)) {
+            SettingsStore::Current().SetString(AppFaceMgr::LocalCopyKey, *damagedText);
+        } else {
+            SettingsStore::Current().SetInt(AppFaceMgr::LocalCopyKey, std::get<int>(c.damaged));
+        }
+        ASSERT_TRUE(SettingsStore::Current().Save());
+
+        const int errors = harness.Errors();
+        test::StartRun(file);
+        G::LoadGame();
+        EXPECT_EQ(harness.Errors(), errors + 1);
+        EXPECT_TRUE(harness.Logged("is damaged; its", LogLevel::Error));
+        std::size_t i = 0;
+        for (const SaveRecordEntry& entry : SaveRecord()) {
+            const bool kept = std::holds_alternative<std::vector<int>*>(entry.field) || c.reads(entry.key);
+            EXPECT_EQ(RecordSnapshot()[i], kept ? saved[i] : defaults[i]) << entry.key;
+            ++i;
+        }
+        // The next save writes the record anew beside the damaged text, which stays as it was.
+        const auto loaded = RecordSnapshot();
+        ASSERT_TRUE(G::SaveAllGame());
+        test::StartRun(file);
+        G::LoadGame();
+        EXPECT_EQ(RecordSnapshot(), loaded);
+        const SettingValue* aside =
+            SettingsStore::Current().Find(std::string(AppFaceMgr::LocalCopyKey) + ".unreadable-1");
+        ASSERT_NE(aside, nullptr);
+        EXPECT_EQ(*aside, c.damaged);
+    }
+    ExpectErrors(harness.Errors());
 }
 
 TEST_F(SaveGameControllerTest, NothingIsSavedOverARecordThatWasNotLoaded) {

@@ -139,25 +139,27 @@ TEST_F(KeyValueStoreTest, LoadingReplacesTheStoreOnlyWithAWholeStoreText) {
     struct Case {
         std::string text;
         std::string expected;
+        bool whole;
     };
     for (const Case& c : std::vector<Case>{
-             {"", R"({"old":"1"})"},
-             {R"({"new":"2"})", R"({"new":"2"})"},
-             {"{}", "{}"},
-             {R"({"a":"1","a":"2"})", R"({"a":"2"})"},
-             {R"({"n":12,"f":-1.50,"u":18446744073709551615})", R"({"f":"-1.50","n":"12","u":"18446744073709551615"})"},
-             {R"({"keep":"1","t":true,"z":null,"l":[1,{"x":2}],"o":{"p":"q"}})", R"({"keep":"1"})"},
-             {"{\x1bquot;a\x1bquot;:\x1bquot;1\x1bquot;}", R"({"a":"1"})"},
-             {R"({"broken":)", R"({"old":"1"})"},
-             {R"(["not","an","object"])", R"({"old":"1"})"},
-             {R"("text")", R"({"old":"1"})"},
-             {R"({"a":"1"} trailing)", R"({"old":"1"})"},
-             {"{\"bad utf8\":\"\xff\"}", R"({"old":"1"})"},
-             {std::string(100000, '['), R"({"old":"1"})"},
-             {"{\"deep\":" + std::string(100000, '[') + std::string(100000, ']') + "}", "{}"},
+             {"", R"({"old":"1"})", true},
+             {R"({"new":"2"})", R"({"new":"2"})", true},
+             {"{}", "{}", true},
+             {R"({"a":"1","a":"2"})", R"({"a":"2"})", true},
+             {R"({"n":12,"f":-1.50,"u":18446744073709551615})", R"({"f":"-1.50","n":"12","u":"18446744073709551615"})",
+              true},
+             {R"({"keep":"1","t":true,"z":null,"l":[1,{"x":2}],"o":{"p":"q"}})", R"({"keep":"1"})", false},
+             {"{\x1bquot;a\x1bquot;:\x1bquot;1\x1bquot;}", R"({"a":"1"})", true},
+             {R"({"broken":)", R"({"old":"1"})", false},
+             {R"(["not","an","object"])", R"({"old":"1"})", false},
+             {R"("text")", R"({"old":"1"})", false},
+             {R"({"a":"1"} trailing)", R"({"old":"1"})", false},
+             {"{\"bad utf8\":\"\xff\"}", R"({"old":"1"})", false},
+             {std::string(100000, '['), R"({"old":"1"})", false},
+             {"{\"deep\":" + std::string(100000, '[') + std::string(100000, ']') + "}", "{}", false},
          }) {
         reset();
-        store.LoadFromJson(c.text);
+        EXPECT_EQ(store.LoadFromJson(c.text), c.whole) << c.text.substr(0, 60);
         EXPECT_EQ(data.SerializeData(), c.expected) << c.text.substr(0, 60);
     }
     EXPECT_TRUE(harness.Logged("could not be read", LogLevel::Warning));
