@@ -4,6 +4,7 @@
 
 #include <map>
 #include <stdexcept>
+#include <string_view>
 
 namespace bg {
 
@@ -29,6 +30,12 @@ struct StoreText {
 /// PlayerPrefsHelper uses.
 class PlayerPrefsMgr final : public IData {
 public:
+    /// A JSON text holds UTF-8 only: a key or value of other bytes (a name typed in another encoding) is written as
+    /// this marker and its bytes in hex, and read back as those bytes. A text that starts with the marker itself is
+    /// written the same way, so every text reads back as it was.
+    static constexpr std::string_view BytesMarker = "\x1b"
+                                                    "bytes:";
+
     PlayerPrefsMgr();
     ~PlayerPrefsMgr() override;
     PlayerPrefsMgr(const PlayerPrefsMgr&) = delete;

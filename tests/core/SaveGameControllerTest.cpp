@@ -70,6 +70,7 @@ TEST_F(SaveGameControllerTest, ARecordSavedInOneRunIsLoadedWholeInTheNext) {
     test::StartRun(folder / "settings.sqlite3");
     G::LoadGame();
     test::FillRecord(7);
+    GameManager::userName = "Ng\xe1 \xff"; // a name in another encoding than UTF-8 keeps its bytes
     const auto saved = RecordSnapshot();
     SaveGameController::SaveAllGame();
     test::StartRun(folder / "settings.sqlite3");

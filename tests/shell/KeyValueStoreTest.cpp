@@ -81,6 +81,13 @@ TEST_F(KeyValueStoreTest, AnyTextRoundTripsThroughTheSerialisedForm) {
         "a" + std::string(PlayerPerfsDataMgr::QuoteMarker) + "b",
         "\\u0022 &quot; \\\"",
         "{\"looks\":\"like json\"}",
+        // Bytes that are not UTF-8 come back as they were given, and so does a text that looks like their form.
+        "\xff",
+        "Ng\xe1 Nam",
+        "\xed\xa0\x80 surrogate",
+        "\xc0\xaf overlong",
+        std::string(PlayerPrefsMgr::BytesMarker) + "41",
+        std::string(PlayerPrefsMgr::BytesMarker) + "zz",
     };
     PlayerPerfsDataMgr from("");
     for (std::size_t i = 0; i < texts.size(); ++i)
@@ -110,13 +117,7 @@ TEST_F(KeyValueStoreTest, TheSerialisedTextIsTheJsonLibrarysTextByteForByte) {
         "\b\f\n\r\t",
         std::string("\0\x01\x1f\x20\x7f", 5),
         "Ngọc 🗡️ \"勇者\"\n",
-        "\xff",
-        "a\xc3",
-        "\xc3\x28",
-        "\xe2\x82",
-        "\xed\xa0\x80 surrogate",
-        "\xf4\x90\x80\x80",
-        "\xc0\xaf overlong",
+        "\xf4\x8f\xbf\xbf",
     };
     PlayerPrefsMgr store;
     std::map<std::string, std::string> members;
@@ -124,8 +125,7 @@ TEST_F(KeyValueStoreTest, TheSerialisedTextIsTheJsonLibrarysTextByteForByte) {
         store.SetString(texts[i] + std::to_string(i), texts[i]);
         members[texts[i] + std::to_string(i)] = texts[i];
     }
-    EXPECT_EQ(store.SerializeData(),
-              nlohmann::json(members).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+    EXPECT_EQ(store.SerializeData(), nlohmann::json(members).dump());
     EXPECT_EQ(PlayerPrefsMgr().SerializeData(), "{}");
 }
 
