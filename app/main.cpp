@@ -24,11 +24,14 @@
 #include "platform/ui/InputSystem.hpp"
 #include "shell/account/AppFaceMgr.hpp"
 
+#include <cerrno>
 #include <charconv>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <filesystem>
 #include <functional>
 #include <iostream>
 #include <optional>
@@ -107,6 +110,19 @@ std::optional<T> ParseNumber(std::string_view text) {
     return value;
 }
 
+/// Why no file can be written where `path` names it, empty when one can: found by opening it for appending, and
+/// removing it again when it was not there, before the run spends its frames.
+std::string CannotWrite(const std::filesystem::path& path) {
+    std::error_code error;
+    if (std::filesystem::is_directory(path, error)) return "it is a folder";
+    const bool existed = std::filesystem::exists(path, error);
+    std::FILE* file = std::fopen(path.c_str(), "ab");
+    if (!file) return std::strerror(errno);
+    std::fclose(file);
+    if (!existed) std::filesystem::remove(path, error);
+    return {};
+}
+
 /// Reads the command line; prints what is wrong and returns nothing on a bad one.
 std::optional<Options> ParseArguments(int argc, char** argv) {
     Options options;
@@ -130,8 +146,16 @@ std::optional<Options> ParseArguments(int argc, char** argv) {
             if (arg == "--scene") {
                 options.scene = std::string(*text);
             } else if (arg == "--data-dir") {
+                if (text->empty()) {
+                    std::cerr << "bladeguard: --data-dir needs a folder, not an empty name\n";
+                    return std::nullopt;
+                }
                 options.dataDir = std::string(*text);
             } else if (arg == "--screenshot") {
+                if (const std::string why = CannotWrite(*text); !why.empty()) {
+                    std::cerr << "bladeguard: --screenshot cannot write '" << *text << "': " << why << '\n';
+                    return std::nullopt;
+                }
                 options.screenshot = std::string(*text);
             } else if (arg == "--stage") {
                 auto stage = ParseNumber<int>(*text);

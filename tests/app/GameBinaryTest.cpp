@@ -74,6 +74,34 @@ TEST_F(GameBinaryTest, AnExitSaveTheFileRefusesIsReportedAndNotCalledSaved) {
     EXPECT_NE(ended.err.find("saving to " + SaveFile().string() + " failed"), std::string::npos) << ended.err;
 }
 
+TEST_F(GameBinaryTest, AFlagThatCannotServeIsAUsageErrorBeforeTheRunStarts) {
+    const std::string missing = (folder / "missing" / "shot.png").string();
+    struct Case {
+        std::vector<std::string> arguments;
+        std::string message;
+    };
+    const std::vector<Case> cases = {
+        {{"--data-dir", ""}, "--data-dir needs a folder"},
+        {{"--screenshot", missing, "--data-dir", DataDir()}, "--screenshot cannot write '" + missing + "'"},
+        {{"--screenshot", DataDir(), "--data-dir", DataDir()}, "it is a folder"},
+        {{"--screenshot", "", "--data-dir", DataDir()}, "--screenshot cannot write ''"},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> arguments{"--headless", "--frames", "1"};
+        arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());
+        const GameProcess::Ended ended = GameProcess::Run(arguments);
+        EXPECT_EQ(ended.code, 2) << c.message;
+        EXPECT_NE(ended.err.find(c.message), std::string::npos) << ended.err;
+        EXPECT_EQ(ended.out, "") << "no run";
+        EXPECT_FALSE(std::filesystem::exists(SaveFile())) << "no saved game opened";
+    }
+    const std::string shot = (folder / "shot.png").string();
+    const GameProcess::Ended written =
+        GameProcess::Run({"--headless", "--frames", "1", "--screenshot", shot, "--data-dir", DataDir()});
+    EXPECT_EQ(written.code, 0) << written.err;
+    EXPECT_GT(std::filesystem::file_size(shot), 0u) << "a path that can be written still gets its picture";
+}
+
 TEST_F(GameBinaryTest, TheBotPlaysOnACopyAndLeavesTheSavedGameAsItWas) {
     test::StartRun(SaveFile());
     SaveGameController::LoadGame();
