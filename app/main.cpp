@@ -87,11 +87,11 @@ void PrintUsage(std::ostream& out) {
            "  --scene NAME       scene to start in (default "
         << DefaultScene
         << ", the story)\n"
-           "  --stage N          story stage to play, 1 to "
+           "  --stage N          story stage to play, 1 to the furthest one open (the default)\n"
+           "  --autoplay         a simple bot plays the stage, any from 1 to "
         << bg::StoryStageCount
-        << " (default: the furthest one open)\n"
-           "  --autoplay         a simple bot plays the stage; prints its result in one line and leaves the saved\n"
-           "                     game as it was\n"
+        << "; prints its result in one line and\n"
+           "                     leaves the saved game as it was\n"
            "  --data-dir DIR     folder of the saved game (default $"
         << bg::DataFolder::EnvironmentVariable
         << ", else $XDG_DATA_HOME/bladeguard or ~/.local/share/bladeguard)\n"
@@ -298,19 +298,27 @@ int Run(const Options& options) {
     bg::Log::SetQuiet(true);
     if (!OpenSavedGame(options)) return 1;
     const bool savedBefore = bg::SettingsStore::Current().HasKey(bg::AppFaceMgr::LocalCopyKey);
+    // The saved game is read before the first scene, which plays from it.
+    bg::SaveGameController::LoadGame();
+    const std::string scene = options.scene.value_or(std::string(DefaultScene));
+    if (scene == DefaultScene) {
+        // A player plays the stages the saved game has opened; the bot plays any, on its copy of the saved game.
+        const int furthest = bg::GameManager::key_stage;
+        if (options.stage && *options.stage - 1 > furthest && !options.autoplay) {
+            std::cerr << "bladeguard: stage " << *options.stage << " is not open yet; the furthest open stage is "
+                      << furthest + 1 << '\n';
+            return 2;
+        }
+        bg::GameManager::stage = options.stage ? *options.stage - 1 : furthest;
+    }
     bg::Random::InitState(options.seed);
     auto window = OpenWindow(options);
-    const std::string scene = options.scene.value_or(std::string(DefaultScene));
     SoundDevice sound(window != nullptr && !options.screenshot);
     bg::World world;
     world.GetSystem<bg::InputSystem>();
     auto& render = world.GetSystem<bg::RenderSystem>();
-    // The save manager outlives every scene. The saved game is read before the first scene, which plays from it.
+    // The save manager outlives every scene; it finds the record read already.
     world.CreateObject("SaveGameController").AddComponent<bg::SaveGameController>();
-    bg::SaveGameController::LoadGame();
-    if (scene == DefaultScene) {
-        bg::GameManager::stage = options.stage ? *options.stage - 1 : bg::GameManager::key_stage;
-    }
     // The first-play tutorial begins in the menus; while the game has none, a level started here goes straight
     // to the fight, and the saved tutorial step is kept as it was.
     const int tutorialStep = bg::GameManager::Tutorial;

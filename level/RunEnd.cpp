@@ -11,6 +11,7 @@
 #include "platform/object/Time.hpp"
 #include "platform/object/World.hpp"
 
+#include <algorithm>
 #include <vector>
 
 namespace bg {
@@ -64,7 +65,9 @@ Routine UIGamePlayController::AfterWin() {
             result->countKillE = countKill;
         }
         if (GameManager::stage >= 0 && GameManager::stage < StoryStageCount && IsStoryStage()) ++GameManager::stage;
-        if (GameManager::key_stage < GameManager::stage) GameManager::key_stage = GameManager::stage;
+        // The furthest stage is one of the story's: the last one's win opens nothing further.
+        const int opened = std::min(GameManager::stage, StoryStageCount - 1);
+        if (GameManager::key_stage < opened) GameManager::key_stage = opened;
     }
     CheckshowAdsFull();
 }

@@ -102,6 +102,34 @@ TEST_F(GameBinaryTest, AFlagThatCannotServeIsAUsageErrorBeforeTheRunStarts) {
     EXPECT_GT(std::filesystem::file_size(shot), 0u) << "a path that can be written still gets its picture";
 }
 
+TEST_F(GameBinaryTest, OnlyTheStagesTheSavedGameHasOpenedArePlayedAndTheFurthestIsAStageThatExists) {
+    test::StartRun(SaveFile());
+    SaveGameController::LoadGame();
+    GameManager::key_stage = 3;
+    ASSERT_TRUE(SaveGameController::SaveAllGame());
+    SettingsStore::Install(nullptr);
+    const GameProcess::Ended refused = GameProcess::Run({"--headless", "--stage", "5", "--data-dir", DataDir()});
+    EXPECT_EQ(refused.code, 2);
+    EXPECT_NE(refused.err.find("stage 5 is not open yet; the furthest open stage is 4"), std::string::npos)
+        << refused.err;
+    EXPECT_EQ(refused.out, "");
+    const GameProcess::Ended played =
+        GameProcess::Run({"--headless", "--frames", "1", "--stage", "4", "--data-dir", DataDir()});
+    EXPECT_EQ(played.code, 0) << played.err;
+    EXPECT_NE(played.out.find("stage 4: wave"), std::string::npos) << played.out;
+
+    // A furthest stage past the story's last, as an older build saved it after the last win.
+    test::StartRun(SaveFile());
+    SaveGameController::LoadGame();
+    GameManager::key_stage = StoryStageCount;
+    ASSERT_TRUE(SaveGameController::SaveAllGame());
+    SettingsStore::Install(nullptr);
+    const GameProcess::Ended last = GameProcess::Run({"--headless", "--frames", "1", "--data-dir", DataDir()});
+    EXPECT_EQ(last.code, 0) << last.err;
+    EXPECT_NE(last.out.find("stage " + std::to_string(StoryStageCount) + ": wave"), std::string::npos) << last.out;
+    EXPECT_NE(last.out.find("furthest stage " + std::to_string(StoryStageCount) + "\n"), std::string::npos) << last.out;
+}
+
 TEST_F(GameBinaryTest, TheBotPlaysOnACopyAndLeavesTheSavedGameAsItWas) {
     test::StartRun(SaveFile());
     SaveGameController::LoadGame();

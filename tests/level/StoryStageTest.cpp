@@ -83,6 +83,14 @@ TEST_F(StoryStageTest, TheBotWinsTheFirstStageAndItsProgressIsRecordedOnce) {
     EXPECT_FLOAT_EQ(Time::timeScale, NormalTimeScale);
 }
 
+TEST_F(StoryStageTest, TheLastStagesWinKeepsTheFurthestStageInTheStory) {
+    LoadStage(StoryStageCount - 1).Win();
+    WaitForResult();
+    ASSERT_NE(Dialog<SystemWinController>(), nullptr);
+    EXPECT_EQ(G::bonusStage[StoryStageCount - 1], 1);
+    EXPECT_EQ(G::key_stage, StoryStageCount - 1);
+}
+
 TEST_F(StoryStageTest, ReplayingAnEarlierStageLeavesTheFurthestStageAlone) {
     G::bonusStage[2] = 1;
     LoadStage(2);
