@@ -85,14 +85,19 @@ void SaveInt(int value, std::string_view key) {
     PrefsHelper::Save();
 }
 
+/// Moves the account store's text under `key` to a key of its own beside it, and returns that key.
+std::string MoveAside(std::string_view key, const std::string& text) {
+    std::string aside =
+        SettingsStore::AsideName(key, [](const std::string& name) { return PrefsHelper::HasKey(name); });
+    PrefsHelper::SetString(aside, text);
+    PrefsHelper::DeleteKey(key);
+    return aside;
+}
+
 int GetInt(int value, std::string_view key, KeptAside& keptAside) {
     if (const std::optional<std::string> text = PrefsHelper::GetObject(key)) {
         if (const std::optional<int> number = NumberText::ToInt(*text)) return *number;
-        std::string aside =
-            SettingsStore::AsideName(key, [](const std::string& name) { return PrefsHelper::HasKey(name); });
-        PrefsHelper::SetString(aside, *text);
-        PrefsHelper::DeleteKey(key);
-        keptAside.emplace_back(key, std::move(aside));
+        keptAside.emplace_back(key, MoveAside(key, *text));
     }
     SaveInt(value, key);
     return value;
@@ -138,13 +143,13 @@ struct Loader {
     void operator()(std::vector<int>* field) const { *field = GetArrayInt(*field, key, keptAside); }
 };
 
+/// Says in one line which saved values did not read, and where they are kept.
 void Report(const KeptAside& keptAside) {
     if (keptAside.empty()) return;
     std::string kept;
     for (const auto& [key, aside] : keptAside)
         kept += (kept.empty() ? "" : ", ") + std::string(key) + " as '" + aside + "'";
-    Log::Warning("save: ", keptAside.size(),
-                 " saved values did not read and start again from their defaults; what was ", "stored is kept: ", kept);
+    Log::Warning("save: ", keptAside.size(), " saved values did not read and start from their defaults; kept: ", kept);
 }
 
 /// Brings a loaded number inside its range, saying what it was.

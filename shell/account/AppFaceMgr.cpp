@@ -45,7 +45,8 @@ void AppFaceMgr::LoadLocalCopy(SettingsStore& settings) {
     // which writes the text anew, writes nothing over it.
     const int kept = text ? store->LoadWhatReads(*text) : 0;
     const std::string aside = settings.MoveAside(LocalCopyKey);
-    Log::Error("saved game: the saved record in ", settings.File().string(), " is damaged; its ", kept,
+    const std::string file = settings.File().empty() ? std::string("memory") : settings.File().string();
+    Log::Error("saved game: the saved record in ", file, " is damaged; its ", kept,
                " entries that still read are loaded, and the damaged record is kept as '", aside, "'");
 }
 
