@@ -95,7 +95,7 @@ Run RunOurs() {
     world->Build([&] {
         Physics2D& physics = world->GetSystem<Physics2D>();
         Layers::ApplyCollisionRules(physics);
-        physics.Box2DWorld().SetAllowSleeping(false);
+        physics.SetSleepingAllowed(false);
         SceneObject& floor = world->CreateObject("floor");
         floor.SetTag(std::string(Tags::Ground));
         floor.SetLayer(Layers::Ground);

@@ -12,6 +12,7 @@
 #include "core/SceneNames.hpp"
 #include "enemies/EnemyAnimations.hpp"
 #include "enemies/EnemyController.hpp"
+#include "enemies/EnemyKindRules.hpp"
 #include "platform/assets/Templates.hpp"
 #include "platform/object/Log.hpp"
 #include "platform/object/Random.hpp"
@@ -48,7 +49,7 @@ constexpr double Goal = 2.0;
 std::vector<int> CrowdKinds() {
     std::vector<int> kinds;
     for (int kind = 0; kind < EnemyKinds::OrdinaryCount; ++kind) {
-        if (!EnemyKindRules::IsSelfDestroyer(kind)) kinds.push_back(kind);
+        if (!EnemyKindRules::Of(kind).selfDestroys) kinds.push_back(kind);
     }
     return kinds;
 }
@@ -78,7 +79,7 @@ Run RunOurs() {
         Layers::ApplyCollisionRules(physics);
         // Neither world lets its bodies sleep: a raw body with no behaviour would sleep on the floor at once and
         // cost nothing, and the ratio would measure none of the physics both sides share.
-        physics.Box2DWorld().SetAllowSleeping(false);
+        physics.SetSleepingAllowed(false);
         SceneObject& floor = world->CreateObject("floor");
         floor.SetTag(std::string(Tags::Ground));
         floor.SetLayer(Layers::Ground);

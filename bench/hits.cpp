@@ -14,7 +14,7 @@
 #include "core/SceneNames.hpp"
 #include "enemies/EnemyAnimations.hpp"
 #include "enemies/EnemyController.hpp"
-#include "enemies/EnemyKindHits.hpp"
+#include "enemies/EnemyKindRules.hpp"
 #include "hero/PlayerController.hpp"
 #include "level/ComBoController.hpp"
 #include "platform/assets/Templates.hpp"
@@ -55,7 +55,7 @@ enum class Intake { Empty, Hits, HitsAndDeaths };
 std::vector<int> CrowdKinds() {
     std::vector<int> kinds;
     for (int kind = 0; kind < EnemyKinds::OrdinaryCount; ++kind) {
-        if (!EnemyKindRules::IsSelfDestroyer(kind) && EnemyKindRules::DeathOf(kind) != EnemyDeath::Successors)
+        if (!EnemyKindRules::Of(kind).selfDestroys && EnemyKindRules::Of(kind).death != EnemyDeath::Successors)
             kinds.push_back(kind);
     }
     return kinds;

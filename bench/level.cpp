@@ -110,7 +110,7 @@ Run RunOurs(const Busiest& busiest) {
     UIGamePlayController& director = *UIGamePlayController::Current();
     // The wave is put on the field at once, through the director's pool and registration; its own timers wait.
     director.CancelInvoke();
-    world->GetSystem<Physics2D>().Box2DWorld().SetAllowSleeping(false);
+    world->GetSystem<Physics2D>().SetSleepingAllowed(false);
     std::vector<EnemyController*> field;
     for (int slot = 0; slot < busiest.slots; ++slot) {
         const int kind = GameManager::DataInstace.Kind(busiest.stage, busiest.wave, slot);

@@ -1,6 +1,7 @@
 // The enemy templates, one per kind, named EnemyKinds::TemplateName(kind): a body on the enemy layer, the
-// controller with the kind's speeds and reaches, the skeleton (a shared rig in the kind's skin) on a child of its
-// own, and the health bar above it. Also the spawn effect every ordinary enemy appears in.
+// controller its kind's row names with the kind's speeds, reaches and shots, the skeleton (a shared rig in the
+// kind's skin) on a child of its own, and the health bar above it. Also the spawn effect every ordinary enemy
+// appears in.
 #include "content/EnemyProjectiles.hpp"
 #include "content/HitContent.hpp"
 #include "content/LevelFeedback.hpp"
@@ -11,7 +12,9 @@
 #include "enemies/EnemyAnimations.hpp"
 #include "enemies/EnemyController.hpp"
 #include "enemies/EnemyEquipmentClothes.hpp"
+#include "enemies/EnemyKindRules.hpp"
 #include "enemies/EnemyTuning.hpp"
+#include "level/BulletTuning.hpp"
 #include "platform/assets/Templates.hpp"
 #include "platform/object/World.hpp"
 #include "platform/physics/BoxCollider2D.hpp"
@@ -51,31 +54,51 @@ struct EnemyProfile {
     float distanceAttack;
     float distanceAttackNone;
     int AItype;
+    /// What it shoots; nothing for the kinds that only strike.
+    EnemyShots shots{};
 };
 
 using K = EnemyKinds;
+namespace R = BulletTuning::Resources;
+
+/// The kinds' shots: their projectiles and where they leave the figure.
+constexpr EnemyShots Arrows{R::Arrow, {}, SoldierMuzzle};
+constexpr EnemyShots PoisonFlasks{R::Poison, {}, SoldierMuzzle};
+constexpr EnemyShots Bombs{R::Bomb, {}, CritterMuzzle};
+constexpr EnemyShots Bullets{R::Shot, {}, SoldierMuzzle};
+/// The mage's bolt and its beam.
+constexpr EnemyShots Bolts{R::Fireball, EnemyLaserTemplate, SoldierMuzzle};
+/// The dark knight's wave runs low along the ground.
+constexpr EnemyShots GroundWave{R::Shot, {}, GroundMuzzle};
+constexpr EnemyShots Shells{R::Shell, {}, BossMuzzle};
+/// The fire boss's breath and its flame wave.
+constexpr EnemyShots Flames{R::FireBreath, R::Fireball, BossMuzzle};
+constexpr EnemyShots Meteors{R::Meteor, {}, BossMuzzle};
+/// The reaper's orbs, one from each point round its scythe in turn.
+constexpr EnemyShots Orbs{R::Orb, {}, BossMuzzle, ReaperLaunchPoints};
+
 // AItype: 0 strikes, 1 skirmishes (backs off after each attack), 2 stalks (walks in, charges when near).
 constexpr EnemyProfile Profiles[] = {
     {K::FootSoldier, &Soldier, "footsoldier", "sword", false, 1.0f, 2.2f, 1.0f, 1.2f, 1.8f, 0},
     {K::Spearman, &Soldier, "spearman", "spear", false, 1.0f, 2.0f, 1.4f, 1.7f, 2.4f, 1},
-    {K::Archer, &Soldier, "archer", "bow", false, 1.0f, 1.9f, 1.2f, 5.5f, 6.5f, 1},
+    {K::Archer, &Soldier, "archer", "bow", false, 1.0f, 1.9f, 1.2f, 5.5f, 6.5f, 1, Arrows},
     {K::Brute, &Soldier, "brute", "club", false, 1.15f, 2.0f, 1.0f, 2.2f, 3.0f, 0},
     {K::ShieldBearer, &Soldier, "shieldbearer", "sword", true, 1.0f, 1.6f, 1.0f, 1.2f, 1.8f, 0},
-    {K::Witch, &Soldier, "witch", "staff", false, 1.0f, 1.8f, 1.0f, 4.5f, 5.5f, 0},
-    {K::Bomber, &Critter, "bomber", nullptr, false, 1.0f, 2.4f, 1.0f, 1.0f, 1.6f, 0},
+    {K::Witch, &Soldier, "witch", "staff", false, 1.0f, 1.8f, 1.0f, 4.5f, 5.5f, 0, PoisonFlasks},
+    {K::Bomber, &Critter, "bomber", nullptr, false, 1.0f, 2.4f, 1.0f, 1.0f, 1.6f, 0, Bombs},
     {K::Slime, &Critter, "slime", nullptr, false, 1.0f, 2.0f, 1.0f, 1.8f, 2.6f, 0},
     {K::Giant, &Soldier, "giant", "club", false, 1.5f, 1.4f, 1.0f, 1.9f, 2.6f, 0},
     {K::Assassin, &Soldier, "assassin", "dagger", false, 1.0f, 3.6f, 1.2f, 1.0f, 1.6f, 2},
-    {K::Gunner, &Soldier, "gunner", "gun", false, 1.0f, 1.8f, 1.2f, 6.0f, 7.0f, 1},
-    {K::Mage, &Soldier, "mage", "staff", false, 1.0f, 1.7f, 1.0f, 5.0f, 6.0f, 2},
+    {K::Gunner, &Soldier, "gunner", "gun", false, 1.0f, 1.8f, 1.2f, 6.0f, 7.0f, 1, Bullets},
+    {K::Mage, &Soldier, "mage", "staff", false, 1.0f, 1.7f, 1.0f, 5.0f, 6.0f, 2, Bolts},
     {K::Knight, &Soldier, "knight", "greatsword", true, 1.1f, 1.7f, 1.0f, 1.5f, 2.1f, 0},
-    {K::DarkKnight, &Soldier, "darkknight", "greatsword", false, 1.15f, 2.0f, 1.0f, 1.5f, 2.1f, 0},
-    {K::OgreBoss, &Brute, "ogre", "maul", false, 1.0f, 1.8f, 1.0f, 7.0f, 8.0f, 0},
-    {K::FireBoss, &Brute, "fire", "torch", false, 1.0f, 1.9f, 1.0f, 7.0f, 8.0f, 0},
+    {K::DarkKnight, &Soldier, "darkknight", "greatsword", false, 1.15f, 2.0f, 1.0f, 1.5f, 2.1f, 0, GroundWave},
+    {K::OgreBoss, &Brute, "ogre", "maul", false, 1.0f, 1.8f, 1.0f, 7.0f, 8.0f, 0, Shells},
+    {K::FireBoss, &Brute, "fire", "torch", false, 1.0f, 1.9f, 1.0f, 7.0f, 8.0f, 0, Flames},
     {K::StickBoss, &Soldier, "stick", "stick", false, 1.45f, 2.6f, 1.0f, 2.0f, 2.8f, 0},
-    {K::GolemBoss, &Brute, "golem", "hammer", false, 1.1f, 1.5f, 1.0f, 7.0f, 8.0f, 0},
-    {K::ReaperBoss, &Brute, "reaper", "scythe", false, 1.0f, 2.1f, 1.0f, 7.5f, 8.5f, 0},
-    {K::WarlordBoss, &Brute, "warlord", "banner", false, 1.15f, 1.8f, 1.0f, 7.0f, 8.0f, 0},
+    {K::GolemBoss, &Brute, "golem", "hammer", false, 1.1f, 1.5f, 1.0f, 7.0f, 8.0f, 0, Meteors},
+    {K::ReaperBoss, &Brute, "reaper", "scythe", false, 1.0f, 2.1f, 1.0f, 7.5f, 8.5f, 0, Orbs},
+    {K::WarlordBoss, &Brute, "warlord", "banner", false, 1.15f, 1.8f, 1.0f, 7.0f, 8.0f, 0, Shells},
 };
 static_assert(std::size(Profiles) == EnemyKinds::Count, "one template per kind");
 
@@ -132,7 +155,8 @@ void BuildEnemy(SceneObject& root, const EnemyProfile& profile) {
     fill.SetSortingLayer("Effects");
     fill.SetSortingOrder(1);
 
-    auto& enemy = root.AddComponent<EnemyController>();
+    const EnemyKindRule& rules = EnemyKindRules::Of(profile.kind);
+    EnemyController& enemy = rules.controller(root);
     enemy.typeOfEnemy = profile.kind;
     enemy.AItype = profile.AItype;
     enemy.speed = profile.speed;
@@ -150,8 +174,8 @@ void BuildEnemy(SceneObject& root, const EnemyProfile& profile) {
     enemy.bloodforce = Templates::Find(BloodSplashTemplate);
     enemy.coin = Templates::Find(DropTemplates::Coin);
     enemy.gem = Templates::Find(DropTemplates::Gem);
-    ArmEnemy(root, enemy, profile.scale);
-    if (EnemyKindRules::WearsMapClothing(profile.kind)) {
+    ArmEnemy(root, enemy, profile.shots, profile.scale);
+    if (rules.wearsMapClothing) {
         auto& wardrobe = look.AddComponent<EnemyEquipmentClothes>();
         for (const char* slot : ClothedSlots)
             wardrobe.attachments.push_back({slot});

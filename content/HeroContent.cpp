@@ -163,7 +163,7 @@ void BuildWeaponSkeleton(SceneObject& root, int weapon) {
     SceneObject& full = Part(root, "full power", FullPowerAt, false);
     AddSprite(full, Shape::Circle, FullPowerSize, FullPowerColor, EffectsLayer);
     parts.EffFullWeapon1 = full;
-    if (HeroItems::IsSpecialWeapon(weapon)) {
+    if (HeroItems::WeaponOf(weapon).special) {
         SceneObject& special = Part(root, "special", SpecialAt, false);
         AddSprite(special, Shape::Circle, SpecialSize, SpecialColor, EffectsLayer);
         parts.special = special;

@@ -5,9 +5,10 @@
 
 namespace bg {
 
-/// The enemy kinds that the story waves name. Each kind is one enemy template, found by the kind id in decimal.
-/// Kinds below FirstBossKind are ordinary enemies; kind 0 is the plain foot soldier that fills the early waves.
-/// From FirstBossKind up come the bosses that close each map of ten stages.
+/// The enemy kinds that the story waves name. Each kind is one enemy template, found by the kind id in decimal,
+/// and one row of rules (enemies/EnemyKindRules.hpp). Kinds below FirstBossKind are ordinary enemies; kind 0 is the
+/// plain foot soldier that fills the early waves. From FirstBossKind up come the bosses that close each map of ten
+/// stages.
 struct EnemyKinds {
     static constexpr int OrdinaryCount = 14;
     static constexpr int FirstBossKind = OrdinaryCount;
@@ -47,13 +48,6 @@ struct EnemyKinds {
     static constexpr int GolemBoss = 17;
     static constexpr int ReaperBoss = 18;
     static constexpr int WarlordBoss = 19;
-
-    /// What the kinds are called where a person picks one: the yard's placer.
-    static constexpr std::string_view Names[Count] = {
-        "foot soldier", "spearman",  "archer",     "brute",      "shield bearer", "witch",        "bomber",
-        "slime",        "giant",     "assassin",   "gunner",     "mage",          "knight",       "dark knight",
-        "ogre boss",    "fire boss", "stick boss", "golem boss", "reaper boss",   "warlord boss",
-    };
 
     static constexpr bool IsKnown(int kind) { return kind >= 0 && kind < Count; }
     static constexpr bool IsBoss(int kind) { return kind >= FirstBossKind && kind < Count; }

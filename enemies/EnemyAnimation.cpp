@@ -3,6 +3,7 @@
 
 #include "core/GameManager.hpp"
 #include "enemies/EnemyAnimations.hpp"
+#include "enemies/EnemyKindRules.hpp"
 #include "enemies/EnemyTuning.hpp"
 #include "platform/object/Random.hpp"
 #include "platform/object/World.hpp"
@@ -18,7 +19,7 @@ namespace Anim = EnemyAnimations;
 void EnemyController::SetAnim(std::string_view nameAnim, bool loop) {
     SkeletonAnimation* skeleton = skeletonAnimationHead.Get();
     if (!skeleton) return;
-    if (EnemyKindRules::SubstitutesDeath(typeOfEnemy) && nameAnim == Anim::Death) {
+    if (EnemyKindRules::Of(typeOfEnemy).secondDeath && nameAnim == Anim::Death) {
         nameAnim = Anim::Death2;
         loop = false;
     }
@@ -61,7 +62,7 @@ void EnemyController::AnimationComplete(TrackEntry entry) {
         if (RigidBody2D* body = rigi.Get()) body->SetVelocity({StandingVelocity, body->Velocity().y});
         return;
     }
-    if (!EnemyKindRules::IsAttack(name)) return;
+    if (!Anim::IsAttack(name)) return;
 
     currentTime = ClockStart;
     ++countAtk;
@@ -71,8 +72,9 @@ void EnemyController::AnimationComplete(TrackEntry entry) {
     // A combo goes on from the step it reached, and starts over once its last step has ended it.
     if (!next) countAttack = 0;
     isShield = false;
-    randomAtk = EnemyKindRules::FightsAsBoss(typeOfEnemy) ? Random::Range(0, BossAttackChoices) : 0;
-    if (EnemyKindRules::IsWitch(typeOfEnemy) && name == Anim::Attack2) {
+    const EnemyKindRule& kind = EnemyKindRules::Of(typeOfEnemy);
+    randomAtk = kind.behaviour == EnemyBehaviourKind::Boss ? Random::Range(0, BossAttackChoices) : 0;
+    if (kind.behaviour == EnemyBehaviourKind::Healer && name == Anim::Attack2) {
         isSkill = false;
         StartRoutine(afterSkill());
     }
@@ -80,13 +82,14 @@ void EnemyController::AnimationComplete(TrackEntry entry) {
 }
 
 void EnemyController::BecomeTired() {
-    if (EnemyKindRules::RestsAfterSeries(typeOfEnemy)) {
+    const EnemyTiredness tiredness = EnemyKindRules::Of(typeOfEnemy).tiredness;
+    if (tiredness == EnemyTiredness::Rests) {
         isDown = true;
         SetAnim(Anim::Idle, true);
         StartRoutine(EndDown());
         return;
     }
-    if (!EnemyKindRules::GetsTired(typeOfEnemy)) return;
+    if (tiredness != EnemyTiredness::Slumps) return;
     isDown = true;
     SetAnim(Anim::Death, false);
     MovePose(TiredPoseY, TiredPoseTime);

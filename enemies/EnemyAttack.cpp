@@ -1,16 +1,15 @@
-// What an enemy's attack does at the keyframe events of its animations: by kind, event and animation it strikes,
-// stuns, shoots, casts, throws, heals, breathes fire or blows itself up. The shots themselves are
-// EnemyAttackShots.cpp. Also the enemy's own lunge and the block shield it raises round the hero.
+// The keyframe events of an enemy's animations: the attack event goes to its kind's attack (enemies/kinds/), the
+// further events to the steps they time. Also the steps the kinds' attacks are built from: the reach and height
+// tests, the strike, the stun, the heal, the lunge, the block shield, the fire breath and the self-destruct. The
+// shots themselves are EnemyAttackShots.cpp.
 #include "enemies/EnemyController.hpp"
 
-#include "core/AudioController.hpp"
 #include "core/GameManager.hpp"
 #include "core/SceneNames.hpp"
-#include "enemies/EnemyAnimations.hpp"
 #include "enemies/EnemyAttackTuning.hpp"
+#include "enemies/EnemyKindRules.hpp"
 #include "hero/PlayerController.hpp"
 #include "level/Explode.hpp"
-#include "platform/object/Random.hpp"
 #include "platform/object/World.hpp"
 #include "platform/physics/Physics2D.hpp"
 #include "platform/physics/RigidBody2D.hpp"
@@ -20,48 +19,15 @@
 namespace bg {
 
 using namespace EnemyAttackTuning;
-namespace Anim = EnemyAnimations;
-using K = EnemyKinds;
 
 namespace {
 
-/// A melee blow: how far past the reach it lands, how far up and down, how far it throws the hero (0: not at
-/// all), and for the bosses the nearer range their blows land within (0: the reach alone).
-struct StrikeForm {
-    float margin;
-    float height;
-    float push;
-    float range;
-};
-
-constexpr StrikeForm StrikeOf(int kind) {
-    switch (kind) {
-    case K::Spearman:
-    case K::Knight:
-    case K::StickBoss:
-        return {LongStrikeMargin, StrikeHeight, 0, 0};
-    case K::Brute:
-        return {LongStrikeMargin, HighStrikeHeight, LeapPush, 0};
-    case K::Slime:
-        return {LongStrikeMargin, HighStrikeHeight, 0, 0};
-    case K::Giant:
-        return {WideStrikeMargin, HighStrikeHeight, 0, 0};
-    default:
-        return EnemyKindRules::FightsAsBoss(kind) ? StrikeForm{WideStrikeMargin, HighStrikeHeight, 0, BossStrikeRange}
-                                                  : StrikeForm{0, StrikeHeight, 0, 0};
-    }
-}
-
-/// The shared rigs raise every kind's extra events; a kind acts on those its own list names.
-bool CarriesEvent(int kind, std::string_view animation, std::string_view event) {
-    for (const auto& extra : EnemyKindRules::ExtraEvents) {
-        if (extra.kind == kind && extra.animation == animation && extra.event == event) return true;
+/// The shared rigs raise every kind's extra events; a kind acts on those its row names.
+bool CarriesEvent(const EnemyKindRule& kind, std::string_view animation, std::string_view event) {
+    for (const EnemyKindEvent& extra : kind.events) {
+        if (!extra.event.empty() && extra.animation == animation && extra.event == event) return true;
     }
     return false;
-}
-
-bool Chance(int threshold) {
-    return Random::Range(0, ChanceRange) < threshold;
 }
 
 } // namespace
@@ -69,11 +35,12 @@ bool Chance(int threshold) {
 void EnemyController::ActiveSkill(TrackEntry entry, const KeyframeEvent& e) {
     if (isdeath) return; // a fallen enemy strikes nobody, whatever its last animation still raises
     const std::string& animation = entry.AnimationName();
+    const EnemyKindRule& kind = EnemyKindRules::Of(typeOfEnemy);
     if (e.name == EnemyEvents::Attack) {
-        AttackMoment(animation);
+        if (kind.attack) kind.attack(*this, animation);
         return;
     }
-    if (!CarriesEvent(typeOfEnemy, animation, e.name)) return;
+    if (!CarriesEvent(kind, animation, e.name)) return;
     // The one-float steps take their value from the event, where the animation that times them sets it.
     if (e.name == EnemyEvents::FireOn) {
         isSkill = true;
@@ -88,117 +55,6 @@ void EnemyController::ActiveSkill(TrackEntry entry, const KeyframeEvent& e) {
         MoveEnemy(e.floatValue);
     } else if (e.name == EnemyEvents::Push) {
         DayPlayer(e.floatValue);
-    }
-}
-
-void EnemyController::AttackMoment(std::string_view animation) {
-    switch (typeOfEnemy) {
-    case K::FootSoldier:
-    case K::Spearman:
-    case K::Brute:
-    case K::Slime:
-    case K::Assassin:
-    case K::Knight:
-        attackPlayer();
-        break;
-    case K::Archer:
-        if (!InReach(ShotMargin)) break;
-        if (AudioController* audio = AudioController::Instance()) audio->SoundAtkBall1();
-        ShowBullet(ArrowOffset, OffsetMode);
-        break;
-    case K::ShieldBearer:
-        attackPlayer();
-        if (Within(BlockShieldRange) && Chance(BlockShieldChance)) InstanceBlockShield();
-        break;
-    case K::Witch:
-        if (animation == Anim::Attack2) {
-            HealAlly();
-        } else if (InReach(ShotMargin)) {
-            SetWayPoison();
-        }
-        break;
-    case K::Bomber:
-        // The blast that ends the self-destroying run: the enemy is gone, and no kill is counted.
-        if (animation == Anim::Attack2) {
-            if (isKillyourself) SelfDestruct();
-        } else if (InReach(ShotMargin)) {
-            ThrowBomb();
-        }
-        break;
-    case K::Giant:
-        if (Strike() && Chance(StunChance)) StunHero();
-        break;
-    case K::Gunner:
-        if (InReach(ShotMargin)) BarrelShot();
-        break;
-    case K::Mage:
-        // Its bolt flies at every cast; sometimes a beam goes with it, but never at the tower's defenders.
-        if (GameManager::isDefense) break;
-        if (InReach(0) && Chance(LaserChance)) ShootLaser();
-        break;
-    case K::DarkKnight:
-        attackPlayer();
-        if (Within(DarkWaveRange)) ShowBullet(PointOf(pointAttack), WorldMode);
-        break;
-    case K::OgreBoss:
-        if (animation == Anim::Attack3) {
-            if (countBullet++ == 0) ShowBulletEnemy3();
-        } else if (animation == Anim::Attack4) {
-            ShowBulletEnemy13();
-        } else {
-            attackPlayer();
-        }
-        break;
-    case K::FireBoss:
-        if (animation == Anim::Attack3) {
-            StrikeOnce();
-        } else {
-            attackPlayer();
-            if (animation == Anim::Attack2) ShowBullet2(FlameWaveOffset);
-        }
-        break;
-    case K::StickBoss:
-        if (animation == Anim::Attack5) {
-            // The combo's last blow stuns, and the combo is over.
-            if (Strike() && Chance(StunChance)) StunHero();
-            countAttack = 0;
-            next = false;
-            break;
-        }
-        if (animation == Anim::Attack4) {
-            if (InReach(ThrustMargin) && SameHeight(StrikeHeight)) HitHero();
-        } else {
-            attackPlayer();
-        }
-        NextComboStep();
-        break;
-    case K::GolemBoss:
-        if (animation == Anim::Attack3) {
-            SetWayBulletBoss7();
-        } else if (animation == Anim::Attack4) {
-            SetWayBullet1Boss7();
-        } else {
-            attackPlayer();
-        }
-        break;
-    case K::ReaperBoss:
-        if (animation == Anim::Attack3) {
-            MultiShot();
-        } else {
-            attackPlayer();
-        }
-        break;
-    case K::WarlordBoss:
-        if (animation == Anim::Attack3) {
-            StrikeOnce();
-        } else if (animation == Anim::Attack4) {
-            StartRoutine(ShowBullet2Boss5());
-        } else {
-            attackPlayer();
-        }
-        break;
-    default:
-        break;
     }
 }
 
@@ -251,7 +107,7 @@ bool EnemyController::Strike() {
     const float x = GetTransform().Position().x;
     const float heroX = hero->GetTransform().Position().x;
     if (isRight ? heroX < x : heroX >= x) return false;
-    const StrikeForm form = StrikeOf(typeOfEnemy);
+    const StrikeForm& form = EnemyKindRules::Of(typeOfEnemy).strike;
     if (!InReach(form.margin) || (form.range > 0 && !(distance < form.range))) return false;
     if (!SameHeight(form.height)) return false;
     hero->getHit_Enemy(damageEnemy, &GetObject());

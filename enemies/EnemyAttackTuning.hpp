@@ -2,6 +2,7 @@
 
 #include "level/BulletTuning.hpp"
 #include "platform/object/Math.hpp"
+#include "platform/object/Random.hpp"
 
 #include <string_view>
 
@@ -23,9 +24,29 @@ inline constexpr float BossStrikeRange = 3.0f;
 /// The brute's leap throws the hero back this far.
 inline constexpr float LeapPush = 1.2f;
 
+/// A kind's melee blow: how far past the reach it lands, how far up and down, how far it throws the hero (0: not at
+/// all), and for the bosses the nearer range their blows land within (0: the reach alone).
+struct StrikeForm {
+    float margin;
+    float height;
+    float push;
+    float range;
+};
+/// The plain blow of most kinds, the longer thrust of the spear and the big blades, the leaps of the brute (which
+/// throws the hero) and the slime, the giant's sweep, and the bosses' blows inside their reach.
+inline constexpr StrikeForm ShortBlow{0, StrikeHeight, 0, 0};
+inline constexpr StrikeForm LongBlow{LongStrikeMargin, StrikeHeight, 0, 0};
+inline constexpr StrikeForm ThrowingLeap{LongStrikeMargin, HighStrikeHeight, LeapPush, 0};
+inline constexpr StrikeForm Leap{LongStrikeMargin, HighStrikeHeight, 0, 0};
+inline constexpr StrikeForm Sweep{WideStrikeMargin, HighStrikeHeight, 0, 0};
+inline constexpr StrikeForm BossBlow{WideStrikeMargin, HighStrikeHeight, 0, BossStrikeRange};
+
 // --- the strikes' further steps --------------------------------------------------------------------------------------
 /// Draws are whole numbers in [0, ChanceRange): a step follows when the draw is below its threshold.
 inline constexpr int ChanceRange = 100;
+inline bool Chance(int threshold) {
+    return Random::Range(0, ChanceRange) < threshold;
+}
 /// The shield bearer pins a hero at its side behind the block shield.
 inline constexpr float BlockShieldRange = 1.5f;
 inline constexpr int BlockShieldChance = 25;

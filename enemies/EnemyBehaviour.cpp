@@ -5,6 +5,7 @@
 
 #include "core/GameManager.hpp"
 #include "enemies/EnemyAnimations.hpp"
+#include "enemies/EnemyKindRules.hpp"
 #include "enemies/EnemyTargets.hpp"
 #include "enemies/EnemyTuning.hpp"
 #include "platform/object/Random.hpp"
@@ -52,14 +53,19 @@ void EnemyController::Update() {
     }
     currentTime += Time::deltaTime;
 
-    if (EnemyKindRules::IsWitch(typeOfEnemy)) {
-        Witch();
-    } else if (typeOfEnemy == EnemyKinds::StickBoss) {
-        BossStick();
-    } else if (EnemyKindRules::FightsAsBoss(typeOfEnemy)) {
-        Boss();
-    } else {
+    switch (EnemyKindRules::Of(typeOfEnemy).behaviour) {
+    case EnemyBehaviourKind::Fighter:
         EnemyNorMal();
+        return;
+    case EnemyBehaviourKind::Healer:
+        Witch();
+        return;
+    case EnemyBehaviourKind::Boss:
+        Boss();
+        return;
+    case EnemyBehaviourKind::ComboBoss:
+        BossStick();
+        return;
     }
 }
 
@@ -122,7 +128,7 @@ void EnemyController::MoveAway(float x, float moveSpeed, std::string_view loop) 
 void EnemyController::Face(bool right) {
     isRight = right;
     if (SkeletonAnimation* skeleton = skeletonAnimationHead.Get())
-        skeleton->GetSkeleton().SetFlipX(right == EnemyKindRules::ArtFacesLeft(typeOfEnemy));
+        skeleton->GetSkeleton().SetFlipX(right == EnemyKindRules::Of(typeOfEnemy).artFacesLeft);
 }
 
 void EnemyController::FlipEnemy() {
@@ -187,7 +193,7 @@ void EnemyController::Fight() {
             keepDistance_ = Random::Range(KeepDistance.low, KeepDistance.high);
             typeMove = 1 - typeMove;
         }
-        const bool leaps = EnemyKindRules::JumpAttacks(typeOfEnemy);
+        const bool leaps = EnemyKindRules::Of(typeOfEnemy).jumpAttack;
         StartAttack(leaps ? Anim::Attack2 : Anim::Attack1);
         isJump = leaps;
         return;

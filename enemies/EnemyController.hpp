@@ -41,11 +41,13 @@ struct HitWay {
 /// What the enemy-death event carries besides its sender: nothing.
 struct EnemyKilledArgs {};
 
-/// One enemy of a single-player level: every ordinary kind and the early bosses, told apart by typeOfEnemy (the
-/// kind ids of EnemyKinds). It sets itself up from its template and the stage, chases its target, and acts
-/// through its skeleton's animations: a behaviour starts an animation and sets action flags, the animation's
-/// keyframe events carry its attacks, and the animation's end clears the flags. The later bosses derive from it
-/// and override the virtual operations (the first-frame set-up is Start).
+/// One enemy of a single-player level: every ordinary kind and the early bosses, told apart by typeOfEnemy (the kind
+/// ids of EnemyKinds), whose row of rules (EnemyKindRules) it reads wherever kinds differ and whose attack
+/// (enemies/kinds/) it calls at the attack event. It sets itself up from its template and the stage, chases its target,
+/// and acts through its skeleton's animations: a behaviour starts an animation and sets action flags, the animation's
+/// keyframe events carry its attacks, and the animation's end clears the flags. The later bosses derive from it and
+/// override the virtual operations (the first-frame set-up is Start); each has a file in enemies/kinds/ and names its
+/// class in its kind's row.
 ///
 /// The fields keep the names the rest of the game knows them by: HealthMaxEnemy holds the CURRENT hit points and
 /// currentHealthMax the maximum.
@@ -307,43 +309,7 @@ public:
     /// One frame of the fire breath's ray.
     void RayFireBoss4();
 
-protected:
-    /// Plays the animation on track 0, looped or once, unless it is already playing: a looping animation, or a
-    /// once-played one that has not reached its end. A once-played animation that has ended plays again.
-    void SetAnim(std::string_view nameAnim, bool loop);
-
-    // Timed routines.
-    Routine afterInstance();
-    Routine afterSkill();
-    Routine AfterMet();
-    Routine EndDown();
-
-    // Behaviour steps shared by several behaviours.
-    void StandStill();
-    void RunTowards(float x);
-    void MoveAway(float x, float moveSpeed, std::string_view loop);
-    /// Faces right or left, whichever way the kind's art is drawn.
-    void Face(bool right);
-    void Fight();
-    void StartAttack(std::string_view animation);
-    void SetTimeScale(float scale);
-    /// Reacting or recovering: no new movement or attack starts.
-    bool Busy() const { return ishurt || isFall || isFly || isJump || isDown || isInstance; }
-    /// Chases the target until it is inside the reach, then stands facing it: true once it stands there.
-    bool StandInReach(const SceneObject& aim);
-
-    /// The death form of the ordinary kinds: the death animation, then the fade-out.
-    void DeathNormal();
-    /// One step of the fade-out; the last one takes the enemy out of the level.
-    void changeColor();
-
-    // Attack steps, open to the bosses that build their own attacks from them (EnemyAttack*.cpp).
-    /// Puts out the fire breath: its object, its ray and the skill it holds.
-    void StopFireBreath();
-    /// The breath's frame: its ray while the enemy fights, put out once it is dead, on its last run or stopped.
-    void FireBreathFrame();
-    /// The attack event's handler of the kind, in the animation that raised it.
-    void AttackMoment(std::string_view animation);
+    // --- the steps the kinds' attacks are built from (enemies/kinds/, EnemyAttack*.cpp) ---
     /// The hero's controller, when there is a hero.
     PlayerController* Hero();
     /// Refreshes distance: to the hero (FindPlayer), or in defence mode to the target.
@@ -380,11 +346,49 @@ protected:
     /// A shot sent through its high point down on its landing point; `landed` runs when it arrives, and never
     /// if the shot is gone first.
     static void Arc(SceneObject& shot, Vector3 high, Vector3 landing, float seconds, void (*landed)(SceneObject&));
+    /// The self-destroying kind's blast: the enemy is gone, and no kill is counted.
+    void SelfDestruct();
+
+protected:
+    /// Plays the animation on track 0, looped or once, unless it is already playing: a looping animation, or a
+    /// once-played one that has not reached its end. A once-played animation that has ended plays again.
+    void SetAnim(std::string_view nameAnim, bool loop);
+
+    // Timed routines.
+    Routine afterInstance();
+    Routine afterSkill();
+    Routine AfterMet();
+    Routine EndDown();
+
+    // Behaviour steps shared by several behaviours.
+    void StandStill();
+    void RunTowards(float x);
+    void MoveAway(float x, float moveSpeed, std::string_view loop);
+    /// Faces right or left, whichever way the kind's art is drawn.
+    void Face(bool right);
+    void Fight();
+    void StartAttack(std::string_view animation);
+    void SetTimeScale(float scale);
+    /// Reacting or recovering: no new movement or attack starts.
+    bool Busy() const { return ishurt || isFall || isFly || isJump || isDown || isInstance; }
+    /// Chases the target until it is inside the reach, then stands facing it: true once it stands there.
+    bool StandInReach(const SceneObject& aim);
+
+    /// The death form of the ordinary kinds: the death animation, then the fade-out.
+    void DeathNormal();
+    /// One step of the fade-out; the last one takes the enemy out of the level.
+    void changeColor();
+
+    /// Puts out the fire breath: its object, its ray and the skill it holds.
+    void StopFireBreath();
+    /// The breath's frame: its ray while the enemy fights, put out once it is dead, on its last run or stopped.
+    void FireBreathFrame();
 
 private:
     /// Checks the kind against the stat tables once, so a bad template reads the first kind's stats.
     void CheckKind();
     void SetCritChances();
+    /// Puts on the outfit: the parent's for a successor that inherits it, else one drawn for the map.
     void DressForMap();
     /// Adds one draw of the spread to both ranges alike.
     void SpreadRanges(EnemyTuning::FloatRange spread);
@@ -426,7 +430,6 @@ private:
     void BecomeTired();
     /// Moves the drawn skeleton's height within the enemy: the tired slump and standing up again.
     void MovePose(float y, float seconds);
-    void SelfDestruct();
 
     /// Keeps the drawing order with the horizontal position.
     void UpdateDepth();
@@ -441,6 +444,8 @@ private:
     /// The hero's controller, found from `player` when it changes.
     Ref<PlayerController> hero_;
     bool successorsSpawned_ = false;
+    /// A successor of an enemy in the map's clothing: it keeps the idWear it was given rather than drawing one.
+    bool inheritsWear_ = false;
     bool enraged_ = false;
 };
 

@@ -3,7 +3,7 @@
 
 #include "core/GameManager.hpp"
 #include "enemies/EnemyAnimations.hpp"
-#include "enemies/EnemyKindHits.hpp"
+#include "enemies/EnemyKindRules.hpp"
 #include "enemies/EnemyTuning.hpp"
 #include "enemies/ExplosionRagdoll2D.hpp"
 #include "level/CoinDrop.hpp"
@@ -209,17 +209,21 @@ void EnemyController::InstanceShield(Vector3 pos) {
 
 void EnemyController::SpawnSuccessors() {
     // One death animation's end brings them once, however many times it is reported.
-    if (successorsSpawned_) return;
-    const int normal = EnemyKindRules::NormalSuccessorOf(typeOfEnemy);
-    if (typeOfEnemy == EnemyKinds::ShieldBearer) {
-        successorsSpawned_ = true;
+    const EnemyKindRule& kind = EnemyKindRules::Of(typeOfEnemy);
+    if (successorsSpawned_ || kind.succession == EnemySuccession::None) return;
+    successorsSpawned_ = true;
+    switch (kind.succession) {
+    case EnemySuccession::Shieldless:
         AfterShieldDie();
-    } else if (typeOfEnemy == EnemyKinds::Giant) {
-        successorsSpawned_ = true;
+        return;
+    case EnemySuccession::BreakUp:
         AfterGiantDie();
-    } else if (normal != EnemyKinds::None) {
-        successorsSpawned_ = true;
-        AfterNormalDie(normal);
+        return;
+    case EnemySuccession::Pair:
+        AfterNormalDie(kind.successor);
+        return;
+    case EnemySuccession::None:
+        return;
     }
 }
 
@@ -234,6 +238,8 @@ EnemyController* EnemyController::Successor(int kind, bool rising) {
     }
     heir->idWear = idWear;
     heir->idColor = idColor;
+    // It wears the outfit of the enemy it replaces, if that enemy wore one.
+    heir->inheritsWear_ = EnemyKindRules::Of(typeOfEnemy).wearsMapClothing;
     if (rising) {
         heir->isFall = true;
         heir->isInstance = true;
@@ -255,7 +261,7 @@ EnemyController* EnemyController::Successor(int kind, bool rising) {
 }
 
 void EnemyController::AfterShieldDie() {
-    Successor(EnemyKindRules::ShieldlessSuccessor, true);
+    Successor(EnemyKindRules::Of(typeOfEnemy).successor, true);
     Leave();
 }
 

@@ -6,7 +6,7 @@
 #include "core/GameManager.hpp"
 #include "enemies/EnemyAnimations.hpp"
 #include "enemies/EnemyDamage.hpp"
-#include "enemies/EnemyKindHits.hpp"
+#include "enemies/EnemyKindRules.hpp"
 #include "enemies/EnemyTuning.hpp"
 #include "hero/PlayerController.hpp"
 #include "level/FeedbackPool.hpp"
@@ -32,11 +32,6 @@ void CountMission(std::vector<int>& progress, int slot) {
     RaiseCount(progress[static_cast<std::size_t>(slot)], KillMissionStep);
 }
 
-int MissionOf(int kind) {
-    if (EnemyKinds::IsBoss(kind)) return MissionSlot::BossKills;
-    return EnemyKindRules::IsElite(kind) ? MissionSlot::EliteKills : MissionSlot::Kills;
-}
-
 } // namespace
 
 PlayerController* EnemyController::Hero() {
@@ -59,17 +54,18 @@ void EnemyController::Hit_Player(int damage, int wayMove, bool isG, bool isSkill
 
 void EnemyController::Intake(int damage, int wayMove, bool skillHit) {
     randomCrit();
+    const EnemyKindRule& kind = EnemyKindRules::Of(typeOfEnemy);
     if (isShield) {
-        if (!EnemyKindRules::ShowsShieldBlock(typeOfEnemy)) return;
-        const bool banner = EnemyKindRules::BlocksWithBanner(typeOfEnemy);
+        if (kind.shieldBlock == EnemyShieldBlock::None) return;
+        const bool banner = kind.shieldBlock == EnemyShieldBlock::Banner;
         InstanceShield(banner ? BossShieldEffectOffset : ShieldEffectOffset);
         if (AudioController* audio = banner ? AudioController::Instance() : nullptr) audio->SoundShield();
         return;
     }
-    Showblood(damage, EnemyKindRules::FeedsNoCombo(typeOfEnemy) ? HitWay::Tick : wayMove);
+    Showblood(damage, kind.feedsCombo ? wayMove : HitWay::Tick);
     // A tick, a reflected share among them, never comes back as thorns: two reflecting sides cannot loop.
     if (wayMove == HitWay::Tick || skillHit) return;
-    if (EnemyKindRules::HasThorns(typeOfEnemy)) {
+    if (kind.thorns) {
         if (PlayerController* hero = Hero()) hero->ReturnDamage(damage);
     }
 }
@@ -119,7 +115,7 @@ void EnemyController::Showblood(int dmg, int way) {
     if (isdeath) return;
     ShowNumber(taken);
     Splash();
-    if (EnemyKindRules::RagesAtLowHealth(typeOfEnemy) && HealthMaxEnemy <= currentHealthMax * RageHealthShare) Enrage();
+    if (EnemyKindRules::Of(typeOfEnemy).rages && HealthMaxEnemy <= currentHealthMax * RageHealthShare) Enrage();
 }
 
 void EnemyController::ShowNumber(int damage) {
@@ -150,11 +146,12 @@ void EnemyController::Enrage() {
 // --- reactions -------------------------------------------------------------------------------------------------------
 
 void EnemyController::React(int wayMove) {
-    if (EnemyKindRules::NeverStaggers(typeOfEnemy) || wayMove == HitWay::Tick) return;
+    const EnemyKindRule& kind = EnemyKindRules::Of(typeOfEnemy);
+    if (!kind.staggers || wayMove == HitWay::Tick) return;
     if (isJump || ishurt || isShield || isMove || Busy()) return;
     randomHurt = Random::Range(0, StaggerRange);
     if (isAttacking || randomHurt >= StaggerThreshold) return;
-    const bool big = EnemyKindRules::IsHeavy(typeOfEnemy);
+    const bool big = kind.heavy;
     const bool aimed = _target.Get() != nullptr;
     switch (wayMove) {
     case HitWay::Launch:
@@ -215,7 +212,7 @@ void EnemyController::Die(bool skillHit) {
 }
 
 void EnemyController::CountKill() {
-    const int mission = MissionOf(typeOfEnemy);
+    const int mission = EnemyKindRules::Of(typeOfEnemy).mission;
     CountMission(GameManager::progressMission, mission);
     CountMission(GameManager::progressMissionDaily, mission);
     if (PlayerController* hero = Hero()) hero->AfterEnemyDie();
@@ -225,7 +222,7 @@ void EnemyController::ShowDeath(bool skillHit) {
     // A shock or freeze that held the skeleton still lets go, so the death plays.
     SetTimeScale(NormalTimeScale);
     ClearEffect();
-    switch (EnemyKindRules::DeathOf(typeOfEnemy)) {
+    switch (EnemyKindRules::Of(typeOfEnemy).death) {
     case EnemyDeath::Slow:
         StopBody();
         SetTimeScale(BossDeathTimeScale);
@@ -261,7 +258,7 @@ void EnemyController::ShowDeath(bool skillHit) {
 void EnemyController::WinLevel() {
     // On a story stage a boss is one more enemy of the last wave: the director's own check ends the stage.
     const bool bossStage = crrStage >= FirstBossStage && crrStage < EndlessStage;
-    if (!EnemyKindRules::EndsLevel(typeOfEnemy) || !bossStage) return;
+    if (!EnemyKindRules::Of(typeOfEnemy).endsLevel || !bossStage) return;
     // A scene without a level director (a test scene, the yard) has no level to end.
     SceneObject* director = _UIGamePlay.Get();
     if (auto* level = director ? director->GetComponent<UIGamePlayController>() : nullptr) level->Win();

@@ -3,6 +3,7 @@
 #include "core/EnemyKinds.hpp"
 #include "core/GameManager.hpp"
 #include "enemies/EnemyController.hpp"
+#include "enemies/EnemyKindRules.hpp"
 #include "enemies/EnemyTargets.hpp"
 #include "enemies/EnemyTuning.hpp"
 #include "platform/assets/Templates.hpp"
@@ -36,7 +37,7 @@ EnemyController* EnemyPlacer::Drop() {
     if (!EnemyKinds::IsKnown(kind)) return nullptr;
     SceneObject* hero = GetWorld().GetSystem<EnemyTargets>().Hero();
     if (!hero) {
-        Log::Warning("no hero to drop a ", EnemyKinds::Names[kind], " near");
+        Log::Warning("no hero to drop a ", EnemyKindRules::Of(kind).name, " near");
         return nullptr;
     }
     const Vector3 at = hero->GetTransform().Position();
@@ -54,7 +55,7 @@ void EnemyPlacer::NextKind() {
 }
 
 std::string EnemyPlacer::Help() const {
-    return std::string(DropKey) + " drops a " + std::string(EnemyKinds::Names[kind]) + "   \u00b7   " +
+    return std::string(DropKey) + " drops a " + std::string(EnemyKindRules::Of(kind).name) + "   \u00b7   " +
            std::string(NextKindKey) + " picks the next kind";
 }
 

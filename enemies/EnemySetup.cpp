@@ -7,6 +7,7 @@
 #include "enemies/EnemyAnimations.hpp"
 #include "enemies/EnemyDamage.hpp"
 #include "enemies/EnemyEquipmentClothes.hpp"
+#include "enemies/EnemyKindRules.hpp"
 #include "enemies/EnemyTargets.hpp"
 #include "enemies/EnemyTuning.hpp"
 #include "hero/HeroRules.hpp"
@@ -90,13 +91,16 @@ void EnemyController::Start() {
     }
     idMap = crrStage / StagesPerMap;
     SetCritChances();
-    if (EnemyKindRules::IsWitch(typeOfEnemy)) isSkill = true;
+    const EnemyKindRule& kind = EnemyKindRules::Of(typeOfEnemy);
+    if (kind.behaviour == EnemyBehaviourKind::Healer) isSkill = true;
 
     if (isInstance) {
-        // It rises into the fight: the appearing animation protects it instead of the spawn effect.
+        // It rises into the fight: the appearing animation protects it instead of the spawn effect. A successor
+        // rising in its parent's place is still in its parent's outfit.
         SetAnim(Anim::Appear, false);
+        if (inheritsWear_) DressForMap();
     } else {
-        if (EnemyKindRules::WearsMapClothing(typeOfEnemy)) {
+        if (kind.wearsMapClothing) {
             DressForMap();
         } else {
             idColor = Random::Range(0, static_cast<int>(colorE.size()));
@@ -105,7 +109,7 @@ void EnemyController::Start() {
         InstanceEffShow();
     }
 
-    if (EnemyKindRules::IsSelfDestroyer(typeOfEnemy))
+    if (kind.selfDestroys)
         Invoke(&EnemyController::Killyourself,
                static_cast<float>(Random::Range(SelfDestructDelay.low, SelfDestructDelay.high)));
 
@@ -136,9 +140,11 @@ void EnemyController::SetCritChances() {
 }
 
 void EnemyController::DressForMap() {
-    const IntRange range =
-        ClothingByMap[std::min<std::size_t>(static_cast<std::size_t>(idMap), std::size(ClothingByMap) - 1)];
-    idWear = Random::Range(range.low, range.high);
+    if (!inheritsWear_) {
+        const IntRange range =
+            ClothingByMap[std::min<std::size_t>(static_cast<std::size_t>(idMap), std::size(ClothingByMap) - 1)];
+        idWear = Random::Range(range.low, range.high);
+    }
     if (EnemyEquipmentClothes* wardrobe = clothes.Get()) wardrobe->Equipment(idWear);
 }
 
@@ -196,12 +202,13 @@ void EnemyController::SetColor() {
     if (!skeleton) return;
     const Color color = colorE[static_cast<std::size_t>(idColor) % colorE.size()];
     Skeleton& body = skeleton->GetSkeleton();
+    const EnemyTint reach = EnemyKindRules::Of(typeOfEnemy).tint;
     Tint(body, TintBody, color);
-    if (!EnemyKindRules::IsCritter(typeOfEnemy)) {
+    if (reach >= EnemyTint::Limbs) {
         Tint(body, TintLegs, color);
         Tint(body, TintForearms, color);
     }
-    if (EnemyKinds::IsBoss(typeOfEnemy)) Tint(body, TintArmour, color);
+    if (reach >= EnemyTint::Armour) Tint(body, TintArmour, color);
 }
 
 void EnemyController::InstanceEffShow() {

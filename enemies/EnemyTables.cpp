@@ -1,6 +1,8 @@
 // The enemies' balance tables: base hit points and damage of each kind, and how both grow with the stage.
 #include "enemies/EnemyController.hpp"
 
+#include "enemies/EnemyKindRules.hpp"
+
 namespace bg {
 
 namespace {
@@ -28,19 +30,23 @@ constexpr std::array<float, EnemyTuning::StageFactorCount> ByStage(Factor factor
 constexpr float HealthGrowthPerStage = 0.08f;
 constexpr float DamageGrowthPerStage = 0.05f;
 
+/// One column of the kind table, in kind order.
+template <class Column>
+constexpr std::array<float, EnemyKinds::Count> ByKind(Column column) {
+    std::array<float, EnemyKinds::Count> table{};
+    for (int kind = 0; kind < EnemyKinds::Count; ++kind)
+        table[static_cast<std::size_t>(kind)] = column(EnemyKindRules::Of(kind));
+    return table;
+}
+
 } // namespace
 
-// A level-1 hero fells a foot soldier of the first stage in three strikes and the first map's boss in under half a
-// minute; upgrades and levels carry the hero through the later maps.
-const std::array<float, EnemyKinds::Count> EnemyController::healthAllEnemy = {
-    36,  42,  30,  78,   66,   33,   27, 24, 180, 39, 36, 35, 102, 126, // ordinary kinds
-    600, 720, 840, 1040, 1200, 1440,                                    // bosses
-};
+// The kinds' base stats are their rows' (EnemyKindRules).
+const std::array<float, EnemyKinds::Count> EnemyController::healthAllEnemy =
+    ByKind([](const EnemyKindRule& kind) { return kind.health; });
 
-const std::array<float, EnemyKinds::Count> EnemyController::damageAllEnemy = {
-    3,  3,  2,  5,  4,  2,  8, 2, 7, 4, 3, 3, 5, 6, // ordinary kinds
-    10, 12, 13, 15, 17, 19,                         // bosses
-};
+const std::array<float, EnemyKinds::Count> EnemyController::damageAllEnemy =
+    ByKind([](const EnemyKindRule& kind) { return kind.damage; });
 
 const std::array<float, EnemyTuning::StageFactorCount> EnemyController::hesoH =
     ByStage([](int stage) { return 1 + HealthGrowthPerStage * static_cast<float>(stage); });

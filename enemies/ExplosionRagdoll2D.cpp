@@ -6,8 +6,6 @@
 #include "platform/physics/BoxCollider2D.hpp"
 #include "platform/physics/RigidBody2D.hpp"
 
-#include <box2d/box2d.h>
-
 namespace bg {
 
 void ExplosionRagdoll2D::Apply() {
@@ -28,7 +26,7 @@ void ExplosionRagdoll2D::Apply() {
     if (!explode) return;
     using namespace EnemyTuning;
     body.AddForce({isLeft ? -ExplodePush.x : ExplodePush.x, ExplodePush.y}, ForceMode2D::Impulse);
-    body.Body().SetAngularVelocity((isLeft ? ExplodeSpin : -ExplodeSpin) * Mathf::Deg2Rad);
+    body.SetAngularVelocity(isLeft ? ExplodeSpin : -ExplodeSpin);
 }
 
 void ExplosionRagdoll2D::SetGravityScale(float scale) {

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "core/GameCounts.hpp"
+
 #include <array>
+#include <cstddef>
+#include <iterator>
 
 // What each item id of the hero is: the weapons, guns, pets and zodiac signs whose ids the hero's code tells apart.
 // The balance tables (core/Data.hpp) hold their numbers; this says which id is which kind.
@@ -21,37 +25,54 @@ inline constexpr int specialWeaponIdB = 8;
 inline constexpr int specialWeaponIdC = 9;
 /// The mace, whose third skill has no second stage.
 inline constexpr int plainSkill3WeaponId = 10;
-/// The weapon whose first strike is drawn at random.
-inline constexpr int randomAttackWeaponId = swordWeaponId;
-/// The weapon whose special effect shows while it strikes.
-inline constexpr int specialEffectWeaponId = specialWeaponIdA;
 
-constexpr bool IsSpecialWeapon(int id) {
-    return id == specialWeaponIdA || id == specialWeaponIdB || id == specialWeaponIdC;
-}
-/// The heavy weapons: a three-step combo ending in the finisher, and an air strike without hovering.
-constexpr bool IsHeavyWeapon(int id) {
-    return id == hammerWeaponId || id == scytheWeaponId;
-}
+/// What a melee hit of a weapon may leave on the enemy, maxEff times in a hundred.
+enum class WeaponEffect { None, Stun, Freeze, Slow, Burn };
+/// The strikes of a weapon's combo: the standard five, the heavy weapons' three ending in the finisher (with an air
+/// strike that does not hover), the whip's two lashes.
+enum class WeaponCombo { Standard, Heavy, Whip };
 
-/// What a melee hit of each weapon may leave on the enemy, maxEff times in a hundred.
-enum class WeaponEffect { None, Stun, Freeze, Slow, Burn, Lightning };
+/// What tells one melee weapon from another in the hero's code. The defaults are a plain weapon's.
+struct WeaponRule {
+    WeaponEffect effect = WeaponEffect::None;
+    WeaponCombo combo = WeaponCombo::Standard;
+    /// Its first strike is drawn at random from two.
+    bool randomFirstStrike = false;
+    /// Its skeleton carries a special effect object, and for one weapon it shows while the weapon strikes.
+    bool special = false;
+    bool specialWhileStriking = false;
+    /// It has two skills: the third skill button is hidden.
+    bool twoSkills = false;
+    /// Its third skill goes on to a second stage.
+    bool skill3SecondStage = true;
+    /// The long sword: it floats at the hero's side, and its first skill has a window of several uses.
+    bool longSword = false;
+    /// At the top level its skeleton shows its full-power effects.
+    bool fullPowerEffects = true;
+};
 
-constexpr WeaponEffect EffectOfWeapon(int id) {
-    switch (id) {
-    case scytheWeaponId:
-        return WeaponEffect::Slow;
-    case hammerWeaponId:
-        return WeaponEffect::Stun;
-    case specialWeaponIdA:
-        return WeaponEffect::Burn;
-    case specialWeaponIdB:
-        return WeaponEffect::Freeze;
-    case specialWeaponIdC:
-        return WeaponEffect::Lightning;
-    default:
-        return WeaponEffect::None;
-    }
+/// Nine weapons in a row, from the long sword to the third special weapon, leave an effect: three stun, three
+/// freeze, two slow and one burns. The starting sword and the mace leave none.
+inline constexpr WeaponRule Weapons[] = {
+    {.randomFirstStrike = true, .twoSkills = true, .fullPowerEffects = false}, // the starting sword
+    {.effect = WeaponEffect::Freeze, .longSword = true},
+    {.effect = WeaponEffect::Stun, .combo = WeaponCombo::Whip},
+    {.effect = WeaponEffect::Slow, .combo = WeaponCombo::Heavy}, // the scythe
+    {.effect = WeaponEffect::Slow},                              // the spinning blades
+    {.effect = WeaponEffect::Stun, .combo = WeaponCombo::Heavy}, // the hammer
+    {.effect = WeaponEffect::Freeze},                            // the cloud
+    {.effect = WeaponEffect::Burn, .special = true, .specialWhileStriking = true},
+    {.effect = WeaponEffect::Freeze, .special = true},
+    {.effect = WeaponEffect::Stun, .special = true},
+    {.skill3SecondStage = false}, // the mace
+};
+static_assert(std::size(Weapons) == WeaponCount, "one row per melee weapon");
+
+inline constexpr WeaponRule PlainWeapon{};
+
+/// The row of a weapon; an id outside the table reads a plain weapon's.
+constexpr const WeaponRule& WeaponOf(int id) {
+    return id >= 0 && id < WeaponCount ? Weapons[static_cast<std::size_t>(id)] : PlainWeapon;
 }
 
 // --- guns ----------------------------------------------------------------------------------------------------------

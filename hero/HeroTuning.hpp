@@ -83,9 +83,9 @@ inline constexpr int petDamageBonusB = 12;
 inline constexpr int weaponZeroHiddenSlot = 2;
 /// Seconds between two ticks of the health-regeneration talent.
 inline constexpr float regenPeriod = 5;
-/// The tick heals this many times cdHP while the health is below the share below.
+/// The tick heals this many times cdHP while the health is below the share of the maximum that the talent's level
+/// gives (its table value, in percent).
 inline constexpr int regenLowHealthFactor = 2;
-inline constexpr float regenLowHealthShare = 0.3f;
 /// The skeleton templates: the prefix and the weapon or gun id.
 inline constexpr std::string_view weaponSkeletonPrefix = "hero/weapon";
 inline constexpr std::string_view gunSkeletonPrefix = "hero/gun";

@@ -95,7 +95,7 @@ void PlayerController::KnockDown() {
     Invoke(&PlayerController::EndNga, knockTime);
     SetAnim(HeroAnimations::AnimDown, false);
     if (idGun == HeroItems::musicGunId || idGun == HeroItems::electricGunId) FlipPlayer();
-    if (HeroItems::IsSpecialWeapon(idWp)) Show(special, false);
+    if (HeroItems::WeaponOf(idWp).special) Show(special, false);
     if (effRM) {
         Destroy(*effRM);
         effRM = nullptr;
@@ -123,7 +123,7 @@ void PlayerController::Die() {
     isDeath = true;
     CheckEndDead();
     SetAnim(HeroAnimations::AnimDown, false);
-    if (HeroItems::IsSpecialWeapon(idWp)) Show(special, false);
+    if (HeroItems::WeaponOf(idWp).special) Show(special, false);
     LoseLevel();
 }
 

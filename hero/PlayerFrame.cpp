@@ -150,7 +150,8 @@ void PlayerController::PlayAnimationRules(bool moved) {
             SetAnim(step, false);
             isComplete = true;
             // The standard combo's finisher takes no further press.
-            if (!isGun && !HeroItems::IsHeavyWeapon(idWp) && step == AnimAttackE) isAtk4 = true;
+            if (!isGun && HeroItems::WeaponOf(idWp).combo != HeroItems::WeaponCombo::Heavy && step == AnimAttackE)
+                isAtk4 = true;
             ShowSpecial(true);
         }
     }
@@ -164,7 +165,7 @@ void PlayerController::PlayAnimationRules(bool moved) {
     // An attack pressed in the jump's window strikes in the air, once, over whatever the first strike chose.
     if (isJump && isJumping && isAttack && !isJumpAtk) {
         FlipPlayer();
-        if (!isGun && !HeroItems::IsHeavyWeapon(idWp)) {
+        if (!isGun && HeroItems::WeaponOf(idWp).combo != HeroItems::WeaponCombo::Heavy) {
             if (rigi) {
                 rigi->SetVelocity(hoverVelocity);
                 rigi->SetGravityScale(hoverGravityScale);
@@ -178,8 +179,10 @@ void PlayerController::PlayAnimationRules(bool moved) {
 }
 
 std::string_view PlayerController::FirstAttack() const {
-    if (!isGun && idWp == HeroItems::randomAttackWeaponId && rdAtk >= randomAttackSplit) return AnimAttackB;
-    if (!isGun && idWp == HeroItems::whipWeaponId) return WhipCombo[0];
+    if (isGun) return AnimAttackA;
+    const HeroItems::WeaponRule& weapon = HeroItems::WeaponOf(idWp);
+    if (weapon.randomFirstStrike && rdAtk >= randomAttackSplit) return AnimAttackB;
+    if (weapon.combo == HeroItems::WeaponCombo::Whip) return WhipCombo[0];
     return AnimAttackA;
 }
 
@@ -187,14 +190,20 @@ std::string_view PlayerController::ComboStep(int n) const {
     if (n <= 0) return {};
     // A gun has no combo: a step left open by a melee strike before a swap fires the gun's shot.
     if (isGun) return AnimAttackA;
-    if (HeroItems::IsHeavyWeapon(idWp)) return StepOf(HeavyCombo, n);
-    if (idWp == HeroItems::whipWeaponId) return StepOf(WhipCombo, n);
+    switch (HeroItems::WeaponOf(idWp).combo) {
+    case HeroItems::WeaponCombo::Heavy:
+        return StepOf(HeavyCombo, n);
+    case HeroItems::WeaponCombo::Whip:
+        return StepOf(WhipCombo, n);
+    case HeroItems::WeaponCombo::Standard:
+        break;
+    }
     // The starting sword's second variant opens one step into the combo.
     return StepOf(StandardCombo, (FirstAttack() == AnimAttackB ? 1 : 0) + n);
 }
 
 void PlayerController::ShowSpecial(bool on) {
-    if (idWp == HeroItems::specialEffectWeaponId && special) special->SetActive(on);
+    if (HeroItems::WeaponOf(idWp).specialWhileStriking && special) special->SetActive(on);
 }
 
 void PlayerController::FollowCompanions() {
@@ -229,7 +238,7 @@ void PlayerController::EndNga() {
 void PlayerController::Rest() {
     CheckFinish();
     if (!isGun) SetAnim(AnimIdle, true);
-    if (idWp == HeroItems::randomAttackWeaponId) rdAtk = Random::Range(randomAttackMin, randomAttackMax);
+    if (HeroItems::WeaponOf(idWp).randomFirstStrike) rdAtk = Random::Range(randomAttackMin, randomAttackMax);
 }
 
 void PlayerController::AnimationComplete(TrackEntry entry) {

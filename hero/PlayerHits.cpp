@@ -89,7 +89,7 @@ void PlayerController::CheckEffWhenAttack(SceneObject& ene) {
     if (isGun || Random::Range(0, rollTop) >= maxEff) return;
     auto* enemy = ene.GetComponent<EnemyController>();
     if (!enemy) return;
-    switch (HeroItems::EffectOfWeapon(idWp)) {
+    switch (HeroItems::WeaponOf(idWp).effect) {
     case HeroItems::WeaponEffect::Stun:
         enemy->Sock();
         break;
@@ -101,9 +101,6 @@ void PlayerController::CheckEffWhenAttack(SceneObject& ene) {
         break;
     case HeroItems::WeaponEffect::Burn:
         enemy->Fire(damagePlayerWp);
-        break;
-    case HeroItems::WeaponEffect::Lightning:
-        enemy->LightingHit(damagePlayerWp);
         break;
     case HeroItems::WeaponEffect::None:
         break;

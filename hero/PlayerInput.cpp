@@ -164,7 +164,7 @@ void PlayerController::OnclickSkill1() {
         if (rigi) rigi->SetVelocity({});
         isMachine = false;
         isSkill1 = true;
-        if (idWp == HeroItems::longSwordWeaponId) {
+        if (HeroItems::WeaponOf(idWp).longSword) {
             // The long sword's window: several uses, then the cooldown.
             if (countSkillSword1 == 0) Invoke(&PlayerController::CountDownSkill1Sword, skill1WindowSeconds);
             ++countSkillSword1;
@@ -207,7 +207,7 @@ void PlayerController::OnclickSkill3() {
     if (rigi) rigi->SetVelocity({});
     isSkill3 = true;
     isMachine = false;
-    if (idWp != HeroItems::plainSkill3WeaponId) isSkill33 = true;
+    if (HeroItems::WeaponOf(idWp).skill3SecondStage) isSkill33 = true;
     StartCooldown(skill3Slot);
 }
 

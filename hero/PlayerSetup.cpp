@@ -51,7 +51,7 @@ void PlayerController::Awake() {
     countSkillSword1 = 0;
     idWp = GameManager::idWp;
     idGun = GameManager::idGun;
-    if (idWp == HeroItems::swordWeaponId && allSkill[weaponZeroHiddenSlot])
+    if (HeroItems::WeaponOf(idWp).twoSkills && allSkill[weaponZeroHiddenSlot])
         allSkill[weaponZeroHiddenSlot]->GetObject().SetActive(false);
     SetDataPlayer();
     SetskeletonData();
@@ -180,13 +180,14 @@ void PlayerController::SetskeletonData() {
     playerchild[1]->SetActive(false);
 
     auto* weaponParts = playerchild[0]->GetComponent<SpecialPlayer>();
-    if (idWp != HeroItems::swordWeaponId && weaponParts && LevelOf(GameManager::levelWeapon, idWp) == weaponMaxLevel) {
+    const HeroItems::WeaponRule& weapon = HeroItems::WeaponOf(idWp);
+    if (weapon.fullPowerEffects && weaponParts && LevelOf(GameManager::levelWeapon, idWp) == weaponMaxLevel) {
         Show(weaponParts->EffFullWeapon1, true);
         Show(weaponParts->EffFullWeapon2, true);
     }
-    if (HeroItems::IsSpecialWeapon(idWp)) {
+    if (weapon.special) {
         if (weaponParts) special = weaponParts->special;
-    } else if (idWp == HeroItems::longSwordWeaponId && lsword) {
+    } else if (weapon.longSword && lsword) {
         lsword->GetTransform().SetParent(&self);
         lsword->GetTransform().SetLocalPosition(longSwordOffset);
     }
@@ -212,8 +213,11 @@ void PlayerController::tutorial1() {
 }
 
 void PlayerController::cooldownHPtalent() {
-    if (LevelOf(GameManager::levelTalentDef, regenTalent) <= 0) return;
-    const int factor = HealthMaxPlayer < currentHealth * regenLowHealthShare ? regenLowHealthFactor : 1;
+    const int level = LevelOf(GameManager::levelTalentDef, regenTalent);
+    if (level <= 0) return;
+    // Below the share of the maximum that the talent's level gives, a tick heals more.
+    const float low = currentHealth * Data::TalentDef.At(regenTalent, level) / percentScale;
+    const int factor = HealthMaxPlayer < low ? regenLowHealthFactor : 1;
     buffHP(static_cast<float>(cdHP * factor));
     CancelInvoke(&PlayerController::cooldownHPtalent);
     Invoke(&PlayerController::cooldownHPtalent, regenPeriod);

@@ -2,12 +2,10 @@
 
 #include "object/SceneObject.hpp"
 #include "object/World.hpp"
+#include "physics/Box2DWorld.hpp"
 #include "physics/Collision2D.hpp"
-#include "physics/Physics2D.hpp"
 #include "physics/RaycastHit2D.hpp"
 #include "physics/RigidBody2D.hpp"
-
-#include <box2d/box2d.h>
 
 #include <cmath>
 
@@ -72,7 +70,7 @@ void Collider2D::Refit() {
 }
 
 void Collider2D::Attach() {
-    b2World& world = Physics().Box2DWorld();
+    b2World& world = Physics().Box2D().world;
     RigidBody2D* rigidBody = GetObject().GetComponentInParent<RigidBody2D>();
     b2Body* body = nullptr;
     if (rigidBody) {
@@ -110,7 +108,7 @@ void Collider2D::Detach() {
     if (!fixture_) return;
     GetTransform().RemoveWatcher(*this);
     if (ownBody_) {
-        physics_->Box2DWorld().DestroyBody(ownBody_);
+        physics_->Box2D().world.DestroyBody(ownBody_);
         ownBody_ = nullptr;
     } else {
         b2Body& body = *fixture_->GetBody();

@@ -2,9 +2,9 @@
 
 #include "object/Guard.hpp"
 #include "object/SceneObject.hpp"
+#include "physics/Box2DWorld.hpp"
 #include "physics/Collider2D.hpp"
 #include "physics/Collision2D.hpp"
-#include "physics/Physics2D.hpp"
 #include "physics/RigidBody2D.hpp"
 
 #include <algorithm>

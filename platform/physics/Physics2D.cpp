@@ -1,6 +1,7 @@
 #include "physics/Physics2D.hpp"
 
 #include "object/Log.hpp"
+#include "physics/Box2DWorld.hpp"
 #include "physics/Collider2D.hpp"
 #include "physics/RigidBody2D.hpp"
 #include "physics/ShapeQuery.hpp"
@@ -27,10 +28,18 @@ int LayerOf(const Collider2D& collider) {
     return ValidLayer(layer) ? layer : 0;
 }
 
-Physics2D::Physics2D(World&) : world_(b2Vec2(DefaultGravity.x, DefaultGravity.y)) {
+Physics2D::Box2DWorld::Box2DWorld(Physics2D& owner)
+    : physics(owner), world(b2Vec2(DefaultGravity.x, DefaultGravity.y)) {
+    world.SetContactListener(&contacts);
+    world.SetContactFilter(this);
+}
+
+bool Physics2D::Box2DWorld::ShouldCollide(b2Fixture* a, b2Fixture* b) {
+    return physics.Meet(ColliderOf(*a), ColliderOf(*b));
+}
+
+Physics2D::Physics2D(World&) : box2d_(std::make_unique<Box2DWorld>(*this)) {
     meets_.fill(AllLayers);
-    world_.SetContactListener(&contacts_);
-    world_.SetContactFilter(this);
 }
 
 Physics2D::~Physics2D() = default;
@@ -85,28 +94,32 @@ bool Physics2D::GetIgnoreLayerCollision(int a, int b) const {
 
 void Physics2D::RefilterLayers(std::uint32_t layers) {
     // Rare, so a walk over every shape: Box2D re-tests their contacts and pairs in the next step.
-    for (b2Body* body = world_.GetBodyList(); body; body = body->GetNext()) {
+    for (b2Body* body = box2d_->world.GetBodyList(); body; body = body->GetNext()) {
         for (b2Fixture* fixture = body->GetFixtureList(); fixture; fixture = fixture->GetNext()) {
             if (layers & (1u << LayerOf(ColliderOf(*fixture)))) fixture->Refilter();
         }
     }
 }
 
-bool Physics2D::Meet(const b2Fixture& a, const b2Fixture& b) const {
-    return (meets_[static_cast<std::size_t>(LayerOf(ColliderOf(a)))] & (1u << LayerOf(ColliderOf(b)))) != 0;
-}
-
-bool Physics2D::ShouldCollide(b2Fixture* a, b2Fixture* b) {
-    return Meet(*a, *b);
+bool Physics2D::Meet(const Collider2D& a, const Collider2D& b) const {
+    return (meets_[static_cast<std::size_t>(LayerOf(a))] & (1u << LayerOf(b))) != 0;
 }
 
 Vector2 Physics2D::Gravity() const {
-    const b2Vec2 g = world_.GetGravity();
+    const b2Vec2 g = box2d_->world.GetGravity();
     return {g.x, g.y};
 }
 
 void Physics2D::SetGravity(Vector2 gravity) {
-    world_.SetGravity(b2Vec2(gravity.x, gravity.y));
+    box2d_->world.SetGravity(b2Vec2(gravity.x, gravity.y));
+}
+
+void Physics2D::SetSleepingAllowed(bool allowed) {
+    box2d_->world.SetAllowSleeping(allowed);
+}
+
+std::size_t Physics2D::ContactCount() const {
+    return box2d_->contacts.PairCount();
 }
 
 // --- the components' lists ---------------------------------------------------------------------------------------
@@ -153,26 +166,27 @@ void Physics2D::RemoveMover(RigidBody2D& body) {
 // Exits are told again once the new scene stands: at the end of the frame that loaded it, or at the next frame
 // for a scene loaded between frames.
 void Physics2D::BeginFrame() {
-    contacts_.SetQuiet(false);
+    box2d_->contacts.SetQuiet(false);
 }
 
 void Physics2D::EndFrame() {
-    contacts_.SetQuiet(false);
+    box2d_->contacts.SetQuiet(false);
 }
 
 void Physics2D::BeforeSceneUnload() {
-    contacts_.SetQuiet(true);
+    box2d_->contacts.SetQuiet(true);
 }
 
 void Physics2D::FixedStep(float dt) {
     AttachPending();
-    contacts_.BeginStep();
-    contacts_.SetRecording(true);
-    world_.Step(dt, VelocityIterations, PositionIterations);
-    contacts_.SetRecording(false);
+    ContactTracker& contacts = box2d_->contacts;
+    contacts.BeginStep();
+    contacts.SetRecording(true);
+    box2d_->world.Step(dt, VelocityIterations, PositionIterations);
+    contacts.SetRecording(false);
     MoveObjectsToBodies();
     FindKinematicTriggers();
-    contacts_.Dispatch();
+    contacts.Dispatch();
 }
 
 void Physics2D::MoveObjectsToBodies() {
@@ -198,28 +212,29 @@ void Physics2D::FindKinematicTriggers() {
     for (RigidBody2D* mover : movers_) {
         if (mover->type_ != BodyType2D::Kinematic) continue;
         for (const b2Fixture* fixture = mover->body_->GetFixtureList(); fixture; fixture = fixture->GetNext()) {
+            Collider2D& mine = ColliderOf(*fixture);
             ShapeQuery query([&](const b2Fixture& other) {
-                TouchIfKinematicTrigger(*fixture, other);
+                TouchIfKinematicTrigger(mine, ColliderOf(other));
                 return true;
             });
-            world_.QueryAABB(&query, fixture->GetAABB(0));
+            box2d_->world.QueryAABB(&query, fixture->GetAABB(0));
         }
     }
-    contacts_.ReleaseUntouched();
+    box2d_->contacts.ReleaseUntouched();
 }
 
-void Physics2D::TouchIfKinematicTrigger(const b2Fixture& mine, const b2Fixture& other) {
-    const b2Body& body = *mine.GetBody();
-    const b2Body& otherBody = *other.GetBody();
+void Physics2D::TouchIfKinematicTrigger(Collider2D& mine, Collider2D& other) {
+    const b2Fixture& myShape = *mine.fixture_;
+    const b2Fixture& otherShape = *other.fixture_;
+    const b2Body& body = *myShape.GetBody();
+    const b2Body& otherBody = *otherShape.GetBody();
     if (&otherBody == &body || otherBody.GetType() == b2_dynamicBody) return; // Box2D's own contacts
-    if (!mine.IsSensor() && !other.IsSensor()) return;
-    Collider2D& a = ColliderOf(mine);
-    Collider2D& b = ColliderOf(other);
+    if (!myShape.IsSensor() && !otherShape.IsSensor()) return;
     // Two kinematic bodies find each other: the pair is taken from the side attached first.
-    if (otherBody.GetType() == b2_kinematicBody && b.attachId_ < a.attachId_) return;
+    if (otherBody.GetType() == b2_kinematicBody && other.attachId_ < mine.attachId_) return;
     if (!Meet(mine, other)) return;
-    if (b2TestOverlap(mine.GetShape(), 0, other.GetShape(), 0, body.GetTransform(), otherBody.GetTransform()))
-        contacts_.Touch(a, b);
+    if (b2TestOverlap(myShape.GetShape(), 0, otherShape.GetShape(), 0, body.GetTransform(), otherBody.GetTransform()))
+        box2d_->contacts.Touch(mine, other);
 }
 
 } // namespace bg

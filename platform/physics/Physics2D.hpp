@@ -2,13 +2,11 @@
 
 #include "object/Math.hpp"
 #include "object/World.hpp"
-#include "physics/ContactTracker.hpp"
 #include "physics/RaycastHit2D.hpp"
-
-#include <box2d/box2d.h>
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,14 +14,15 @@
 namespace bg {
 
 class Collider2D;
+class ContactTracker;
 class RigidBody2D;
 class Transform;
 
 /// The world's 2D physics: one Box2D world in metres, stepped at the fixed rate after the FixedUpdate calls.
 /// After each step dynamic bodies move their objects, then the step's contacts reach the components of both
 /// objects (and of the body's object, for a collider on a child). Layer names are the game's, set once; which
-/// layers meet is kept per world. Queries see triggers too.
-class Physics2D final : public WorldSystem, private b2ContactFilter {
+/// layers meet is kept per world. Queries see triggers too. Box2D itself stays behind the engine's own files.
+class Physics2D final : public WorldSystem {
 public:
     static constexpr int LayerCount = 32;
     static constexpr std::uint32_t AllLayers = 0xffffffffu;
@@ -52,6 +51,9 @@ public:
 
     Vector2 Gravity() const;
     void SetGravity(Vector2 gravity);
+    /// Whether bodies at rest may fall asleep at all (they may at first); with it off every body is stepped in
+    /// every frame, as the benchmarks want.
+    void SetSleepingAllowed(bool allowed);
 
     // --- queries ---
     /// The nearest collider along the ray. A ray that starts inside a collider hits it at distance 0.
@@ -77,20 +79,22 @@ public:
     void BeforeSceneUnload() override;
 
     /// Records of touching pairs now held: for tests and the benchmark.
-    std::size_t ContactCount() const { return contacts_.PairCount(); }
-    /// Box2D itself, for engine code that needs more of it (the skeleton's ragdoll joints). Game code never
-    /// steps it or changes bodies of ours behind their components.
-    b2World& Box2DWorld() { return world_; }
+    std::size_t ContactCount() const;
 
 private:
     friend class Collider2D;
     friend class RigidBody2D;
 
+    /// The Box2D world, its contact records and its contact filter: in physics/Box2DWorld.hpp, for the engine's
+    /// own files.
+    struct Box2DWorld;
+
     static constexpr int VelocityIterations = 8;
     static constexpr int PositionIterations = 3;
 
     // For the components.
-    ContactTracker& Contacts() { return contacts_; }
+    Box2DWorld& Box2D() { return *box2d_; }
+    ContactTracker& Contacts();
     std::uint32_t NextAttachId() { return ++lastAttachId_; }
     void QueueAttach(Collider2D& collider);
     void CancelAttach(Collider2D& collider);
@@ -102,13 +106,11 @@ private:
     void AttachPending();
     void MoveObjectsToBodies();
     void FindKinematicTriggers();
-    void TouchIfKinematicTrigger(const b2Fixture& mine, const b2Fixture& other);
-    bool Meet(const b2Fixture& a, const b2Fixture& b) const;
-    bool ShouldCollide(b2Fixture* a, b2Fixture* b) override;
+    void TouchIfKinematicTrigger(Collider2D& mine, Collider2D& other);
+    bool Meet(const Collider2D& a, const Collider2D& b) const;
     void RefilterLayers(std::uint32_t layers);
 
-    b2World world_;
-    ContactTracker contacts_;
+    std::unique_ptr<Box2DWorld> box2d_;
     std::array<std::uint32_t, LayerCount> meets_;
     std::vector<Collider2D*> pending_;
     std::vector<RigidBody2D*> movers_; // dynamic and kinematic bodies in the world
@@ -116,8 +118,6 @@ private:
     std::uint32_t lastAttachId_ = 0;
 };
 
-/// The collider behind a Box2D fixture of ours.
-Collider2D& ColliderOf(const b2Fixture& fixture);
 /// The layer a collider is on: its object's, with out-of-range numbers read as 0.
 int LayerOf(const Collider2D& collider);
 

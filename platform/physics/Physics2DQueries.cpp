@@ -1,5 +1,5 @@
+#include "physics/Box2DWorld.hpp"
 #include "physics/Collider2D.hpp"
-#include "physics/Physics2D.hpp"
 #include "physics/ShapeQuery.hpp"
 
 #include <box2d/b2_distance.h>
@@ -122,7 +122,7 @@ RaycastHit2D Physics2D::Raycast(Vector2 origin, Vector2 direction, float distanc
         nearest = MakeHit(fixture, point, normal, fraction, distance);
         return fraction; // only nearer shapes from here on
     });
-    world_.RayCast(&query, ToB2(origin), ToB2(origin + unit * distance));
+    box2d_->world.RayCast(&query, ToB2(origin), ToB2(origin + unit * distance));
     return nearest;
 }
 
@@ -138,14 +138,14 @@ int Physics2D::RaycastAll(Vector2 origin, Vector2 direction, std::vector<Raycast
         if (InMask(fixture, layerMask) && fixture.TestPoint(start)) hits.push_back(StartHit(fixture, origin, unit));
         return true;
     });
-    world_.QueryAABB(&inside, PointBox(origin, b2_linearSlop));
+    box2d_->world.QueryAABB(&inside, PointBox(origin, b2_linearSlop));
     if (distance > 0) {
         RayQuery query([&](const b2Fixture& fixture, b2Vec2 point, b2Vec2 normal, float fraction) {
             if (!InMask(fixture, layerMask)) return IgnoreShape;
             hits.push_back(MakeHit(fixture, point, normal, fraction, distance));
             return GoOn;
         });
-        world_.RayCast(&query, start, ToB2(origin + unit * distance));
+        box2d_->world.RayCast(&query, start, ToB2(origin + unit * distance));
     }
     SortByDistance(hits);
     return static_cast<int>(hits.size());
@@ -165,7 +165,7 @@ RaycastHit2D Physics2D::BoxCast(Vector2 origin, Vector2 size, float angle, Vecto
             nearest = hit;
         return true;
     });
-    world_.QueryAABB(&query, box.bounds);
+    box2d_->world.QueryAABB(&query, box.bounds);
     return nearest;
 }
 
@@ -181,7 +181,7 @@ int Physics2D::BoxCastAll(Vector2 origin, Vector2 size, float angle, Vector2 dir
         if (InMask(fixture, layerMask) && box.Hit(fixture, origin, unit, distance, hit)) hits.push_back(hit);
         return true;
     });
-    world_.QueryAABB(&query, box.bounds);
+    box2d_->world.QueryAABB(&query, box.bounds);
     SortByDistance(hits);
     return static_cast<int>(hits.size());
 }
@@ -202,7 +202,7 @@ Collider2D* Physics2D::OverlapCircle(Vector2 point, float radius, std::uint32_t 
         found = &ColliderOf(fixture);
         return false;
     });
-    world_.QueryAABB(&query, PointBox(point, radius));
+    box2d_->world.QueryAABB(&query, PointBox(point, radius));
     return found;
 }
 
@@ -215,7 +215,7 @@ Collider2D* Physics2D::OverlapPoint(Vector2 point, std::uint32_t layerMask) {
         found = &ColliderOf(fixture);
         return false;
     });
-    world_.QueryAABB(&query, PointBox(point, b2_linearSlop));
+    box2d_->world.QueryAABB(&query, PointBox(point, b2_linearSlop));
     return found;
 }
 

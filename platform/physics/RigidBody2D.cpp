@@ -3,10 +3,8 @@
 #include "object/Log.hpp"
 #include "object/SceneObject.hpp"
 #include "object/World.hpp"
+#include "physics/Box2DWorld.hpp"
 #include "physics/Collider2D.hpp"
-#include "physics/Physics2D.hpp"
-
-#include <box2d/box2d.h>
 
 namespace bg {
 
@@ -47,7 +45,7 @@ b2Body& RigidBody2D::Body() {
     def.allowSleep = sleepingAllowed_;
     def.enabled = false; // OnEnable puts it in the world
     def.userData.pointer = reinterpret_cast<std::uintptr_t>(this);
-    body_ = Physics().Box2DWorld().CreateBody(&def);
+    body_ = Physics().Box2D().world.CreateBody(&def);
     GetTransform().AddWatcher(*this);
     ApplyMass();
     return *body_;
@@ -96,7 +94,7 @@ void RigidBody2D::DestroyBody() {
     }
     GetTransform().RemoveWatcher(*this);
     physics_->RemoveMover(*this);
-    physics_->Box2DWorld().DestroyBody(body_);
+    physics_->Box2D().world.DestroyBody(body_);
     body_ = nullptr;
 }
 
@@ -132,6 +130,16 @@ Vector2 RigidBody2D::Velocity() const {
 
 void RigidBody2D::SetVelocity(Vector2 velocity) {
     Body().SetLinearVelocity(b2Vec2(velocity.x, velocity.y));
+}
+
+float RigidBody2D::AngularVelocity() const {
+    return body_ ? body_->GetAngularVelocity() * Mathf::Rad2Deg : 0;
+}
+
+void RigidBody2D::SetAngularVelocity(float degreesPerSecond) {
+    // Box2D would still turn a body of fixed rotation by it, leaving the object behind.
+    if (freezeRotation_) return;
+    Body().SetAngularVelocity(degreesPerSecond * Mathf::Deg2Rad);
 }
 
 void RigidBody2D::AddForce(Vector2 force, ForceMode2D mode) {

@@ -47,6 +47,9 @@ public:
     /// Metres per second.
     Vector2 Velocity() const;
     void SetVelocity(Vector2 velocity);
+    /// Degrees per second, anticlockwise; a body whose rotation is frozen does not turn.
+    float AngularVelocity() const;
+    void SetAngularVelocity(float degreesPerSecond);
     /// Pushes a dynamic body through its centre of mass; other bodies ignore forces.
     void AddForce(Vector2 force, ForceMode2D mode = ForceMode2D::Force);
     bool FreezeRotation() const { return freezeRotation_; }
@@ -62,9 +65,6 @@ public:
     bool Simulated() const { return simulated_; }
     void SetSimulated(bool simulated);
 
-    /// The Box2D body, for engine code (the skeleton's ragdoll); made on first use.
-    b2Body& Body();
-
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
@@ -75,6 +75,8 @@ private:
     friend class Physics2D;
 
     Physics2D& Physics();
+    /// The Box2D body, made on first use.
+    b2Body& Body();
     bool InWorld() const { return IsActiveAndEnabled() && simulated_; }
     void DestroyBody();
     /// Sets Box2D's mass to ours, keeping the rotational inertia in step with it.

@@ -36,8 +36,6 @@ enum class TextAnchor {
 /// Texts are drawn with the DejaVu font and kept as textures while they are in use.
 class Painter {
 public:
-    /// Draws with a renderer it does not own: the window's.
-    explicit Painter(SDL_Renderer* renderer);
     ~Painter();
     Painter(const Painter&) = delete;
     Painter& operator=(const Painter&) = delete;
@@ -56,13 +54,18 @@ public:
     void DrawText(std::string_view text, float size, Vector2 at, TextAnchor anchor, Color color);
     /// The frame drawn so far.
     std::optional<Picture> ReadPixels();
-
-    SDL_Renderer* Native() const { return renderer_; }
+    /// Rectangles, polygons and texts handed to SDL since the frame began: what culling saves shows here.
+    int ShapesThisFrame() const { return shapes_; }
 
     /// Corners of a circle of this many sides: smooth enough at every size the game draws.
     static constexpr int CircleSides = 32;
 
 private:
+    friend class Window;
+
+    /// Draws with a renderer it does not own: the window's.
+    explicit Painter(SDL_Renderer* renderer);
+
     struct CachedText {
         std::string text;
         int size = 0;
@@ -79,6 +82,7 @@ private:
     bool ownsRenderer_ = false;
     std::unordered_map<std::uint64_t, CachedText> texts_;
     int frame_ = 0;
+    int shapes_ = 0;
     std::vector<float> vertexXY_;
     std::vector<int> indices_;
     std::vector<Vector2> circle_;

@@ -78,7 +78,7 @@ std::unique_ptr<Window> Window::Open(const std::string& title, std::string& erro
         return nullptr;
     }
     SDL_RenderSetLogicalSize(window->renderer_, Screen::Width, Screen::Height);
-    window->painter_ = std::make_unique<Painter>(window->renderer_);
+    window->painter_ = std::unique_ptr<Painter>(new Painter(window->renderer_));
     current = window.get();
     return window;
 }

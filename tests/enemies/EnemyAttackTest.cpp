@@ -261,7 +261,7 @@ TEST_F(EnemyAttackTest, TheStickBossFightsItsComboThroughToTheLastStepAndStartsO
     for (int frame = 0; frame < 600 && steps.size() < 5; ++frame) {
         harness.Step();
         const std::string playing = Playing(boss);
-        if (EnemyKindRules::IsAttack(playing) && (steps.empty() || steps.back() != playing)) steps.push_back(playing);
+        if (EnemyAnimations::IsAttack(playing) && (steps.empty() || steps.back() != playing)) steps.push_back(playing);
     }
     const std::vector<std::string> combo = {std::string(Anim::Attack2), std::string(Anim::Attack3),
                                             std::string(Anim::Attack4), std::string(Anim::Attack5),

@@ -4,6 +4,7 @@
 
 #include "enemies/EnemyAnimations.hpp"
 #include "enemies/EnemyEquipmentClothes.hpp"
+#include "enemies/EnemyKindRules.hpp"
 #include "platform/render/ClippedSprite.hpp"
 #include "platform/render/SkeletonRenderer.hpp"
 
@@ -51,22 +52,23 @@ TEST_F(EnemyContentTest, EveryKindSpawnsFromItsTemplateWithItsBodyRolesAndEvents
         ASSERT_TRUE(enemy.skeletonAnimationHead);
 
         const SkeletonData& data = Skeleton(enemy).GetSkeletonData();
-        const std::uint32_t roles = EnemyKindRules::RolesOf(kind);
+        const EnemyKindRule& rules = EnemyKindRules::Of(kind);
+        const std::uint32_t roles = rules.roles;
         for (const auto& [role, name] : RoleAnimations) {
             if (!(roles & role)) continue;
             const AnimationData* animation = data.FindAnimation(name);
             ASSERT_NE(animation, nullptr) << name;
-            if (EnemyKindRules::IsAttack(name)) {
+            if (Anim::IsAttack(name)) {
                 EXPECT_TRUE(HasEvent(*animation, EnemyEvents::Attack)) << name;
             }
         }
-        for (const auto& extra : EnemyKindRules::ExtraEvents) {
-            if (extra.kind != kind) continue;
+        for (const EnemyKindEvent& extra : rules.events) {
+            if (extra.event.empty()) continue;
             const AnimationData* animation = data.FindAnimation(extra.animation);
             ASSERT_NE(animation, nullptr) << extra.animation;
             EXPECT_TRUE(HasEvent(*animation, extra.event)) << extra.animation << " " << extra.event;
         }
-        EXPECT_EQ(enemy.clothes.Get() != nullptr, EnemyKindRules::WearsMapClothing(kind));
+        EXPECT_EQ(enemy.clothes.Get() != nullptr, rules.wearsMapClothing);
         ASSERT_TRUE(enemy.barHP);
         ASSERT_TRUE(enemy.ClipHealthEnemy);
         EXPECT_TRUE(enemy.ClipHealthEnemy->GetObject().GetTransform().IsChildOf(enemy.barHP->GetTransform()));

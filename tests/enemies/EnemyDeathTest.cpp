@@ -3,7 +3,8 @@
 #include "tests/enemies/EnemyScene.hpp"
 
 #include "enemies/EnemyAnimations.hpp"
-#include "enemies/EnemyKindHits.hpp"
+#include "enemies/EnemyEquipmentClothes.hpp"
+#include "enemies/EnemyKindRules.hpp"
 #include "enemies/EnemyTuning.hpp"
 #include "enemies/ExplosionRagdoll2D.hpp"
 #include "level/CoinDrop.hpp"
@@ -114,6 +115,52 @@ TEST_F(EnemyDeathTest, SuccessorsTakeTheDeadEnemysPlaceOnce) {
             harness.GetWorld().Destroy(heir);
         harness.Step();
         killed = 0;
+    }
+}
+
+/// Whether the skeleton's dressed slots show the pictures of clothing set `set`.
+bool Wears(EnemyController& enemy, int set) {
+    const EnemyEquipmentClothes* clothes = enemy.clothes.Get();
+    if (!clothes) return false;
+    const bg::Skeleton& body = enemy.skeletonAnimationHead->GetSkeleton();
+    for (std::size_t column = 0; column < clothes->attachments.size(); ++column) {
+        const std::string_view region = EnemyEquipmentClothes::namesprite[static_cast<std::size_t>(set)][column];
+        const Slot* slot = body.FindSlot(clothes->attachments[column].slot1);
+        const std::string_view shown =
+            slot && slot->Attachment() ? slot->Attachment()->name : EnemyEquipmentClothes::EmptySlot;
+        if (shown != region) return false;
+    }
+    return true;
+}
+
+TEST_F(EnemyDeathTest, SuccessorsWearTheOutfitOfTheEnemyTheyReplace) {
+    PlaceHero(6);
+    // The first map draws its outfits from the first sets: a set of a later map is the parent's.
+    constexpr int ParentSet = 5;
+    struct Case {
+        int kind;
+        bool inherits;
+    };
+    // The giant wears no outfit of its own: its successors are dressed as any enemy of the map.
+    for (const Case c : {Case{K::ShieldBearer, true}, Case{K::Knight, true}, Case{K::Giant, false}}) {
+        SCOPED_TRACE(c.kind);
+        GameManager::AllEnemy.Clear();
+        EnemyController& enemy = Ready(c.kind, 0);
+        enemy.idWear = ParentSet;
+        if (enemy.clothes) enemy.clothes->Equipment(ParentSet);
+        Kill(enemy);
+        harness.Step();
+        enemy.AnimationComplete(Skeleton(enemy).GetAnimationState().GetCurrent(0));
+        harness.Step(); // the successors' first frame
+        ASSERT_GT(GameManager::AllEnemy.Count(), 0);
+        for (SceneObject& heir : GameManager::AllEnemy.Walk()) {
+            auto& successor = *heir.GetComponent<EnemyController>();
+            EXPECT_EQ(successor.idWear == ParentSet, c.inherits);
+            EXPECT_EQ(Wears(successor, ParentSet), c.inherits);
+            EXPECT_TRUE(Wears(successor, successor.idWear));
+            harness.GetWorld().Destroy(heir);
+        }
+        harness.Step();
     }
 }
 

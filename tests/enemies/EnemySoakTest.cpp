@@ -3,6 +3,7 @@
 #include "tests/enemies/EnemyScene.hpp"
 
 #include "enemies/EnemyAnimations.hpp"
+#include "enemies/EnemyKindRules.hpp"
 #include "platform/object/Random.hpp"
 
 #include <algorithm>
@@ -85,7 +86,7 @@ TEST_F(EnemySoakTest, ACrowdKeepsActingForAMinuteOfPlay) {
     for (const Watched& watched : crowd) {
         if (!watched.object) {
             // Only the self-destroying kind leaves on its own.
-            EXPECT_TRUE(EnemyKindRules::IsSelfDestroyer(watched.kind)) << "kind " << watched.kind;
+            EXPECT_TRUE(EnemyKindRules::Of(watched.kind).selfDestroys) << "kind " << watched.kind;
             continue;
         }
         ++standing;

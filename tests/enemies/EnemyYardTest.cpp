@@ -3,6 +3,7 @@
 #include "tests/enemies/EnemyScene.hpp"
 
 #include "enemies/EnemyAnimations.hpp"
+#include "enemies/EnemyKindRules.hpp"
 #include "enemies/EnemyPlacer.hpp"
 #include "hero/PlayerController.hpp"
 #include "level/ComBoController.hpp"
@@ -28,7 +29,8 @@ TEST_F(EnemyYardTest, TheCrowdYardsEnemiesChaseTheHero) {
         const auto& enemy = *object.GetComponent<EnemyController>();
         SCOPED_TRACE("kind " + std::to_string(enemy.typeOfEnemy));
         EXPECT_EQ(enemy._target.Get(), hero);
-        if (EnemyKindRules::IsWitch(enemy.typeOfEnemy)) continue; // with nobody hurt she keeps her distance
+        if (EnemyKindRules::Of(enemy.typeOfEnemy).behaviour == EnemyBehaviourKind::Healer)
+            continue; // with nobody hurt she keeps her distance
         EXPECT_LT(std::fabs(object.GetTransform().Position().x - hero->GetTransform().Position().x),
                   EnemyPlacer::DropDistance - 1);
         EXPECT_GT(enemy.countAtk, 0);

@@ -1,3 +1,5 @@
+#include "core/Data.hpp"
+#include "core/GameCounts.hpp"
 #include "core/GameManager.hpp"
 #include "enemies/EnemyController.hpp"
 #include "hero/HeroAnimations.hpp"
@@ -9,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
 
 namespace bg {
 namespace {
@@ -199,6 +202,24 @@ TEST_F(PlayerDamageTest, AKillHealGrowsTheBarEndsTheRageAndStopsAtTheMaximum) {
     const float dead = hero.HealthMaxPlayer;
     hero.AfterEnemyDie();
     EXPECT_EQ(hero.HealthMaxPlayer, dead) << "the dead are not healed";
+}
+
+TEST_F(PlayerDamageTest, TheRegenerationTickHealsMoreBelowTheShareItsTalentLevelGives) {
+    constexpr int Tick = 10;
+    for (int level : {1, TalentMaxLevel}) {
+        SCOPED_TRACE(level);
+        G::levelTalentDef[regenTalent] = level;
+        PlayerController& hero = Ready();
+        hero.cdHP = Tick;
+        const float low = Plenty * Data::TalentDef.At(regenTalent, level) / percentScale;
+        for (const auto& [health, heal] : {std::pair{low + 1, Tick}, std::pair{low - 1, Tick * regenLowHealthFactor}}) {
+            hero.HealthMaxPlayer = health;
+            hero.cooldownHPtalent();
+            EXPECT_FLOAT_EQ(hero.HealthMaxPlayer, health + static_cast<float>(heal)) << "from " << health;
+        }
+        harness.GetWorld().Destroy(hero.GetObject());
+        harness.Step();
+    }
 }
 
 TEST_F(PlayerDamageTest, TheReturnedShareReachesOnlyAnAttackerStillInTheLevel) {

@@ -3,6 +3,7 @@
 #include "core/AudioController.hpp"
 #include "core/GameManager.hpp"
 #include "enemies/EnemyController.hpp"
+#include "enemies/EnemyTuning.hpp"
 #include "hero/HeroAnimations.hpp"
 #include "hero/HeroItems.hpp"
 #include "tests/hero/HeroWorld.hpp"
@@ -11,6 +12,9 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <map>
+#include <string>
+#include <vector>
 
 namespace bg {
 namespace {
@@ -192,6 +196,52 @@ TEST_F(PlayerStrikesTest, ReachIsStrictAndTheGunAloneReachesTheHidden) {
     EXPECT_FALSE(Struck(enemy));
     hero.HitEnemyGun(3, 10);
     EXPECT_TRUE(Struck(enemy));
+}
+
+/// What a weapon's effect left on a struck enemy.
+enum class Left { Nothing, Stun, Freeze, Slow, Damage };
+
+TEST_F(PlayerStrikesTest, NineWeaponsInARowLeaveTheirEffectsThreeStunThreeFreezeTwoSlowAndOneHurts) {
+    namespace T = EnemyTuning;
+    PlayerController& hero = PlaceHero();
+    const auto leftBy = [&](int weapon) {
+        EnemyController& enemy = Enemy(1);
+        hero.idWp = weapon;
+        hero.CheckEffWhenAttack(enemy.GetObject());
+        const std::string effect = enemy.eff ? enemy.eff->Name() : std::string();
+        Left left = Left::Nothing;
+        if (effect == T::ShockEffectTemplate) left = Left::Stun;
+        if (effect == T::IceEffectTemplate) left = Left::Freeze;
+        if (effect == T::SlowEffectTemplate) left = Left::Slow;
+        if (Struck(enemy)) left = Left::Damage;
+        harness.GetWorld().Destroy(enemy.GetObject());
+        harness.Step(); // the effect and its lightning go with the enemy
+        return left;
+    };
+
+    hero.maxEff = rollTop; // every roll lands
+    std::map<Left, int> count;
+    std::vector<int> withEffect;
+    for (int weapon = 0; weapon < WeaponCount; ++weapon) {
+        const Left left = leftBy(weapon);
+        ++count[left];
+        if (left != Left::Nothing) withEffect.push_back(weapon);
+    }
+    EXPECT_EQ(count[Left::Stun], 3);
+    EXPECT_EQ(count[Left::Freeze], 3);
+    EXPECT_EQ(count[Left::Slow], 2);
+    EXPECT_EQ(count[Left::Damage], 1);
+    ASSERT_EQ(withEffect.size(), 9u);
+    EXPECT_EQ(withEffect.back() - withEffect.front(), 8) << "nine weapon ids in a row";
+    EXPECT_EQ(withEffect.front(), longSwordWeaponId) << "the starting sword has none";
+
+    // No effect with no chance, or from the gun.
+    const int effectWeapon = withEffect.front();
+    hero.maxEff = 0;
+    EXPECT_EQ(leftBy(effectWeapon), Left::Nothing);
+    hero.maxEff = rollTop;
+    hero.isGun = true;
+    EXPECT_EQ(leftBy(effectWeapon), Left::Nothing);
 }
 
 TEST_F(PlayerStrikesTest, AStrikeThatKillsGoesOnToTheNextEnemyAndSkipsTheDead) {

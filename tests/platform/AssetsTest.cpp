@@ -2,14 +2,14 @@
 #include "platform/assets/SpawnPool.hpp"
 #include "platform/assets/Templates.hpp"
 #include "platform/object/World.hpp"
-#include "tests/support/WorldHarness.hpp"
+#include "tests/support/EngineHarness.hpp"
 
 #include <gtest/gtest.h>
 
 namespace bg {
 namespace {
 
-using test::WorldTest;
+using test::EngineTest;
 
 /// Counts the pool's calls on a copy.
 class PoolCounter final : public Component {
@@ -20,7 +20,7 @@ public:
     void OnDespawned() override { ++despawned; }
 };
 
-class SpawnPoolTest : public WorldTest {
+class SpawnPoolTest : public EngineTest {
 protected:
     void SetUp() override {
         Templates::Register("test/pooled", [](SceneObject& root) { root.AddComponent<PoolCounter>(); });
@@ -86,7 +86,7 @@ TEST_F(SpawnPoolTest, ObjectNotFromThePoolIsDestroyed) {
     EXPECT_FALSE(stranger);
 }
 
-class SceneLoadTest : public WorldTest {
+class SceneLoadTest : public EngineTest {
 protected:
     void SetUp() override {
         Scenes::Register("test/first", [](World& world) { world.CreateObject("first-object"); });

@@ -3,7 +3,7 @@
 #include "platform/audio/MixerAudioBackend.hpp"
 #include "platform/audio/ToneClip.hpp"
 #include "platform/object/World.hpp"
-#include "tests/support/WorldHarness.hpp"
+#include "tests/support/EngineHarness.hpp"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +15,7 @@
 namespace bg {
 namespace {
 
-using test::WorldTest;
+using test::EngineTest;
 
 AudioClipPtr Beep(const char* name, float seconds) {
     return ToneClip::Make(name, {Waveform::Square, 440, 880, seconds, 0.5f, 0.01f, 0.02f, 0});
@@ -55,7 +55,7 @@ TEST(ToneClipTest, TuneIsItsNotesInARowAndMixKeepsTheLongerLength) {
               (std::vector<float>{0.75f, 0.75f, 0.75f, 0.5f, 0.5f}));
 }
 
-class AudioSourceTest : public WorldTest {
+class AudioSourceTest : public EngineTest {
 protected:
     AudioSource& MakeSource() { return CreateObject("speaker").AddComponent<AudioSource>(); }
 };

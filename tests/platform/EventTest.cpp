@@ -1,6 +1,6 @@
 #include "platform/object/Event.hpp"
 #include "platform/object/World.hpp"
-#include "tests/support/WorldHarness.hpp"
+#include "tests/support/EngineHarness.hpp"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 namespace bg {
 namespace {
 
-using test::WorldTest;
+using test::EngineTest;
 
 class Listener final : public Component {
 public:
@@ -24,7 +24,7 @@ public:
     }
 };
 
-class EventTest : public WorldTest {
+class EventTest : public EngineTest {
 protected:
     Listener& Make(int id) {
         auto& listener = CreateObject("listener").AddComponent<Listener>();

@@ -1,8 +1,8 @@
-#include "content/UiParts.hpp"
 #include "platform/render/Keys.hpp"
 #include "platform/ui/InputSystem.hpp"
 #include "platform/ui/Joystick.hpp"
-#include "tests/support/WorldHarness.hpp"
+#include "tests/platform/TinyScene.hpp"
+#include "tests/support/EngineHarness.hpp"
 
 #include <vector>
 
@@ -10,12 +10,11 @@ namespace bg::test {
 namespace {
 
 /// A stick of 200 pixels at the screen's bottom-left, centred on (150, 150), recording what it reports.
-class JoystickTest : public WorldTest {
+class JoystickTest : public EngineTest {
 protected:
     void SetUp() override {
         harness.Build([&](World& world) {
-            stick = &MakeScreenObject(world, "stick", nullptr, {Anchor::BottomLeft, {50, 50}, {200, 200}})
-                         .AddComponent<Joystick>();
+            stick = &ScreenObject(world, "stick", {Anchor::BottomLeft, {50, 50}, {200, 200}}).AddComponent<Joystick>();
             stick->onMove.Add([this](Vector2 v) { moves.push_back(v); });
             stick->onRelease.Add([this] { ++releases; });
         });

@@ -1,7 +1,7 @@
 #include "platform/assets/Templates.hpp"
 #include "platform/object/World.hpp"
 #include "tests/platform/Recorder.hpp"
-#include "tests/support/WorldHarness.hpp"
+#include "tests/support/EngineHarness.hpp"
 
 #include <gtest/gtest.h>
 
@@ -12,14 +12,14 @@ namespace bg {
 namespace {
 
 using Journal = std::vector<std::string>;
+using test::EngineTest;
 using test::Recorder;
-using test::WorldTest;
 
-class LifecycleTest : public WorldTest {
+class LifecycleTest : public EngineTest {
 protected:
     void SetUp() override { Recorder::journal = &journal; }
     void TearDown() override {
-        WorldTest::TearDown();
+        EngineTest::TearDown();
         Recorder::journal = nullptr;
     }
     template <class T = Recorder>

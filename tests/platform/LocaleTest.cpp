@@ -1,7 +1,7 @@
 #include "platform/locale/Locale.hpp"
 #include "platform/locale/Language.hpp"
 #include "platform/locale/LocaleCsv.hpp"
-#include "tests/support/WorldHarness.hpp"
+#include "tests/support/EngineHarness.hpp"
 
 #include <gtest/gtest.h>
 
@@ -11,9 +11,9 @@
 namespace bg {
 namespace {
 
-using test::WorldTest;
+using test::EngineTest;
 
-class LocaleTest : public WorldTest {};
+class LocaleTest : public EngineTest {};
 
 TEST_F(LocaleTest, TenLanguagesWithEnglishTheDefault) {
     std::set<std::string_view> names;

@@ -42,6 +42,17 @@ TEST_F(PhysicsTest, OnlyABodyThatMayNotSleepMeetsATriggerPutDownOnItAtRest) {
     EXPECT_EQ(Count("watcher enters watcher zone"), 1);
 }
 
+TEST_F(PhysicsTest, WithSleepingOffInTheWorldABodyAtRestMeetsATriggerPutDownOnIt) {
+    Ground();
+    RigidBody2D& body = Body("sleeper", {0, 0.5f}, BodyType2D::Dynamic, 1);
+    Box(body.GetObject(), {1, 1});
+    Physics().SetSleepingAllowed(false);
+    harness.StepSeconds(2);
+    Box(Object("zone", body.GetTransform().Position().XY()), {0.5f, 0.5f}, true);
+    harness.Step(3);
+    EXPECT_EQ(Count("sleeper enters zone"), 1);
+}
+
 TEST_F(PhysicsTest, SleepPutsABodyAtRestToSleepAtOnceUnlessItMayNotSleep) {
     Ground();
     struct Case {
@@ -81,6 +92,21 @@ TEST_F(PhysicsTest, ForcesAndImpulsesChangeVelocityByMass) {
     EXPECT_NEAR(body.Velocity().y, afterOneStep, 1e-3f);
     harness.Step(3);
     EXPECT_NEAR(body.Velocity().y, afterOneStep, 1e-3f); // spent in that step
+}
+
+TEST_F(PhysicsTest, ASpinTurnsTheObjectUnlessItsRotationIsFrozen) {
+    for (bool frozen : {false, true}) {
+        RigidBody2D& wheel = Body(frozen ? "frozen" : "wheel", {frozen ? 3.f : -3.f, 0}, BodyType2D::Dynamic);
+        Box(wheel.GetObject(), {1, 1});
+        wheel.SetFreezeRotation(frozen);
+        wheel.SetAngularVelocity(-90); // clockwise
+    }
+    harness.StepSeconds(1);
+    for (auto [name, turn] : {std::pair{"wheel", -90.f}, {"frozen", 0.f}}) {
+        const RigidBody2D& wheel = *harness.Get(name).GetComponent<RigidBody2D>();
+        EXPECT_NEAR(wheel.AngularVelocity(), turn, 1e-3f) << name;
+        EXPECT_NEAR(wheel.GetTransform().Rotation(), turn, 2.f) << name;
+    }
 }
 
 TEST_F(PhysicsTest, ColliderOnAChildJoinsItsParentsBodyAndTellsBothObjects) {

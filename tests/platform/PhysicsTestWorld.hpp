@@ -7,7 +7,7 @@
 #include "platform/physics/Physics2D.hpp"
 #include "platform/physics/RigidBody2D.hpp"
 #include "tests/support/CaseName.hpp"
-#include "tests/support/WorldHarness.hpp"
+#include "tests/support/EngineHarness.hpp"
 
 #include <algorithm>
 #include <functional>
@@ -46,7 +46,7 @@ private:
 };
 
 /// A world with helpers to make bodies and colliders in a line each, and a log of every contact.
-class PhysicsTest : public WorldTest {
+class PhysicsTest : public EngineTest {
 protected:
     Physics2D& Physics() { return harness.GetWorld().GetSystem<Physics2D>(); }
 

@@ -1,7 +1,7 @@
-#include "content/UiParts.hpp"
 #include "platform/render/RenderSystem.hpp"
 #include "platform/render/Window.hpp"
-#include "tests/support/WorldHarness.hpp"
+#include "tests/platform/TinyScene.hpp"
+#include "tests/support/EngineHarness.hpp"
 #include "tests/support/XvfbDisplay.hpp"
 
 #include <sys/wait.h>
@@ -19,20 +19,20 @@ constexpr Color ButtonColor = Color::Hex(0x20c040);
 /// Opens the game window on the display, draws a button 980 to 1180 across and 50 to 150 up, and saves a
 /// screenshot. Runs in a child process that ends without the leak check: the X11 libraries under SDL keep
 /// some memory for the life of a process, which is theirs to keep, not ours.
-[[noreturn]] void ScreenshotInChild(WorldHarness& harness, const std::string& display, const std::string& path) {
+[[noreturn]] void ScreenshotInChild(EngineHarness& harness, const std::string& display, const std::string& path) {
     setenv("DISPLAY", display.c_str(), 1);
     std::string why;
     auto window = Window::Open("bladeguard test", why);
     if (!window) _exit(2);
     harness.Build([](World& world) {
-        MakeButton(world, "go", nullptr, {Anchor::BottomRight, {-100, 50}, {200, 100}}, ButtonColor, "");
+        ScreenButton(world, "go", {Anchor::BottomRight, {-100, 50}, {200, 100}}, ButtonColor);
     });
     harness.Step(3);
     const bool saved = harness.GetWorld().GetSystem<RenderSystem>().SaveScreenshot(path);
     _exit(saved ? 0 : 3);
 }
 
-TEST_F(WorldTest, AScreenshotOfTheWindowShowsTheButtonWhereItIs) {
+TEST_F(EngineTest, AScreenshotOfTheWindowShowsTheButtonWhereItIs) {
     std::string why;
     auto display = XvfbDisplay::Start(why);
     if (!display) GTEST_SKIP() << "no screenshot under Xvfb: " << why;

@@ -1,6 +1,6 @@
 #include "platform/object/Time.hpp"
 #include "platform/object/World.hpp"
-#include "tests/support/WorldHarness.hpp"
+#include "tests/support/EngineHarness.hpp"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@
 namespace bg {
 namespace {
 
-using test::WorldTest;
+using test::EngineTest;
 
 /// Counts the calls of its methods and the frames they came in.
 class Clock final : public Component {
@@ -26,7 +26,7 @@ public:
     }
 };
 
-class DelayedCallTest : public WorldTest {
+class DelayedCallTest : public EngineTest {
 protected:
     Clock& clock = CreateObject("clock").AddComponent<Clock>();
 };
@@ -133,7 +133,7 @@ public:
     }
 };
 
-class RoutineTest : public WorldTest {
+class RoutineTest : public EngineTest {
 protected:
     Walker& walker = CreateObject("walker").AddComponent<Walker>();
     using Steps = std::vector<std::string>;

@@ -2,8 +2,8 @@
 #include "platform/store/DataFolder.hpp"
 #include "platform/store/NumberText.hpp"
 #include "platform/store/PrefsArray.hpp"
+#include "tests/support/EngineHarness.hpp"
 #include "tests/support/TempFolder.hpp"
-#include "tests/support/WorldHarness.hpp"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -18,8 +18,8 @@
 namespace bg {
 namespace {
 
+using test::EngineTest;
 using test::TempFolder;
-using test::WorldTest;
 
 /// Runs SQL on the store file from a connection of its own, as another program would.
 std::string Query(const std::filesystem::path& file, const std::string& sql) {
@@ -38,7 +38,7 @@ std::string Query(const std::filesystem::path& file, const std::string& sql) {
     return result;
 }
 
-class SettingsStoreTest : public WorldTest {
+class SettingsStoreTest : public EngineTest {
 protected:
     TempFolder folder;
     std::filesystem::path file = folder / "settings.sqlite3";

@@ -1,7 +1,7 @@
 #include "platform/skeleton/SkeletonAnimation.hpp"
 #include "platform/object/Time.hpp"
 #include "platform/object/World.hpp"
-#include "tests/support/WorldHarness.hpp"
+#include "tests/support/EngineHarness.hpp"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +14,7 @@
 namespace bg {
 namespace {
 
-using test::WorldTest;
+using test::EngineTest;
 using Lines = std::vector<std::string>;
 
 // With the state's time scale at this value one headless frame covers 1.3 seconds of animation: more than two
@@ -54,7 +54,7 @@ public:
     }
 };
 
-class SkeletonAnimationTest : public WorldTest {
+class SkeletonAnimationTest : public EngineTest {
 protected:
     SkeletonAnimationTest()
         : figure(CreateObject("figure").AddComponent<SkeletonAnimation>("skeletons/humanoid.json")),
@@ -134,7 +134,7 @@ TEST_F(SkeletonAnimationTest, WorldPauseStopsAnimations) {
 
 struct OrderCase {
     const char* name;
-    std::function<void(AnimationState&, test::WorldHarness&)> script;
+    std::function<void(AnimationState&, test::EngineHarness&)> script;
     Lines expected;
 };
 void PrintTo(const OrderCase& row, std::ostream* out) {
@@ -152,28 +152,28 @@ INSTANTIATE_TEST_SUITE_P(
     Table, SkeletonOrder,
     ::testing::Values(
         OrderCase{"SetReplacesPlaying",
-                  [](AnimationState& s, test::WorldHarness& h) {
+                  [](AnimationState& s, test::EngineHarness& h) {
                       s.SetAnimation(0, "run", true);
                       h.Step(10);
                       s.SetAnimation(0, "attack", false);
                   },
                   {"start run", "step@0", "interrupt run", "end run", "start attack"}},
         OrderCase{"QueuedFollowsOneShot",
-                  [](AnimationState& s, test::WorldHarness& h) {
+                  [](AnimationState& s, test::EngineHarness& h) {
                       s.SetAnimation(0, "attack", false);
                       s.AddAnimation(0, "idle", true, 0);
                       h.Step(40);
                   },
                   {"start attack", "swing@0.1", "hit@0.3", "complete attack", "end attack", "start idle", "breath@0"}},
         OrderCase{"QueuedAfterDelayCutsLoopMidPass",
-                  [](AnimationState& s, test::WorldHarness& h) {
+                  [](AnimationState& s, test::EngineHarness& h) {
                       s.SetAnimation(0, "run", true);
                       s.AddAnimation(0, "attack", false, 0.2f);
                       h.Step(20);
                   },
                   {"start run", "step@0", "end run", "start attack", "swing@0.1"}},
         OrderCase{"SetDiscardsQueue",
-                  [](AnimationState& s, test::WorldHarness&) {
+                  [](AnimationState& s, test::EngineHarness&) {
                       s.SetAnimation(0, "run", true);
                       s.AddAnimation(0, "attack", false, 0);
                       s.AddAnimation(0, "idle", true, 0);
@@ -181,7 +181,7 @@ INSTANTIATE_TEST_SUITE_P(
                   },
                   {"start run", "interrupt run", "end run", "end attack", "end idle", "start hurt"}},
         OrderCase{"AddOnEmptyTrackWaitsItsDelay",
-                  [](AnimationState& s, test::WorldHarness& h) {
+                  [](AnimationState& s, test::EngineHarness& h) {
                       s.AddAnimation(0, "attack", false, 0.25f);
                       h.Step(14);
                       EXPECT_EQ(s.CurrentAnimationName(0), "");
@@ -189,7 +189,7 @@ INSTANTIATE_TEST_SUITE_P(
                   },
                   {"start attack", "swing@0.1"}},
         OrderCase{"ClearEndsEverything",
-                  [](AnimationState& s, test::WorldHarness&) {
+                  [](AnimationState& s, test::EngineHarness&) {
                       s.SetAnimation(0, "run", true);
                       s.SetAnimation(1, "attack", false);
                       s.ClearTracks();

@@ -1,7 +1,7 @@
 #include "platform/object/World.hpp"
 #include "platform/skeleton/SkeletonAnimation.hpp"
 #include "platform/tween/Tween.hpp"
-#include "tests/support/WorldHarness.hpp"
+#include "tests/support/EngineHarness.hpp"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@
 namespace bg {
 namespace {
 
-using test::WorldTest;
+using test::EngineTest;
 
 // Set-up geometry of the test humanoid, from its file: the weapon hangs from the front forearm and points
 // forward, so its tip sits 0.7 in front of the hip's line at the height of the weapon bone.
@@ -29,7 +29,7 @@ Vector2 Along(Vector2 from, float degrees, float length) {
     return {from.x + std::cos(radians) * length, from.y + std::sin(radians) * length};
 }
 
-class SkeletonPoseTest : public WorldTest {
+class SkeletonPoseTest : public EngineTest {
 protected:
     SkeletonAnimation& Make(const std::string& file = "skeletons/humanoid.json") {
         return CreateObject("figure").AddComponent<SkeletonAnimation>(file);

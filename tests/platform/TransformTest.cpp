@@ -1,12 +1,12 @@
 #include "platform/object/World.hpp"
-#include "tests/support/WorldHarness.hpp"
+#include "tests/support/EngineHarness.hpp"
 
 #include <gtest/gtest.h>
 
 namespace bg {
 namespace {
 
-using test::WorldTest;
+using test::EngineTest;
 
 void ExpectNear(Vector3 actual, Vector3 expected) {
     EXPECT_NEAR(actual.x, expected.x, 1e-4f);
@@ -14,7 +14,7 @@ void ExpectNear(Vector3 actual, Vector3 expected) {
     EXPECT_NEAR(actual.z, expected.z, 1e-4f);
 }
 
-class TransformTest : public WorldTest {};
+class TransformTest : public EngineTest {};
 
 TEST_F(TransformTest, ChildComposesParentPositionRotationAndScale) {
     SceneObject& parent = CreateObject("parent");

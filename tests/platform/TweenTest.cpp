@@ -2,16 +2,16 @@
 #include "platform/object/Time.hpp"
 #include "platform/object/World.hpp"
 #include "platform/tween/Fadable.hpp"
-#include "tests/support/WorldHarness.hpp"
+#include "tests/support/EngineHarness.hpp"
 
 #include <gtest/gtest.h>
 
 namespace bg {
 namespace {
 
-using test::WorldTest;
+using test::EngineTest;
 
-class TweenTest : public WorldTest {
+class TweenTest : public EngineTest {
 protected:
     SceneObject& object = CreateObject("moved");
     Transform& transform = object.GetTransform();

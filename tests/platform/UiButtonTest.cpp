@@ -1,11 +1,11 @@
-#include "content/UiParts.hpp"
 #include "platform/physics/BoxCollider2D.hpp"
 #include "platform/render/Camera.hpp"
 #include "platform/render/Keys.hpp"
 #include "platform/ui/Button.hpp"
 #include "platform/ui/InputSystem.hpp"
 #include "platform/ui/Panel.hpp"
-#include "tests/support/WorldHarness.hpp"
+#include "tests/platform/TinyScene.hpp"
+#include "tests/support/EngineHarness.hpp"
 
 #include <vector>
 
@@ -13,12 +13,11 @@ namespace bg::test {
 namespace {
 
 /// A button over the screen's bottom-left corner, 100 to 300 across and 100 to 180 up, counting its clicks.
-class ButtonTest : public WorldTest {
+class ButtonTest : public EngineTest {
 protected:
     void SetUp() override {
         harness.Build([&](World& world) {
-            button = &MakeButton(world, "ok", nullptr, {Anchor::BottomLeft, {100, 100}, {200, 80}}, Color::White(),
-                                 "OK", "Attack");
+            button = &ScreenButton(world, "ok", {Anchor::BottomLeft, {100, 100}, {200, 80}}, Color::White(), "Attack");
             button->onClick.Add([this] { ++clicks; });
         });
         harness.Step();
@@ -89,7 +88,7 @@ TEST_F(ButtonTest, PressByNameAndByKeyClickOnThePress) {
 TEST_F(ButtonTest, APanelOverTheButtonTakesItsTouches) {
     Panel* panel = nullptr;
     harness.Build([&](World& world) {
-        SceneObject& cover = MakeScreenObject(world, "dialog", nullptr, {Anchor::Center, {}, {1280, 720}});
+        SceneObject& cover = ScreenObject(world, "dialog", {Anchor::Center, {}, {1280, 720}});
         cover.GetComponent<UiRect>()->SetOrder(1);
         panel = &cover.AddComponent<Panel>();
     });
@@ -106,8 +105,8 @@ TEST_F(ButtonTest, TheButtonEnabledLastTakesItsControlsKeys) {
     Button* dialogButton = nullptr;
     int dialogClicks = 0;
     harness.Build([&](World& world) {
-        dialogButton = &MakeButton(world, "dialog ok", nullptr, {Anchor::TopRight, {-50, -50}, {100, 50}},
-                                   Color::White(), "OK", "Attack");
+        dialogButton =
+            &ScreenButton(world, "dialog ok", {Anchor::TopRight, {-50, -50}, {100, 50}}, Color::White(), "Attack");
         dialogButton->onClick.Add([&] { ++dialogClicks; });
     });
     harness.Key("J");
@@ -161,15 +160,14 @@ TEST_F(ButtonTest, TapPutsAFingerOnAnyTouchableObject) {
 
 /// A world button of one unit at (2, 1), over a wide ground, seen by a camera of 72 pixels a unit at the origin:
 /// the button shows at (784, 432) on the screen.
-class WorldButtonTest : public WorldTest {
+class WorldButtonTest : public EngineTest {
 protected:
     void SetUp() override {
         harness.Build([&](World& world) {
             world.CreateObject("camera").AddComponent<Camera>();
-            ground = &MakeSprite(world, "ground", nullptr, {0, 0, 0}, Shape::Rect, {20, 4}, Color::White()).GetObject();
+            ground = &RectSprite(world, "ground", {0, 0, 0}, {20, 4}, Color::White()).GetObject();
             ground->AddComponent<BoxCollider2D>().SetSize({20, 4});
-            SceneObject& object =
-                MakeSprite(world, "gun", nullptr, {2, 1, 0}, Shape::Rect, {1, 1}, Color::White()).GetObject();
+            SceneObject& object = RectSprite(world, "gun", {2, 1, 0}, {1, 1}, Color::White()).GetObject();
             collider = &object.AddComponent<BoxCollider2D>();
             button = &object.AddComponent<Button>();
             button->SetControl("Gun");

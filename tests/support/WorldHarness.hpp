@@ -1,92 +1,19 @@
 #pragma once
 
-#include "platform/assets/Scenes.hpp"
-#include "platform/audio/AudioBackend.hpp"
-#include "platform/audio/NullAudioBackend.hpp"
-#include "platform/object/Log.hpp"
-#include "platform/object/World.hpp"
-#include "platform/ui/InputSystem.hpp"
-
-#include <gtest/gtest.h>
+#include "tests/support/EngineHarness.hpp"
 
 #include <cstdint>
-#include <memory>
-#include <string>
-#include <vector>
 
 namespace bg::test {
 
-/// Drives the real game the way a player's frames do: one world, the game's content registered, a new game's
-/// state over an empty in-memory settings store, a seeded random stream, fixed headless frames, and every log line
-/// kept so a test can read them and fail on stray errors.
-class WorldHarness {
+/// Drives the real game the way a player's frames do: the engine's harness with the game's content registered and
+/// a new game's state over its empty settings store.
+class WorldHarness : public EngineHarness {
 public:
     explicit WorldHarness(std::uint64_t seed = 1);
-    ~WorldHarness();
-    WorldHarness(const WorldHarness&) = delete;
-    WorldHarness& operator=(const WorldHarness&) = delete;
-
-    World& GetWorld() { return *world_; }
-    /// What the game asked the sound back-end to play: a fresh null back-end for each harness.
-    NullAudioBackend& Sound() { return *audio_; }
-
-    /// Loads a registered scene now, as the game's start does.
-    void Load(const std::string& scene);
-    /// Builds an ad-hoc scene now: for tests that need a few objects of their own.
-    void Build(const SceneBuilder& builder);
-
-    void Step(int frames = 1);
-    /// Steps whole frames until at least `seconds` of real time have passed.
-    void StepSeconds(float seconds);
-
-    // --- the player's hands: each runs one frame, in which the input takes effect; what is let go is let go at
-    // the start of the next frame ---
-    /// Presses the named button as its key does: pressed and clicked in one frame, lifted in the next. A button
-    /// that is not interactable, covered on the screen, or (in the world) has no enabled collider is not pressed.
-    void Press(const std::string& buttonName);
-    /// A finger on any object, as Press: touch-down gestures carry it (world objects need an enabled collider).
-    void Tap(SceneObject& object);
-    /// Holds the scene's joystick at `vector`: it reports the vector every frame until Release.
-    void Joystick(Vector2 vector);
-    /// Lets the joystick go: it reports its release.
-    void Release();
-    /// Taps a key by name ("J", "Space", "Escape", "Left"): down in one frame, up in the next.
-    void Key(const std::string& name);
-    InputSystem& Input() { return world_->GetSystem<InputSystem>(); }
-
-    SceneObject* Find(const std::string& name) const { return world_->Find(name); }
-    /// The object of this name; the test fails when there is none.
-    SceneObject& Get(const std::string& name) const;
-    std::vector<SceneObject*> FindTag(const std::string& tag) const { return world_->FindObjectsWithTag(tag); }
-
-    struct LogLine {
-        LogLevel level;
-        std::string text;
-    };
-    const std::vector<LogLine>& Lines() const { return lines_; }
-    int Errors() const;
-    /// True when a logged line of at least this level contains `text`.
-    bool Logged(const std::string& text, LogLevel atLeast = LogLevel::Info) const;
-
-private:
-    std::vector<LogLine> lines_;
-    Log::Sink previousSink_;
-    NullAudioBackend* audio_ = nullptr;
-    std::unique_ptr<AudioBackend> previousAudio_;
-    std::unique_ptr<World> world_;
 };
 
-/// Base of world tests: a fresh harness per test, and a failure for any error logged that the test did not
-/// declare with ExpectErrors.
-class WorldTest : public ::testing::Test {
-protected:
-    void TearDown() override;
-    void ExpectErrors(int count) { expectedErrors_ = count; }
-
-    WorldHarness harness;
-
-private:
-    int expectedErrors_ = 0;
-};
+/// The game's tests: a new game in every test.
+using WorldTest = HarnessTest<WorldHarness>;
 
 } // namespace bg::test
