@@ -10,7 +10,9 @@
 #include "tests/support/WorldHarness.hpp"
 
 #include <gtest/gtest.h>
-#include <sqlite3.h>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <csignal>
@@ -22,14 +24,41 @@ namespace {
 
 using test::GameProcess;
 
+/// The write lock of a saved game's file, held as another program writing the file would hold it: SQLite's writers
+/// on a write-ahead journal take byte 120 of the file's shared-memory index ("-shm"), by the journal's documented
+/// locking.
+class WriterLock {
+public:
+    explicit WriterLock(const std::filesystem::path& file) : index_(open((file.string() + "-shm").c_str(), O_RDWR)) {
+        struct flock lock {};
+        lock.l_type = F_WRLCK;
+        lock.l_whence = SEEK_SET;
+        lock.l_start = WriteLockByte;
+        lock.l_len = 1;
+        held_ = index_ >= 0 && fcntl(index_, F_SETLK, &lock) == 0;
+    }
+    ~WriterLock() {
+        if (index_ >= 0) close(index_);
+    }
+    WriterLock(const WriterLock&) = delete;
+    WriterLock& operator=(const WriterLock&) = delete;
+    bool Held() const { return held_; }
+
+private:
+    static constexpr off_t WriteLockByte = 120;
+    int index_;
+    bool held_ = false;
+};
+
 class GameBinaryTest : public test::WorldTest {
 protected:
     std::filesystem::path SaveFile() const { return folder / DataFolder::SettingsFileName; }
     std::string DataDir() const { return folder.Path().string(); }
-    /// Waits until the game has made its saved game's file: it is past its start then, in its frames or near them.
-    bool WaitForSaveFile() const {
+    /// Waits until `file` is there: the game makes its saved game's file at its start, and the file's index when it
+    /// reads it.
+    static bool WaitFor(const std::filesystem::path& file) {
         for (int tries = 0; tries < 6000; ++tries) {
-            if (std::filesystem::exists(SaveFile())) return true;
+            if (std::filesystem::exists(file)) return true;
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         }
         return false;
@@ -44,7 +73,7 @@ TEST_F(GameBinaryTest, AStopSignalEndsTheGameCleanlyAndSavesAsOnAQuit) {
         std::filesystem::remove_all(folder.Path());
         std::filesystem::create_directories(folder.Path());
         GameProcess game({"--headless", "--frames", "100000000", "--data-dir", DataDir()});
-        ASSERT_TRUE(WaitForSaveFile());
+        ASSERT_TRUE(WaitFor(SaveFile()));
         game.Signal(signal);
         const GameProcess::Ended ended = game.Wait();
         EXPECT_TRUE(ended.exited) << "ended by the signal itself";
@@ -57,20 +86,25 @@ TEST_F(GameBinaryTest, AStopSignalEndsTheGameCleanlyAndSavesAsOnAQuit) {
 }
 
 TEST_F(GameBinaryTest, AnExitSaveTheFileRefusesIsReportedAndNotCalledSaved) {
+    // A saved game there already, so the game's start only reads the file; its coins below 0, so the exit save,
+    // which has them at 0, has something to write.
+    test::StartRun(SaveFile());
+    SaveGameController::LoadGame();
+    GameManager::totalCoin = -5;
+    ASSERT_TRUE(SaveGameController::SaveAllGame());
+    SettingsStore::Install(nullptr);
     GameProcess game({"--headless", "--frames", "100000000", "--data-dir", DataDir()});
-    ASSERT_TRUE(WaitForSaveFile());
-    // Another program holds the file for longer than the game waits for it.
-    sqlite3* other = nullptr;
-    ASSERT_EQ(sqlite3_open(SaveFile().c_str(), &other), SQLITE_OK);
-    sqlite3_busy_timeout(other, 10000);
-    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    ASSERT_TRUE(WaitFor(SaveFile().string() + "-shm"));
+    // Another program writes the file for longer than the game waits for it.
+    const WriterLock other(SaveFile());
+    ASSERT_TRUE(other.Held());
     game.Signal(SIGTERM);
     const GameProcess::Ended ended = game.Wait();
-    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
-    sqlite3_close(other);
     EXPECT_EQ(ended.code, 1);
     EXPECT_EQ(ended.out.find("saved game"), std::string::npos) << ended.out;
-    EXPECT_NE(ended.out.find("could not save the game to " + SaveFile().string()), std::string::npos) << ended.out;
+    EXPECT_NE(ended.out.find("could not save the game to " + SaveFile().string() + ": level 1, 0 coins"),
+              std::string::npos)
+        << ended.out;
     EXPECT_NE(ended.err.find("saving to " + SaveFile().string() + " failed"), std::string::npos) << ended.err;
 }
 
