@@ -246,8 +246,9 @@ void RunFrames(bg::World& world, bg::Window* window, const Options& options, con
         const auto start = Clock::now();
         world.Step(std::chrono::duration<float>(start - last).count());
         last = start;
-        // Vsync paces most displays; this keeps a display without it from spinning.
-        std::this_thread::sleep_until(start + std::chrono::duration<double>(WindowFrameSeconds));
+        // Vsync paces most displays; this keeps a display without it from spinning. The last frame waits for none.
+        if (frame + 1 != frames)
+            std::this_thread::sleep_until(start + std::chrono::duration<double>(WindowFrameSeconds));
     }
 }
 

@@ -1,15 +1,15 @@
 // Saving and loading the whole record, against one raw SQLite transaction of the same bytes as a single blob on
 // the same kind of connection, in the same run.
-#include "bench/support/Ratios.hpp"
+#include "bench/support/Figures.hpp"
 #include "core/GameManager.hpp"
 #include "core/SaveGameController.hpp"
 #include "core/SaveRecord.hpp"
 #include "platform/locale/Locale.hpp"
-#include "platform/object/Log.hpp"
 #include "platform/store/NumberText.hpp"
 #include "platform/store/SettingsStore.hpp"
 #include "shell/account/AppFaceMgr.hpp"
 
+#include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
 #include <cstdlib>
@@ -223,16 +223,14 @@ void RawBlobReadFromOpenFile(benchmark::State& state) {
 }
 BENCHMARK(RawBlobReadFromOpenFile);
 
-} // namespace
+const bg::bench::Figures figures{{
+    bg::bench::Ratio("save of the record (coins and a level changed) / raw blob transaction", "SaveRecord",
+                     "RawBlobSave", 2.0),
+    bg::bench::Ratio("save of the record (every entry changed) / raw blob transaction", "SaveRecordAllChanged",
+                     "RawBlobSave", 2.0),
+    bg::bench::Ratio("load of the record from a warm file / raw blob read", "LoadRecord", "RawBlobLoad", 2.0),
+    bg::bench::Ratio("load from an open store (parsing only) / raw blob read on an open file",
+                     "LoadRecordFromOpenStore", "RawBlobReadFromOpenFile"),
+}};
 
-int main(int argc, char** argv) {
-    bg::Log::SetQuiet(true);
-    return bg::bench::RunWithRatios(
-        argc, argv,
-        {{"save of the record (coins and a level changed) / raw blob transaction", "SaveRecord", "RawBlobSave", 2.0},
-         {"save of the record (every entry changed) / raw blob transaction", "SaveRecordAllChanged", "RawBlobSave",
-          2.0},
-         {"load of the record from a warm file / raw blob read", "LoadRecord", "RawBlobLoad", 2.0},
-         {"load from an open store (parsing only) / raw blob read on an open file", "LoadRecordFromOpenStore",
-          "RawBlobReadFromOpenFile", 0}});
-}
+} // namespace

@@ -6,6 +6,7 @@
 #include "content/Registration.hpp"
 #include "content/SoundPlayer.hpp"
 #include "content/UiParts.hpp"
+#include "core/EnemyKinds.hpp"
 #include "core/SceneNames.hpp"
 #include "hero/HeroTuning.hpp"
 #include "hero/PlayerController.hpp"
@@ -18,6 +19,7 @@
 #include "platform/assets/Scenes.hpp"
 #include "platform/assets/SpawnPool.hpp"
 #include "platform/assets/Templates.hpp"
+#include "platform/audio/Audio.hpp"
 #include "platform/audio/AudioSource.hpp"
 #include "platform/audio/ToneClip.hpp"
 #include "platform/object/World.hpp"
@@ -31,6 +33,7 @@
 #include <array>
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace bg {
@@ -224,9 +227,8 @@ std::vector<AudioClipPtr> LevelTunes() {
             }
             const Tone leadVoice{Waveform::Square, 0, 0, 0, 0.16f, 0.005f, 0.04f, 6};
             const Tone bassVoice{Waveform::Triangle, 0, 0, 0, 0.4f, 0.005f, 0.05f, 4};
-            made.push_back(std::make_shared<const AudioClip>(
-                "LevelTune" + std::to_string(t + 1),
-                ToneClip::Mix(ToneClip::Render(lead, leadVoice), ToneClip::Render(bass, bassVoice))));
+            made.push_back(ToneClip::MakeTune("LevelTune" + std::to_string(t + 1),
+                                              {{std::move(lead), leadVoice}, {std::move(bass), bassVoice}}));
         }
         return made;
     }();
@@ -246,8 +248,18 @@ ClippedSprite& Bar(World& world, const std::string& name, Transform& camera, Vec
     return bar;
 }
 
+/// Whatever a stage can meet is loaded with the level, never in a frame of play: every enemy kind, as the waves,
+/// the successors of the fallen and the bosses may bring any of them.
+void PreloadEnemies() {
+    for (int kind = 0; kind < EnemyKinds::Count; ++kind) {
+        const std::string name = EnemyKinds::TemplateName(kind);
+        if (Templates::Exists(name)) Templates::Preload(Templates::Find(name));
+    }
+}
+
 void BuildLevel(World& world) {
     Layers::ApplyCollisionRules(world.GetSystem<Physics2D>());
+    PreloadEnemies();
     Instantiate(SoundPlayerTemplate, {});
 
     SceneObject& cameraObject = world.CreateObject("camera");
@@ -302,6 +314,8 @@ void BuildLevel(World& world) {
     director.particleButtonZodiac = glow;
     director.AudioGamePlay = music;
     director.AudioClipClip = LevelTunes();
+    for (const AudioClipPtr& tune : director.AudioClipClip)
+        Audio::Prepare(tune);
     pause.button.onClick.Add(director, &UIGamePlayController::OnclickPause);
     hero._UIGamePlay = director;
 }

@@ -1,3 +1,4 @@
+#include "core/AudioController.hpp"
 #include "core/EnemyKinds.hpp"
 #include "core/GameManager.hpp"
 #include "core/SaveGameController.hpp"
@@ -11,6 +12,9 @@
 #include "menus/SystemLoseController.hpp"
 #include "menus/SystemWinController.hpp"
 #include "platform/assets/SpawnPool.hpp"
+#include "platform/assets/Templates.hpp"
+#include "platform/audio/Audio.hpp"
+#include "platform/audio/AudioBackend.hpp"
 #include "platform/object/Time.hpp"
 #include "platform/physics/BoxCollider2D.hpp"
 #include "platform/render/ClippedSprite.hpp"
@@ -23,6 +27,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -236,6 +241,74 @@ TEST_F(StoryStageTest, EachKindIsMadeOnceBeforePlayAndAPooledCopyDestroyedMeanwh
         EXPECT_TRUE(enemy.IsAlive());
         EXPECT_TRUE(enemy.ActiveInHierarchy());
     }
+}
+
+TEST_F(StoryStageTest, EveryEnemyKindIsLoadedWithTheLevelBeforeItsFirstFrame) {
+    // Any kind may come: from the waves, as the successor of a fallen one, or as a boss.
+    const auto kindsLoaded = [] {
+        for (int kind = 0; kind < EnemyKinds::Count; ++kind) {
+            if (!Templates::IsPreloaded(Templates::Find(EnemyKinds::TemplateName(kind)))) return false;
+        }
+        return true;
+    };
+    EXPECT_FALSE(kindsLoaded()) << "a fresh registration of the game's content";
+    G::stage = 1;
+    harness.Load(std::string(LevelScene));
+    EXPECT_TRUE(kindsLoaded());
+}
+
+/// A back-end that could play aloud: it hears which clips it is asked to make ready, and plays nothing.
+class PreparingBackend final : public AudioBackend {
+public:
+    std::set<std::string> prepared;
+    std::set<std::string> playedUnprepared;
+    const char* Name() const override { return "preparing"; }
+    void Prepare(const AudioClip& clip) override { prepared.insert(clip.Name()); }
+    VoiceId Play(const AudioClip& clip, float, bool) override {
+        if (!prepared.contains(clip.Name())) playedUnprepared.insert(clip.Name());
+        return 0;
+    }
+    void SetVolume(VoiceId, float) override {}
+    void Stop(VoiceId) override {}
+    bool IsPlaying(VoiceId) const override { return false; }
+};
+
+std::vector<AudioClipPtr> SoundsOfTheLevel(const UIGamePlayController& director) {
+    const AudioController& player = *AudioController::Instance();
+    std::vector<AudioClipPtr> sounds = director.AudioClipClip;
+    for (const AudioClipPtr& effect : {player.NoneAtk, player.SwordAtk, player.Gun1, player.EnemyDie, player.CoinDrop,
+                                       player.Win, player.Lose, player.lvUP, player.penta_Kill})
+        sounds.push_back(effect);
+    sounds.push_back(player.BGmusic->clip);
+    return sounds;
+}
+
+TEST_F(StoryStageTest, WithNoSoundDeviceTheLevelRendersNoToneAndItsSoundsKeepTheirLengths) {
+    UIGamePlayController& director = LoadStage(1);
+    ASSERT_TRUE(WinByStrikingDown(120));
+    WaitForResult();
+    EXPECT_GT(harness.Sound().Played().size(), 10u) << "sounds were asked for";
+    for (const AudioClipPtr& sound : SoundsOfTheLevel(director)) {
+        ASSERT_TRUE(sound);
+        EXPECT_FALSE(sound->IsRendered()) << sound->Name();
+        EXPECT_GT(sound->Length(), 0) << sound->Name();
+    }
+}
+
+TEST_F(StoryStageTest, ABackEndThatPlaysAloudIsGivenTheLevelsSoundsWhileItLoadsAndNoneInPlay) {
+    auto preparing = std::make_unique<PreparingBackend>();
+    PreparingBackend& backend = *preparing;
+    std::unique_ptr<AudioBackend> silent = Audio::Install(std::move(preparing));
+    G::stage = 1;
+    harness.Load(std::string(LevelScene));
+    const std::set<std::string> atLoad = backend.prepared;
+    for (const AudioClipPtr& sound : SoundsOfTheLevel(Director()))
+        EXPECT_TRUE(atLoad.contains(sound->Name())) << sound->Name();
+    WinByStrikingDown(120);
+    WaitForResult();
+    EXPECT_EQ(backend.prepared, atLoad);
+    EXPECT_EQ(backend.playedUnprepared, std::set<std::string>{});
+    Audio::Install(std::move(silent));
 }
 
 TEST_F(StoryStageTest, PauseFreezesTheLevelOnceAndIsRefusedAfterTheRunEnds) {
