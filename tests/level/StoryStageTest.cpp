@@ -1,8 +1,12 @@
 #include "core/AudioController.hpp"
 #include "core/EnemyKinds.hpp"
 #include "core/GameManager.hpp"
+#include "core/SaveGameController.hpp"
+#include "core/SaveRecord.hpp"
+#include "core/SceneNames.hpp"
 #include "level/AutoPlayer.hpp"
 #include "level/CameraFollow.hpp"
+#include "level/CoinDrop.hpp"
 #include "level/IconSkillController.hpp"
 #include "level/LevelTuning.hpp"
 #include "level/SystemPause.hpp"
@@ -13,14 +17,18 @@
 #include "platform/audio/Audio.hpp"
 #include "platform/audio/AudioBackend.hpp"
 #include "platform/object/Time.hpp"
+#include "platform/physics/BoxCollider2D.hpp"
 #include "platform/render/ClippedSprite.hpp"
 #include "platform/render/TextMesh.hpp"
+#include "platform/store/PrefsArray.hpp"
+#include "shell/account/PlayerPrefsHelper.hpp"
 #include "tests/level/LevelWorld.hpp"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <set>
 #include <string>
@@ -80,6 +88,14 @@ TEST_F(StoryStageTest, TheBotWinsTheFirstStageAndItsProgressIsRecordedOnce) {
     EXPECT_EQ(Director().crrStage, 1);
     EXPECT_FALSE(G::isStop) << "the next run starts afresh";
     EXPECT_FLOAT_EQ(Time::timeScale, NormalTimeScale);
+}
+
+TEST_F(StoryStageTest, TheLastStagesWinKeepsTheFurthestStageInTheStory) {
+    LoadStage(StoryStageCount - 1).Win();
+    WaitForResult();
+    ASSERT_NE(Dialog<SystemWinController>(), nullptr);
+    EXPECT_EQ(G::bonusStage[StoryStageCount - 1], 1);
+    EXPECT_EQ(G::key_stage, StoryStageCount - 1);
 }
 
 TEST_F(StoryStageTest, ReplayingAnEarlierStageLeavesTheFurthestStageAlone) {
@@ -429,6 +445,50 @@ TEST_F(StoryStageTest, TheSpecialChargesOnlyWithASignAndNeverPastFull) {
     G::isZodiac = true;
     director.OnDeath(enemy, EnemyKilledArgs{});
     EXPECT_EQ(G::ExpSpecial, 0) << "a special running charges nothing";
+}
+
+TEST_F(StoryStageTest, ASaveAtTheTopOfTheIntRangeLoadsInsideItsCapsAndPlaysWithoutWrapping) {
+    constexpr int Top = std::numeric_limits<int>::max();
+    for (const SaveRecordEntry& entry : SaveRecord()) {
+        if (std::holds_alternative<int*>(entry.field)) PrefsHelper::SetInt(entry.key, Top);
+        if (std::holds_alternative<std::vector<int>*>(entry.field))
+            PrefsArray::SetIntArray(entry.key, std::vector<int>(static_cast<std::size_t>(entry.builtInLength), Top));
+    }
+    PrefsHelper::SetInt("levelPlayer", 1);
+    PrefsHelper::SetInt("zodiac", 1);
+    SaveGameController::LoadGame();
+    EXPECT_EQ(G::key_stage, StoryStageCount - 1);
+    EXPECT_EQ(G::totalCoin, MaxCount);
+    EXPECT_EQ(G::levelTalentWp[0], TalentMaxLevel);
+    EXPECT_EQ(G::levelWeapon[0], FirstWeaponMaxLevel);
+
+    // Every counter the run raises is at its cap already: kills, experience, the special, missions, pickups and the
+    // win's bonus all stop there.
+    UIGamePlayController& director = LoadStage(0);
+    PlayerController& hero = Hero();
+    for (std::string_view tag : {Tags::Coin, Tags::Gem, Tags::Medal}) {
+        SceneObject& drop = harness.GetWorld().CreateObject("drop");
+        drop.SetTag(std::string(tag));
+        drop.SetLayer(Layers::Pickup);
+        drop.GetTransform().SetPosition(hero.GetTransform().Position() + Vector3{0, 0.5f, 0});
+        auto& area = drop.AddComponent<BoxCollider2D>();
+        area.SetSize({0.4f, 0.4f});
+        area.SetTrigger(true);
+        drop.AddComponent<CoinDrop>().numberCoin = 5;
+    }
+    ASSERT_TRUE(StepUntil([&] { return StrikeDownAll() > 0; }, 10));
+    harness.Step(3);
+    director.Win();
+    WaitForResult();
+    ASSERT_NE(Dialog<SystemWinController>(), nullptr);
+    for (int counter : {G::totalCoin, G::totalGem, G::totalMedal, G::countEnemy, G::progressMission[MissionSlot::Kills],
+                        G::progressMissionDaily[MissionSlot::Kills], G::progressMission[MissionSlot::StagesWon],
+                        G::progressMissionDaily[MissionSlot::StagesWon]})
+        EXPECT_EQ(counter, MaxCount);
+    EXPECT_EQ(G::levelPlayer, 2) << "the capped experience still fills the first level";
+    EXPECT_EQ(G::totalPoint, MaxCount);
+    EXPECT_EQ(G::ExpSpecial, FullSpecialCharge);
+    EXPECT_EQ(G::coinDrop, 5);
 }
 
 TEST_F(StoryStageTest, TheCameraFollowsTheHeroWithinTheStagesScrollRange) {
