@@ -501,8 +501,8 @@ private:
     void LoseLevel();
 
     Ref<GhostTrail> ghostTrail_;
-    /// The entry whose animation completed last.
-    TrackEntry lastCompleted_;
+    /// The hero landed while it lay knocked down, and the action waits for the end of the fall to end.
+    bool landedWhileDown_ = false;
     /// The ammunition text is rebuilt every frame; its text keeps its room.
     char ammoText_[24]{};
 };
