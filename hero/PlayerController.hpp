@@ -356,14 +356,14 @@ public:
     Ref<SceneObject> _shield;
     /// Raises the zodiac shield round the hero, with its share of the maximum health, until EndShield.
     void ShowShield();
+    /// The zodiac shield's end: on its timer, or at once when a hit breaks it. It bursts with what it kept.
+    void EndShield();
     /// Calls the zodiac assassin to fight beside the hero, striking with its share of the melee damage.
     void ShowAssassin();
 
     // --- damage taken (PlayerDamage.cpp) ---------------------------------------------------------------------------
     /// The hero's one damage entry; `_Enemy` is the attacker, or null for damage without one (burns, reflections).
     void getHit_Enemy(int damage, SceneObject* _Enemy);
-    /// The zodiac shield's end: on its timer, or at once when a hit breaks it.
-    void EndShield();
 
     // --- status effects (PlayerStatus.cpp) ------------------------------------------------------------------------
     /// The enemies' burn runs; ticks it has dealt; ticks the boss's fire field has dealt in this life.
