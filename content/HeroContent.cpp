@@ -6,7 +6,6 @@
 #include "core/GameCounts.hpp"
 #include "core/GameManager.hpp"
 #include "core/SceneNames.hpp"
-#include "hero/CompleteAnim.hpp"
 #include "hero/EquipmentClothes.hpp"
 #include "hero/EquipmentWeapon.hpp"
 #include "hero/HeroItems.hpp"
@@ -77,12 +76,9 @@ constexpr Vector2 GaugeSegmentSize{0.08f, 0.08f};
 constexpr float PowerBarY = -0.32f;
 constexpr Vector2 PowerBarSize{0.9f, 0.06f};
 
-/// The guns' own objects: the machine gun's shells, the laser's blast, the music gun's note and stream and the
-/// electric gun's beam.
+/// The guns' own objects: the machine gun's shells, the music gun's note and stream and the electric gun's beam.
 constexpr Vector2 ShellSize{0.08f, 0.14f};
 constexpr Color ShellColor = Color::Hex(0xd4ac0d);
-constexpr Vector2 LaserSize{6, 0.35f};
-constexpr Color LaserColor{1.0f, 0.2f, 0.35f, 0.75f};
 constexpr Vector2 NoteSize{0.3f, 0.3f};
 constexpr Color NoteColor = Color::Hex(0xaf7ac5);
 constexpr Vector2 StreamSize{4, 0.5f};
@@ -281,11 +277,7 @@ void RegisterHero() {
         AddSprite(root, Shape::Rect, ShellSize, ShellColor, EffectsLayer);
         root.AddComponent<RigidBody2D>();
     });
-    // The art reaches forward from the muzzle, so a blast or beam turned over by its scale reaches backward.
-    Templates::Register(std::string(LaserTemplate), [](SceneObject& root) {
-        AddSprite(root, Shape::Rect, LaserSize, LaserColor, EffectsLayer).offset = {LaserSize.x / 2, 0};
-        root.AddComponent<CompleteAnim>().reach = LaserSize.x;
-    });
+    // The art reaches forward from the gun, so a beam turned over by its scale reaches backward.
     Templates::Register(std::string(NoteTemplate),
                         [](SceneObject& root) { AddSprite(root, Shape::Circle, NoteSize, NoteColor, EffectsLayer); });
     Templates::Register(std::string(StreamTemplate), [](SceneObject& root) {
