@@ -3,6 +3,7 @@
 #include "content/EnemyProjectiles.hpp"
 #include "content/LevelFeedback.hpp"
 #include "content/Registration.hpp"
+#include "content/SkillEffects.hpp"
 #include "core/GameCounts.hpp"
 #include "core/GameManager.hpp"
 #include "core/SceneNames.hpp"
@@ -11,6 +12,7 @@
 #include "hero/HeroItems.hpp"
 #include "hero/HeroTuning.hpp"
 #include "hero/PlayerController.hpp"
+#include "hero/SkillTuning.hpp"
 #include "hero/SpecialPlayer.hpp"
 #include "level/BulletTuning.hpp"
 #include "level/TutorialController.hpp"
@@ -52,10 +54,6 @@ constexpr Color AttackBoostColor{0.9f, 0.2f, 0.15f, 0.35f};
 constexpr Color DefenceBoostColor{0.2f, 0.5f, 0.95f, 0.35f};
 constexpr Vector2 BoostSize{1.5f, 2.1f};
 constexpr Vector3 BoostAt{0, 0.9f, 0.05f};
-constexpr Color LongSwordColor = Color::Hex(0xd6eaf8);
-constexpr Vector2 LongSwordSize{1.8f, 0.16f};
-constexpr Color SoulColor{0.6f, 0.8f, 1.0f, 0.6f};
-constexpr Vector2 SoulSize{0.5f, 1.4f};
 constexpr Vector3 SoulAt{-0.9f, 1.2f, 0};
 
 /// Under the head texts: the health left, over a dark back.
@@ -205,6 +203,12 @@ void BuildHero(SceneObject& root) {
     hero.blood = Templates::Find(FeedbackTemplates::Blood);
     hero.bloodForce = Templates::Find(BloodSplashTemplate);
     hero.bigShieldBlock = Templates::Find(BlockShieldTemplate);
+    hero.skill2Whip = Templates::Find(BulletTuning::Resources::WhipSkill);
+    hero.skill2Scythe = Templates::Find(SkillTuning::Resources::Scythe);
+    hero.skill3Xoay = Templates::Find(SkillTuning::Resources::Spin);
+    hero.skill3Cloud = Templates::Find(SkillTuning::Resources::Cloud);
+    hero.skill2Double = Templates::Find(BulletTuning::Resources::StrikeWave);
+    hero.skill1SwordAndShield = Templates::Find(BulletTuning::Resources::SkillWave);
 
     SceneObject& shadow = Part(root, HeroParts::Shadow, {});
     AddSprite(shadow, Shape::Circle, ShadowSize, ShadowColor, "Default");
@@ -245,10 +249,10 @@ void BuildHero(SceneObject& root) {
     AddSprite(defence, Shape::Circle, BoostSize, DefenceBoostColor, CharactersLayer).SetSortingOrder(-1);
     hero.effDef = defence;
     SceneObject& sword = Part(root, HeroParts::LongSword, HeroTuning::longSwordOffset, false);
-    AddSprite(sword, Shape::Rect, LongSwordSize, LongSwordColor, EffectsLayer);
+    BuildLongSword(sword);
     hero.lsword = sword;
     SceneObject& soul = Part(root, HeroParts::Soul, SoulAt, false);
-    AddSprite(soul, Shape::Rect, SoulSize, SoulColor, EffectsLayer);
+    BuildSoul(soul);
     hero.SoulLsword = soul;
 }
 

@@ -12,8 +12,6 @@ inline constexpr std::string_view ChargeEffectTemplate = "hero/chargeEffect";
 inline constexpr std::string_view BloodSplashTemplate = "hero/bloodSplash";
 inline constexpr std::string_view ShellTemplate = "hero/cartouche";
 inline constexpr std::string_view LaserTemplate = "hero/laser";
-/// The skills' objects, built in content/SkillEffects.cpp.
-inline constexpr std::string_view CloudTemplate = "skills/cloud";
 inline constexpr std::string_view NoteTemplate = "hero/musicNote";
 inline constexpr std::string_view StreamTemplate = "hero/musicStream";
 inline constexpr std::string_view BeamTemplate = "hero/electricBeam";

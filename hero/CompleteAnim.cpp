@@ -1,8 +1,7 @@
 #include "hero/CompleteAnim.hpp"
 
-#include "core/GameManager.hpp"
 #include "core/SceneNames.hpp"
-#include "enemies/EnemyController.hpp"
+#include "hero/SkillHits.hpp"
 #include "hero/SkillTuning.hpp"
 #include "platform/object/World.hpp"
 #include "platform/physics/Collider2D.hpp"
@@ -13,17 +12,6 @@
 namespace bg {
 
 using namespace SkillTuning;
-
-namespace {
-
-/// The enemy behind an object of the level's list, if it can still be hit.
-EnemyController* Hittable(SceneObject& object) {
-    if (object.IsDestroying()) return nullptr;
-    auto* enemy = object.GetComponent<EnemyController>();
-    return enemy && !enemy->isdeath ? enemy : nullptr;
-}
-
-} // namespace
 
 // The strikes start on the first frame, once whoever made the blast has set its damage and facing.
 void CompleteAnim::Start() {
@@ -46,25 +34,19 @@ void CompleteAnim::ActiveSkill(TrackEntry /*entry*/, const KeyframeEvent& e) {
 
 void CompleteAnim::HitEnemy(float distanceCanAttack) {
     const float from = GetTransform().Position().x;
-    // A snapshot of the list: a strike that kills, and the successors a death brings, leave the walk sound.
-    for (SceneObject& object : GameManager::AllEnemy.Walk()) {
-        EnemyController* enemy = Hittable(object);
-        if (!enemy) continue;
-        const float x = object.GetTransform().Position().x;
+    SkillHits::ForEachEnemy([&](EnemyController& enemy, float x) {
         distance = std::fabs(x - from);
         const bool facing = isR ? x >= from : x < from;
-        if (facing && distance < distanceCanAttack) enemy->Hit_Player(damage, HitWay::Plain, true, false);
-    }
+        if (facing && distance < distanceCanAttack) enemy.Hit_Player(damage, HitWay::Plain, true, false);
+    });
 }
 
 void CompleteAnim::KillAllEnemy() {
     const float from = GetTransform().Position().x;
-    for (SceneObject& object : GameManager::AllEnemy.Walk()) {
-        EnemyController* enemy = Hittable(object);
-        if (!enemy) continue;
-        distance = std::fabs(object.GetTransform().Position().x - from);
-        if (distance < AllAroundRadius) enemy->Hit_Player(damage, HitWay::Plain, false, true);
-    }
+    SkillHits::ForEachEnemy([&](EnemyController& enemy, float x) {
+        distance = std::fabs(x - from);
+        if (distance < AllAroundRadius) enemy.Hit_Player(damage, HitWay::Plain, false, true);
+    });
 }
 
 void CompleteAnim::OnTriggerEnter2D(Collider2D& other) {
@@ -72,7 +54,7 @@ void CompleteAnim::OnTriggerEnter2D(Collider2D& other) {
     SceneObject& touched = other.GetObject();
     // Both enemy tags, as every look-up for enemies takes them.
     if (!touched.CompareTag(Tags::Enemy) && !touched.CompareTag(Tags::Boss)) return;
-    if (EnemyController* enemy = Hittable(touched)) enemy->Hit_Player(damage, ContactWay, false, true);
+    if (EnemyController* enemy = SkillHits::Strikable(touched)) enemy->Hit_Player(damage, ContactWay, false, true);
 }
 
 void CompleteAnim::CompleteAnimation(TrackEntry /*entry*/) {

@@ -37,12 +37,6 @@ protected:
         hero.countBullet = 5;
         return hero;
     }
-    std::vector<SceneObject*> Made(std::string_view name) {
-        std::vector<SceneObject*> found;
-        for (auto& object : harness.GetWorld().Objects())
-            if (object->Name() == name && !object->IsDestroying()) found.push_back(object.get());
-        return found;
-    }
     float HeroX() { return Hero().GetTransform().Position().x; }
     /// The hero holds its gun, drawn and at rest.
     void GunDrawn() {

@@ -110,7 +110,7 @@ TEST_F(SkillBlastTest, TheAllAroundKindStrikesBothSidesAtOnceAndTheContactKindWh
     EXPECT_FALSE(left->isGun) << "a skill's strike, not a gun's";
 
     // A cloud facing right strikes an enemy standing in it on its left, by touch, before its hit event.
-    Blast(CloudTemplate, -6, true);
+    Blast(Resources::Cloud, -6, true);
     harness.Step(3);
     EXPECT_GT(Taken(*inCloud), 0);
 }
