@@ -22,6 +22,7 @@
 #include "platform/physics/RigidBody2D.hpp"
 #include "platform/render/ClippedSprite.hpp"
 #include "platform/render/GhostTrail.hpp"
+#include "platform/render/ParticleEmitter.hpp"
 #include "platform/render/SkeletonRenderer.hpp"
 #include "platform/render/SpriteRenderer.hpp"
 #include "platform/render/TextMesh.hpp"
@@ -81,6 +82,11 @@ constexpr Vector2 NoteSize{0.3f, 0.3f};
 constexpr Color NoteColor = Color::Hex(0xaf7ac5);
 constexpr Vector2 StreamSize{4, 0.5f};
 constexpr Color StreamColor{0.7f, 0.5f, 0.9f, 0.45f};
+/// The notes the stream sprays: as many a second, flying along it and drifting a little up or down.
+constexpr int StreamNotes = 32;
+constexpr float StreamNoteRate = 24;
+constexpr float StreamNoteSpeed = 7;
+constexpr float StreamNoteDrift = 0.6f;
 constexpr Vector2 BeamSize{5, 0.25f};
 constexpr Color BeamColor{0.55f, 0.85f, 1.0f, 0.75f};
 constexpr Vector2 ChargeSize{0.45f, 0.45f};
@@ -284,9 +290,25 @@ void RegisterHero() {
     // The art reaches forward from the gun, so a beam turned over by its scale reaches backward.
     Templates::Register(std::string(NoteTemplate),
                         [](SceneObject& root) { AddSprite(root, Shape::Circle, NoteSize, NoteColor, EffectsLayer); });
+    // The stream sprays notes along itself; released, it stops, and the notes out fade before it goes.
     Templates::Register(std::string(StreamTemplate), [](SceneObject& root) {
         AddSprite(Part(root, "head", {}), Shape::Circle, NoteSize * 1.5f, NoteColor, EffectsLayer);
         AddSprite(root, Shape::Rect, StreamSize, StreamColor, EffectsLayer).offset = {StreamSize.x / 2, 0};
+        auto& notes = root.AddComponent<ParticleEmitter>();
+        notes.SetSortingLayer(EffectsLayer);
+        notes.SetSortingOrder(1);
+        notes.maxParticles = StreamNotes;
+        notes.rate = StreamNoteRate;
+        notes.lifetimeMin = HeroTuning::musicFadeTime * 0.6f;
+        notes.lifetimeMax = HeroTuning::musicFadeTime;
+        notes.velocityMin = {StreamNoteSpeed * 0.8f, -StreamNoteDrift};
+        notes.velocityMax = {StreamNoteSpeed, StreamNoteDrift};
+        notes.spawnArea = {0.2f, StreamSize.y};
+        notes.startColor = NoteColor;
+        notes.endColor = NoteColor.WithAlpha(0);
+        notes.startSize = NoteSize.x * 0.7f;
+        notes.endSize = NoteSize.x * 0.4f;
+        notes.shape = Shape::Circle;
     });
     Templates::Register(std::string(BeamTemplate), [](SceneObject& root) {
         AddSprite(root, Shape::Rect, BeamSize, BeamColor, EffectsLayer).offset = {BeamSize.x / 2, 0};

@@ -5,6 +5,7 @@
 #include "platform/object/Time.hpp"
 #include "platform/object/World.hpp"
 #include "platform/render/ClippedSprite.hpp"
+#include "platform/render/ParticleEmitter.hpp"
 
 #include <algorithm>
 
@@ -16,6 +17,10 @@ namespace {
 
 void SetBar(ClippedSprite* bar, const std::array<float, 4>& rect) {
     if (bar) bar->SetClipRect(rect[0], rect[1], rect[2], rect[3]);
+}
+
+void StopEmitting(SceneObject& object) {
+    if (auto* particles = object.GetComponent<ParticleEmitter>()) particles->SetEmitting(false);
 }
 
 } // namespace
@@ -58,7 +63,10 @@ void PlayerController::Gun6() {
     if (idGun == HeroItems::chargeGunId && crrTime >= chargeReleaseTime) SetAnim(HeroAnimations::AnimAttackC, false);
     if (idGun == HeroItems::musicGunId) {
         if (SceneObject* stream = music.Get()) {
-            // The notes already out fade; the stream's head goes at once.
+            // The stream stops spraying notes, and the notes already out fade; its head goes at once.
+            StopEmitting(*stream);
+            for (Transform* child : stream->GetTransform().Children())
+                StopEmitting(child->GetObject());
             if (stream->GetTransform().ChildCount() > 0)
                 Destroy(stream->GetTransform().Children().front()->GetObject());
             Destroy(*stream, musicFadeTime);

@@ -10,6 +10,7 @@
 #include "platform/object/World.hpp"
 #include "platform/physics/RigidBody2D.hpp"
 #include "platform/render/ClippedSprite.hpp"
+#include "platform/render/ParticleEmitter.hpp"
 #include "tests/hero/HeroWorld.hpp"
 #include "tests/support/CaseName.hpp"
 
@@ -190,8 +191,16 @@ TEST_F(PlayerGunTest, TheMusicStreamsReleaseRetiresOnlyTheLastStreamHeadFirst) {
     hero.ShowBulletMusic2();
     SceneObject& second = *hero.music;
     SceneObject& head = second.GetTransform().Children().front()->GetObject();
+    auto& notes = *second.GetComponent<ParticleEmitter>();
+    harness.StepSeconds(0.3f);
+    EXPECT_GT(notes.ParticleCount(), 0) << "the held stream sprays notes";
     hero.Gun6();
     EXPECT_TRUE(head.IsDestroying());
+    EXPECT_FALSE(notes.IsEmitting());
+    const int out = notes.ParticleCount();
+    harness.Step();
+    EXPECT_GT(notes.ParticleCount(), 0) << "the notes out fade as the stream goes";
+    EXPECT_LE(notes.ParticleCount(), out);
     harness.StepSeconds(musicFadeTime + 0.05f);
     EXPECT_TRUE(first) << "the first stream is no longer the hero's";
     EXPECT_FALSE(hero.music);
