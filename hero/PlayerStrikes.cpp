@@ -227,8 +227,9 @@ void PlayerController::ChargedRelease() {
             ShowBulletRM(0, chargeLastBulletHs);
             countBullet = 0;
         }
-    } else {
-        const int n = HeroRules::TruncToInt(crrTime * chargeBulletRate);
+    } else if (const int n = std::max(0, HeroRules::TruncToInt(crrTime * chargeBulletRate)); n > 0 && countBullet > 0) {
+        // An empty magazine, or a charge already reset when the keyframe comes, fires nothing rather than a shot
+        // of no damage, as the full charge's ladder does.
         if (countBullet >= n) {
             ShowBulletRM(1, n);
             if (!isPower) countBullet -= n;
