@@ -6,6 +6,7 @@
 #include "content/Registration.hpp"
 #include "content/SoundPlayer.hpp"
 #include "content/UiParts.hpp"
+#include "core/EnemyKinds.hpp"
 #include "core/SceneNames.hpp"
 #include "hero/HeroTuning.hpp"
 #include "hero/PlayerController.hpp"
@@ -18,6 +19,7 @@
 #include "platform/assets/Scenes.hpp"
 #include "platform/assets/SpawnPool.hpp"
 #include "platform/assets/Templates.hpp"
+#include "platform/audio/Audio.hpp"
 #include "platform/audio/AudioSource.hpp"
 #include "platform/audio/ToneClip.hpp"
 #include "platform/object/World.hpp"
@@ -31,6 +33,7 @@
 #include <array>
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace bg {
@@ -224,9 +227,8 @@ std::vector<AudioClipPtr> LevelTunes() {
             }
             const Tone leadVoice{Waveform::Square, 0, 0, 0, 0.16f, 0.005f, 0.04f, 6};
             const Tone bassVoice{Waveform::Triangle, 0, 0, 0, 0.4f, 0.005f, 0.05f, 4};
-            made.push_back(std::make_shared<const AudioClip>(
-                "LevelTune" + std::to_string(t + 1),
-                ToneClip::Mix(ToneClip::Render(lead, leadVoice), ToneClip::Render(bass, bassVoice))));
+            made.push_back(ToneClip::MakeTune("LevelTune" + std::to_string(t + 1),
+                                              {{std::move(lead), leadVoice}, {std::move(bass), bassVoice}}));
         }
         return made;
     }();
@@ -246,8 +248,18 @@ ClippedSprite& Bar(World& world, const std::string& name, Transform& camera, Vec
     return bar;
 }
 
+/// Whatever a stage can meet is loaded with the level, never in a frame of play: every enemy kind, as the waves,
+/// the successors of the fallen and the bosses may bring any of them.
+void PreloadEnemies() {
+    for (int kind = 0; kind < EnemyKinds::Count; ++kind) {
+        const std::string name = EnemyKinds::TemplateName(kind);
+        if (Templates::Exists(name)) Templates::Preload(Templates::Find(name));
+    }
+}
+
 void BuildLevel(World& world) {
     Layers::ApplyCollisionRules(world.GetSystem<Physics2D>());
+    PreloadEnemies();
     Instantiate(SoundPlayerTemplate, {});
 
     SceneObject& cameraObject = world.CreateObject("camera");
@@ -267,19 +279,16 @@ void BuildLevel(World& world) {
     auto& hero = *heroObject.GetComponent<PlayerController>();
     follow.Player = heroObject;
     hero.CMR = follow;
-    BuildLevelControls(world, view, hero);
-    // The movement controls go together: the first-play tutorial and the run's end hide them, and the pause.
-    SceneObject& movement = world.CreateObject("movement", &view);
-    for (std::string_view part : {ControlNames::LeftArrow, ControlNames::RightArrow})
-        world.Find(std::string(part) + " place")->GetTransform().SetParent(&movement.GetTransform(), true);
-    world.Find(std::string(ControlNames::Joystick))->GetTransform().SetParent(&movement.GetTransform(), false);
+    // The hero's controls go together, the zodiac special's button with them: the first-play tutorial, the pause
+    // and the run's end take them all away.
+    SceneObject& controls = BuildLevelControls(world, view, hero);
 
     SceneObject& mid = world.CreateObject("point mid", &view);
     mid.GetTransform().SetLocalPosition(DialogAt);
     TouchButton pause =
         MakeTouchButton(world, "pause", view, PauseAt, Shape::Rect, PauseSize, PauseColor, "II", "Pause");
-    TouchButton special =
-        MakeTouchButton(world, "special", view, SpecialAt, Shape::Circle, SpecialSize, Color::White(), "", "Special");
+    TouchButton special = MakeTouchButton(world, "special", controls.GetTransform(), SpecialAt, Shape::Circle,
+                                          SpecialSize, Color::White(), "", "Special");
     SceneObject& glow =
         Sprite(world, "special/glow", special.object.GetTransform(), {}, Shape::Circle,
                {SpecialSize.x + 0.3f, SpecialSize.y + 0.3f}, Color::Hex(0xf4d03f).WithAlpha(0.5f), ControlsLayer, -1);
@@ -290,7 +299,7 @@ void BuildLevel(World& world) {
     director.pointInstanceBG = backgroundPoint;
     director.pointInstancePlatform = platformPoint;
     director.Player = heroObject;
-    director.systemJoytick = movement;
+    director.systemJoytick = controls;
     director.btnPause = pause.object;
     director.textMeshStage = Text(world, "stage", view, StageLabelAt, LabelSize, 2);
     director.textMeshWave = Text(world, "wave", view, WaveLabelAt, LabelSize, 2);
@@ -302,6 +311,8 @@ void BuildLevel(World& world) {
     director.particleButtonZodiac = glow;
     director.AudioGamePlay = music;
     director.AudioClipClip = LevelTunes();
+    for (const AudioClipPtr& tune : director.AudioClipClip)
+        Audio::Prepare(tune);
     pause.button.onClick.Add(director, &UIGamePlayController::OnclickPause);
     hero._UIGamePlay = director;
 }

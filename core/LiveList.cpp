@@ -20,6 +20,11 @@ int LiveList::Count() {
     return static_cast<int>(entries_.size());
 }
 
+int LiveList::DestroyedCount() const {
+    return static_cast<int>(
+        std::count_if(entries_.begin(), entries_.end(), [](const Ref<SceneObject>& entry) { return !entry; }));
+}
+
 LiveList::Walker LiveList::Walk() {
     if (depth_ == snapshots_.size()) snapshots_.emplace_back();
     Snapshot& snapshot = snapshots_[depth_++];

@@ -30,6 +30,9 @@ public:
     bool Contains(const SceneObject& object) const;
     /// Objects still alive; entries whose object is gone are dropped on the way.
     int Count();
+    /// Entries whose object was destroyed while still listed, until a count drops them. The game takes an object
+    /// off before it destroys it: only the end of the scene that held the objects leaves such entries.
+    int DestroyedCount() const;
     Walker Walk();
 
 private:

@@ -1,5 +1,8 @@
 // The story stages' waves, stage by stage: each line is one wave, its enemy kinds in spawn order (EnemyKinds).
-// A map of ten stages brings in new kinds; the last wave of every tenth stage is the map's boss with its escort.
+// The rules they keep are in WaveRules.hpp: the waves of each stage, the slots of each wave, the single-kind waves
+// (the last wave of every tenth stage is the map's boss with its escort) and the stage where each kind first
+// comes. WaveTableTest checks every wave here against them; which kinds fill an ordinary wave, and in what order,
+// is free within them.
 #include "core/WaveTable.hpp"
 
 namespace bg {

@@ -7,6 +7,7 @@ namespace bg {
 /// The story stages' enemy waves: for each stage the waves in play order, for each wave the enemy kinds in spawn
 /// order (EnemyKinds). Every read is checked: a stage, wave or slot the table does not have reads as no wave, no
 /// slot and EnemyKinds::None, so the boss and endless stage numbers above the story stages never reach the data.
+/// The rules the waves keep are WaveRules.
 class WaveTable {
 public:
     using Wave = std::vector<int>;

@@ -21,6 +21,7 @@ void PlayerController::CheckFinish() {
     isAttackinging = false;
     // A knock-down keeps its state until it ends.
     if (isNga) return;
+    landedWhileDown_ = false;
     numberAttack = 0;
     countSkill = 0;
     isComplete = true;

@@ -511,8 +511,8 @@ private:
     Tween soulSlide_;
 
     Ref<GhostTrail> ghostTrail_;
-    /// The entry whose animation completed last.
-    TrackEntry lastCompleted_;
+    /// The hero landed while it lay knocked down, and the action waits for the end of the fall to end.
+    bool landedWhileDown_ = false;
     /// The ammunition text is rebuilt every frame; its text keeps its room.
     char ammoText_[24]{};
 };

@@ -12,7 +12,7 @@ using namespace HeroTuning;
 void PlayerController::LevelUp() {
     PlaySound(&AudioController::SoundLevelUp);
     SettextLevel();
-    ++GameManager::totalPoint;
+    RaiseCount(GameManager::totalPoint);
     Transform& self = GetTransform();
     SceneObject& effect = Instantiate(levelUpEffect, self.Position() + levelUpEffectAt, 0, &self);
     effect.GetTransform().SetLocalPosition(levelUpEffectAt);

@@ -49,7 +49,7 @@ void UIGamePlayController::OnDeath(EnemyController& /*sender*/, const EnemyKille
         ++countKill;
         ++countKill1;
         if (const int needed = Requirement(); needed > 0) {
-            GameManager::Exp += ExpS;
+            RaiseCount(GameManager::Exp, ExpS);
             if (GameManager::Exp >= needed) {
                 // What passes the requirement is not carried into the next level.
                 GameManager::Exp = 0;
@@ -60,10 +60,10 @@ void UIGamePlayController::OnDeath(EnemyController& /*sender*/, const EnemyKille
             }
             DrawExperience();
         }
-        ++GameManager::countEnemy;
+        RaiseCount(GameManager::countEnemy);
     }
     if (GameManager::isZodiac || GameManager::idZodiac <= ZodiacThreshold) return;
-    ++GameManager::ExpSpecial;
+    RaiseCount(GameManager::ExpSpecial);
     SetClipSpecial();
 }
 

@@ -109,6 +109,7 @@ std::unique_ptr<Painter> Painter::Offscreen() {
 
 void Painter::BeginFrame(Color background) {
     if (++frame_ % TextSweepFrames == 0) DropUnusedTexts();
+    shapes_ = 0;
     const SDL_Color c = ToSdl(background);
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
     SDL_RenderClear(renderer_);
@@ -119,6 +120,7 @@ void Painter::FillRect(const Rect& rect, Color color) {
     const SDL_FRect r{rect.x, ToSdlY(rect.y + rect.height), rect.width, rect.height};
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
     SDL_RenderFillRectF(renderer_, &r);
+    ++shapes_;
 }
 
 void Painter::FillPolygon(std::span<const Vector2> points, Color color) {
@@ -139,6 +141,7 @@ void Painter::FillPolygon(std::span<const Vector2> points, Color color) {
     SDL_RenderGeometryRaw(renderer_, nullptr, vertexXY_.data(), 2 * sizeof(float), &c, 0, nullptr, 0,
                           static_cast<int>(points.size()), indices_.data(), static_cast<int>(indices_.size()),
                           sizeof(int));
+    ++shapes_;
 }
 
 void Painter::FillCircle(Vector2 center, float radius, Color color) {
@@ -167,6 +170,7 @@ void Painter::DrawText(std::string_view text, float size, Vector2 at, TextAnchor
     SDL_SetTextureAlphaMod(cached->texture, c.a);
     const SDL_FRect target{left, ToSdlY(bottom + height), width, height};
     SDL_RenderCopyF(renderer_, cached->texture, nullptr, &target);
+    ++shapes_;
 }
 
 const Painter::CachedText* Painter::TextTexture(std::string_view text, int size) {

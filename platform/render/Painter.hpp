@@ -54,6 +54,8 @@ public:
     void DrawText(std::string_view text, float size, Vector2 at, TextAnchor anchor, Color color);
     /// The frame drawn so far.
     std::optional<Picture> ReadPixels();
+    /// Rectangles, polygons and texts handed to SDL since the frame began: what culling saves shows here.
+    int ShapesThisFrame() const { return shapes_; }
 
     /// Corners of a circle of this many sides: smooth enough at every size the game draws.
     static constexpr int CircleSides = 32;
@@ -80,6 +82,7 @@ private:
     bool ownsRenderer_ = false;
     std::unordered_map<std::uint64_t, CachedText> texts_;
     int frame_ = 0;
+    int shapes_ = 0;
     std::vector<float> vertexXY_;
     std::vector<int> indices_;
     std::vector<Vector2> circle_;

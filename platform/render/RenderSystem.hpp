@@ -43,6 +43,8 @@ public:
     int RendererCount() const { return static_cast<int>(renderers_.size()); }
 
     void EndFrame() override;
+    /// The world as it stands, drawn with the painter: what EndFrame does with the window's.
+    void Draw(Painter& painter);
     /// The world as it stands, drawn into a picture of the logical size: with the window's renderer when a window
     /// is open, in software otherwise.
     std::optional<Picture> Capture();
@@ -50,7 +52,6 @@ public:
     bool SaveScreenshot(const std::string& path);
 
 private:
-    void Draw(Painter& painter);
     void SortIfNeeded();
 
     std::vector<Renderer*> renderers_;

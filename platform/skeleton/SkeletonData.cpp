@@ -2,6 +2,7 @@
 
 #include "skeleton/SkeletonDataReader.hpp"
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -12,7 +13,8 @@ namespace bg {
 namespace {
 
 std::string ErrorMessage(const std::string& file, const std::string& item, const std::string& problem) {
-    return item.empty() ? file + ": " + problem : file + ": " + item + ": " + problem;
+    const std::string shownProblem = SkeletonDataError::Shortened(problem, SkeletonDataError::MaximumProblemBytes);
+    return item.empty() ? file + ": " + shownProblem : file + ": " + item + ": " + shownProblem;
 }
 
 std::unordered_map<std::string, std::shared_ptr<const SkeletonData>>& Cache() {
@@ -37,7 +39,18 @@ std::string ReadFile(const std::filesystem::path& path, const std::string& shown
 } // namespace
 
 SkeletonDataError::SkeletonDataError(const std::string& file, const std::string& item, const std::string& problem)
-    : std::runtime_error(ErrorMessage(file, item, problem)), file_(file), item_(item) {}
+    : std::runtime_error(ErrorMessage(file, Shortened(item, MaximumItemBytes), problem)), file_(file),
+      item_(Shortened(item, MaximumItemBytes)) {}
+
+std::string SkeletonDataError::Shortened(std::string_view text, std::size_t limit) {
+    static constexpr std::string_view Cut = "...";
+    if (text.size() <= limit) return std::string(text);
+    std::size_t end = limit > Cut.size() ? limit - Cut.size() : 0;
+    // Back up over UTF-8 continuation bytes, so no character is split.
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80)
+        --end;
+    return std::string(text.substr(0, end)) + std::string(Cut);
+}
 
 std::shared_ptr<const SkeletonData> SkeletonData::Load(const std::string& path) {
     std::filesystem::path resolved(path);
@@ -65,17 +78,13 @@ void SkeletonData::ClearCache() {
 }
 
 int SkeletonData::FindBone(std::string_view boneName) const {
-    for (std::size_t i = 0; i < bones.size(); ++i) {
-        if (bones[i].name == boneName) return static_cast<int>(i);
-    }
-    return -1;
+    auto found = bonesByName_.find(boneName);
+    return found == bonesByName_.end() ? -1 : found->second;
 }
 
 int SkeletonData::FindSlot(std::string_view slotName) const {
-    for (std::size_t i = 0; i < slots.size(); ++i) {
-        if (slots[i].name == slotName) return static_cast<int>(i);
-    }
-    return -1;
+    auto found = slotsByName_.find(slotName);
+    return found == slotsByName_.end() ? -1 : found->second;
 }
 
 const SkinData* SkeletonData::FindSkin(std::string_view skinName) const {
@@ -99,18 +108,27 @@ const RegionAttachment* SkinData::Find(int slot, std::string_view attachmentName
     return nullptr;
 }
 
+std::size_t SkeletonData::AttachmentKeyHash::operator()(const AttachmentKey& key) const {
+    const auto place =
+        (static_cast<std::uint64_t>(static_cast<std::uint32_t>(key.skin)) << 32) | static_cast<std::uint32_t>(key.slot);
+    return std::hash<std::string_view>{}(key.name) ^ std::hash<std::uint64_t>{}(place * 0x9E3779B97F4A7C15u);
+}
+
+const RegionAttachment* SkeletonData::FindIndexed(int skin, int slot, std::string_view attachmentName) const {
+    auto found = attachments_.find({skin, slot, attachmentName});
+    return found == attachments_.end() ? nullptr : found->second;
+}
+
 const RegionAttachment* SkeletonData::FindAttachment(const SkinData* skin, int slot,
                                                      std::string_view attachmentName) const {
+    auto indexOf = [this](const SkinData* of) { return static_cast<int>(of - skins.data()); };
     if (skin) {
-        if (const RegionAttachment* found = skin->Find(slot, attachmentName)) return found;
+        if (const RegionAttachment* found = FindIndexed(indexOf(skin), slot, attachmentName)) return found;
     }
     if (defaultSkin_ && defaultSkin_ != skin) {
-        if (const RegionAttachment* found = defaultSkin_->Find(slot, attachmentName)) return found;
+        if (const RegionAttachment* found = FindIndexed(indexOf(defaultSkin_), slot, attachmentName)) return found;
     }
-    for (const SkinData& other : skins) {
-        if (const RegionAttachment* found = other.Find(slot, attachmentName)) return found;
-    }
-    return nullptr;
+    return FindIndexed(AnySkin, slot, attachmentName);
 }
 
 } // namespace bg

@@ -6,15 +6,22 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace bg {
 
 /// A skeleton file that cannot be used: unreadable, not JSON, or naming things that do not exist. The message
 /// reads "<file>: <item>: <problem>", for example "hero.json: animation 'run', bone 'arm': no such bone".
+/// The item and the problem are cut short, so a hostile file cannot make a message of megabytes.
 class SkeletonDataError : public std::runtime_error {
 public:
+    static constexpr std::size_t MaximumItemBytes = 160;
+    static constexpr std::size_t MaximumProblemBytes = 240;
+
     SkeletonDataError(const std::string& file, const std::string& item, const std::string& problem);
+    /// The text cut to at most `limit` bytes, between two characters, ending in "..." when it was cut.
+    static std::string Shortened(std::string_view text, std::size_t limit);
     const std::string& File() const { return file_; }
     /// The broken part of the file ("bone 'arm'", "skin 'red', slot 'torso'"); empty for the file as a whole.
     const std::string& Item() const { return item_; }
@@ -73,6 +80,7 @@ struct SkinData {
     std::string name;
     std::vector<SkinAttachment> attachments;
 
+    /// Looks through this skin alone, attachment by attachment; SkeletonData::FindAttachment is indexed.
     const RegionAttachment* Find(int slot, std::string_view name) const;
 };
 
@@ -134,6 +142,9 @@ public:
     std::vector<SlotData> slots;
     std::vector<SkinData> skins;
     std::vector<AnimationData> animations;
+    /// How far from the skeleton's origin any of its pictures can be drawn, in any pose its animations give and
+    /// whatever attachments its slots show: what the renderer needs to leave out a skeleton the camera cannot see.
+    float reach = 0;
 
     /// Indices, or -1 when there is no such name.
     int FindBone(std::string_view boneName) const;
@@ -142,13 +153,31 @@ public:
     const AnimationData* FindAnimation(std::string_view animationName) const;
     /// The skin named "default", or null.
     const SkinData* DefaultSkin() const { return defaultSkin_; }
-    /// The attachment of a slot by name: from `skin` when it has one, else from the default skin, else from the
-    /// first skin in the file that has it. Null when no skin has it.
+    /// The attachment of a slot by name: from `skin` (one of these skins, or null) when it has one, else from the
+    /// default skin, else from the first skin in the file that has it. Null when no skin has it.
     const RegionAttachment* FindAttachment(const SkinData* skin, int slot, std::string_view attachmentName) const;
 
 private:
     friend class SkeletonDataReader;
+
+    /// An attachment by skin (its index, or AnySkin for the first skin in file order that has it), slot and name.
+    struct AttachmentKey {
+        int skin;
+        int slot;
+        std::string_view name;
+        bool operator==(const AttachmentKey&) const = default;
+    };
+    struct AttachmentKeyHash {
+        std::size_t operator()(const AttachmentKey& key) const;
+    };
+    static constexpr int AnySkin = -1;
+    const RegionAttachment* FindIndexed(int skin, int slot, std::string_view attachmentName) const;
+
     const SkinData* defaultSkin_ = nullptr;
+    // Lookups by name, filled in by the reader. The keys view the data's own names, which never change once read.
+    std::unordered_map<std::string_view, int> bonesByName_;
+    std::unordered_map<std::string_view, int> slotsByName_;
+    std::unordered_map<AttachmentKey, const RegionAttachment*, AttachmentKeyHash> attachments_;
 };
 
 } // namespace bg

@@ -3,15 +3,21 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
-#include <set>
 #include <sstream>
+#include <unordered_set>
 
 namespace bg {
 
 namespace {
 
+/// Names from the file are shown this long at most in items and messages, so building them costs the same
+/// however long the names are.
+constexpr std::size_t QuotedBytes = 48;
+/// A cycle of parents is shown by this many of its bones at most.
+constexpr std::size_t CycleBonesShown = 6;
+
 std::string Quoted(std::string_view name) {
-    return "'" + std::string(name) + "'";
+    return "'" + SkeletonDataError::Shortened(name, QuotedBytes) + "'";
 }
 
 std::string Join(std::initializer_list<std::string_view> names) {
@@ -48,6 +54,117 @@ int HexDigit(char c) {
     return -1;
 }
 
+/// Builds the parsed document from the parser's events, appending each member as it comes: the library's own
+/// builder looks every new key up among the object's earlier ones, which takes time growing with the square of
+/// the object's size. The library would also keep the last of two equal keys, and a copied animation left with its
+/// old name would vanish without a word, so repeated keys are refused here.
+class DocumentBuilder {
+public:
+    using Json = nlohmann::ordered_json;
+
+    bool null() { return Add(nullptr); }
+    bool boolean(bool value) { return Add(value); }
+    bool number_integer(Json::number_integer_t value) { return Add(value); }
+    bool number_unsigned(Json::number_unsigned_t value) { return Add(value); }
+    bool number_float(Json::number_float_t value, const Json::string_t&) { return Add(value); }
+    bool string(Json::string_t& value) { return Add(std::move(value)); }
+    bool binary(Json::binary_t&) { return Refuse("", "binary values are not JSON"); }
+    bool start_object(std::size_t) {
+        Open(Json::object());
+        levels_.emplace_back();
+        return true;
+    }
+    bool key(Json::string_t& key) {
+        auto& members = open_.back()->get_ref<Json::object_t&>();
+        if (Repeated(members, levels_.back(), key)) {
+            // Where: the key being read in each enclosing object, outermost first.
+            std::string where;
+            for (std::size_t i = 0; i + 1 < open_.size(); ++i) {
+                if (!open_[i]->is_object()) continue;
+                const std::string& enclosing = open_[i]->get_ref<const Json::object_t&>().back().first;
+                where += (where.empty() ? "" : " > ") + SkeletonDataError::Shortened(enclosing, QuotedBytes);
+            }
+            return Refuse(where, "the key " + Quoted(key) + " appears twice");
+        }
+        members.emplace_back(std::move(key), nullptr);
+        member_ = &members.back().second;
+        return true;
+    }
+    bool end_object() {
+        levels_.pop_back();
+        open_.pop_back();
+        return true;
+    }
+    bool start_array(std::size_t) {
+        Open(Json::array());
+        return true;
+    }
+    bool end_array() {
+        open_.pop_back();
+        return true;
+    }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::json::exception& e) {
+        const std::string what = e.what();
+        const auto bracket = what.find("] ");
+        return Refuse("", "not valid JSON: " + (bracket == std::string::npos ? what : what.substr(bracket + 2)));
+    }
+
+    const std::string& Where() const { return where_; }
+    const std::string& Problem() const { return problem_; }
+    Json TakeDocument() { return std::move(document_); }
+
+private:
+    /// Objects up to this size are searched member by member for a repeated key; larger ones keep a set.
+    static constexpr std::size_t ScannedMembers = 16;
+    struct Level {
+        std::unordered_set<std::string> keys; // empty while the object is small
+    };
+
+    static bool Repeated(const Json::object_t& members, Level& level, const std::string& key) {
+        if (members.size() < ScannedMembers)
+            return std::any_of(members.begin(), members.end(), [&](const auto& member) { return member.first == key; });
+        if (level.keys.empty()) {
+            for (const auto& member : members)
+                level.keys.insert(member.first);
+        }
+        return !level.keys.insert(key).second;
+    }
+
+    /// Puts a value where the document stands: the whole document, the next item of a list or the value of the
+    /// key just read. Only the innermost open list or object grows, so pointers to the open ones stay good.
+    Json* Place(Json&& value) {
+        if (open_.empty()) {
+            document_ = std::move(value);
+            return &document_;
+        }
+        Json& parent = *open_.back();
+        if (parent.is_array()) {
+            auto& items = parent.get_ref<Json::array_t&>();
+            items.push_back(std::move(value));
+            return &items.back();
+        }
+        *member_ = std::move(value);
+        return member_;
+    }
+    bool Add(Json&& value) {
+        Place(std::move(value));
+        return true;
+    }
+    void Open(Json&& container) { open_.push_back(Place(std::move(container))); }
+    bool Refuse(std::string where, std::string problem) {
+        where_ = std::move(where);
+        problem_ = std::move(problem);
+        return false;
+    }
+
+    Json document_;
+    std::vector<Json*> open_;
+    Json* member_ = nullptr;
+    std::vector<Level> levels_;
+    std::string where_;
+    std::string problem_;
+};
+
 } // namespace
 
 std::shared_ptr<SkeletonData> SkeletonDataReader::Read(std::string_view text) {
@@ -63,42 +180,16 @@ std::shared_ptr<SkeletonData> SkeletonDataReader::Read(std::string_view text) {
     if (const Json* skins = Field(root, "skins")) ReadSkins(*skins);
     CheckSlotAttachments();
     if (const Json* animations = Field(root, "animations")) ReadAnimations(*animations);
+    MeasureReach();
     return std::move(data_);
 }
 
 SkeletonDataReader::Json SkeletonDataReader::Parse(std::string_view text) const {
-    // The library keeps the last of two equal keys; a copied animation left with its old name would vanish
-    // without a word, so repeated keys are refused while parsing.
-    struct Level {
-        std::set<std::string> keys;
-        std::string key;
-    };
-    std::vector<Level> levels;
-    auto onEvent = [&](int, nlohmann::ordered_json::parse_event_t event, Json& parsed) {
-        using ParseEvent = nlohmann::ordered_json::parse_event_t;
-        if (event == ParseEvent::object_start) {
-            levels.emplace_back();
-        } else if (event == ParseEvent::object_end) {
-            if (!levels.empty()) levels.pop_back();
-        } else if (event == ParseEvent::key && !levels.empty()) {
-            std::string key = parsed.get<std::string>();
-            if (!levels.back().keys.insert(key).second) {
-                std::string where;
-                for (std::size_t i = 0; i + 1 < levels.size(); ++i)
-                    where += (where.empty() ? "" : " > ") + levels[i].key;
-                Fail(where, "the key " + Quoted(key) + " appears twice");
-            }
-            levels.back().key = std::move(key);
-        }
-        return true;
-    };
-    try {
-        return Json::parse(text.begin(), text.end(), onEvent, true, /*ignore_comments=*/true);
-    } catch (const nlohmann::ordered_json::exception& e) {
-        std::string what = e.what();
-        const auto bracket = what.find("] ");
-        Fail("", "not valid JSON: " + (bracket == std::string::npos ? what : what.substr(bracket + 2)));
-    }
+    DocumentBuilder builder;
+    if (!Json::sax_parse(text.begin(), text.end(), &builder, Json::input_format_t::json, /*strict=*/true,
+                         /*ignore_comments=*/true))
+        Fail(builder.Where(), builder.Problem());
+    return builder.TakeDocument();
 }
 
 // --- bones ---------------------------------------------------------------------------------------------------
@@ -107,7 +198,9 @@ void SkeletonDataReader::ReadBones(const Json& bones) {
     if (!bones.is_array()) Fail("bones", "must be a list, not " + std::string(bones.type_name()));
     if (bones.empty()) Fail("bones", "the list is empty: a skeleton needs at least one bone");
     std::vector<BoneData> read;
-    std::vector<std::string> parents;
+    read.reserve(bones.size()); // never moved while `byName` views the names
+    std::vector<std::optional<std::string>> parents;
+    std::unordered_map<std::string_view, int> byName;
     for (std::size_t i = 0; i < bones.size(); ++i) {
         const Json& bone = bones[i];
         const std::string index = "bones[" + std::to_string(i) + "]";
@@ -116,10 +209,8 @@ void SkeletonDataReader::ReadBones(const Json& bones) {
         data.name = Name(bone, index);
         const std::string item = "bone " + Quoted(data.name);
         CheckFields(bone, item, {"name", "parent", "x", "y", "rotation", "length", "scaleX", "scaleY"});
-        for (const BoneData& earlier : read) {
-            if (earlier.name == data.name) Fail(item, "two bones have this name");
-        }
-        parents.push_back(Field(bone, "parent") ? Text(bone, "parent", item) : std::string());
+        if (byName.contains(data.name)) Fail(item, "two bones have this name");
+        parents.push_back(Field(bone, "parent") ? std::optional(Text(bone, "parent", item)) : std::nullopt);
         data.x = Number(bone, "x", 0, item);
         data.y = Number(bone, "y", 0, item);
         data.rotation = Number(bone, "rotation", 0, item);
@@ -127,19 +218,21 @@ void SkeletonDataReader::ReadBones(const Json& bones) {
         data.scaleX = Number(bone, "scaleX", 1, item);
         data.scaleY = Number(bone, "scaleY", 1, item);
         read.push_back(std::move(data));
+        byName.emplace(read.back().name, static_cast<int>(i));
     }
-    SortBones(read, parents);
+    SortBones(read, parents, byName);
 }
 
-void SkeletonDataReader::SortBones(std::vector<BoneData>& bones, const std::vector<std::string>& parents) {
+void SkeletonDataReader::SortBones(std::vector<BoneData>& bones, const std::vector<std::optional<std::string>>& parents,
+                                   const std::unordered_map<std::string_view, int>& byName) {
     const int count = static_cast<int>(bones.size());
     std::vector<int> parentOf(bones.size(), -1);
     for (int i = 0; i < count; ++i) {
-        if (parents[i].empty()) continue;
-        auto found = std::find_if(bones.begin(), bones.end(), [&](const BoneData& b) { return b.name == parents[i]; });
-        if (found == bones.end())
-            Fail("bone " + Quoted(bones[i].name), "its parent " + Quoted(parents[i]) + " is not a bone");
-        parentOf[i] = static_cast<int>(found - bones.begin());
+        if (!parents[i]) continue;
+        auto found = byName.find(*parents[i]);
+        if (found == byName.end())
+            Fail("bone " + Quoted(bones[i].name), "its parent " + Quoted(*parents[i]) + " is not a bone");
+        parentOf[i] = found->second;
     }
     // Parents first, otherwise in file order: each bone's world placement then needs only bones before it.
     // The chains are walked without recursion, so a long chain in a hostile file cannot exhaust the stack.
@@ -151,13 +244,7 @@ void SkeletonDataReader::SortBones(std::vector<BoneData>& bones, const std::vect
     for (int start = 0; start < count; ++start) {
         chain.clear();
         for (int b = start; b >= 0 && marks[b] != Placed; b = parentOf[b]) {
-            if (marks[b] == OnChain) {
-                std::string loop;
-                for (auto it = std::find(chain.begin(), chain.end(), b); it != chain.end(); ++it)
-                    loop += bones[*it].name + " -> ";
-                loop += bones[b].name;
-                Fail("bone " + Quoted(bones[b].name), "its parents form a cycle: " + loop);
-            }
+            if (marks[b] == OnChain) FailCycle(bones, chain, b);
             marks[b] = OnChain;
             chain.push_back(b);
         }
@@ -167,17 +254,30 @@ void SkeletonDataReader::SortBones(std::vector<BoneData>& bones, const std::vect
             order.push_back(*it);
         }
     }
-    data_->bones.reserve(bones.size());
+    data_->bones.reserve(bones.size()); // never moved while the name index views the names
     for (int old : order) {
         data_->bones.push_back(std::move(bones[old]));
         data_->bones.back().parent = parentOf[old] < 0 ? -1 : newIndex[parentOf[old]];
+        data_->bonesByName_.emplace(data_->bones.back().name, static_cast<int>(data_->bones.size()) - 1);
     }
+}
+
+void SkeletonDataReader::FailCycle(const std::vector<BoneData>& bones, const std::vector<int>& chain, int repeated) {
+    const auto first = std::find(chain.begin(), chain.end(), repeated);
+    const auto length = static_cast<std::size_t>(chain.end() - first);
+    std::string loop;
+    for (auto it = first; it != chain.end() && it - first < static_cast<std::ptrdiff_t>(CycleBonesShown); ++it)
+        loop += SkeletonDataError::Shortened(bones[*it].name, QuotedBytes) + " -> ";
+    if (length > CycleBonesShown) loop += "... (" + std::to_string(length) + " bones) -> ";
+    loop += SkeletonDataError::Shortened(bones[repeated].name, QuotedBytes);
+    Fail("bone " + Quoted(bones[repeated].name), "its parents form a cycle: " + loop);
 }
 
 // --- slots and skins -----------------------------------------------------------------------------------------
 
 void SkeletonDataReader::ReadSlots(const Json& slots) {
     if (!slots.is_array()) Fail("slots", "must be a list, not " + std::string(slots.type_name()));
+    data_->slots.reserve(slots.size()); // never moved while the name index views the names
     for (std::size_t i = 0; i < slots.size(); ++i) {
         const Json& slot = slots[i];
         const std::string index = "slots[" + std::to_string(i) + "]";
@@ -194,6 +294,7 @@ void SkeletonDataReader::ReadSlots(const Json& slots) {
         if (Field(slot, "attachment")) data.attachment = Text(slot, "attachment", item);
         data.color = ColorField(slot, item);
         data_->slots.push_back(std::move(data));
+        data_->slotsByName_.emplace(data_->slots.back().name, static_cast<int>(i));
     }
 }
 
@@ -232,6 +333,16 @@ void SkeletonDataReader::ReadSkins(const Json& skins) {
         data_->skins.push_back(std::move(skin));
     }
     data_->defaultSkin_ = data_->FindSkin(SkeletonData::DefaultSkinName);
+    // Indexed once every skin is in place, so the attachments the index points at never move again.
+    for (std::size_t skin = 0; skin < data_->skins.size(); ++skin) {
+        for (const SkinAttachment& entry : data_->skins[skin].attachments) {
+            const std::string_view name = entry.region.name;
+            data_->attachments_.emplace(SkeletonData::AttachmentKey{static_cast<int>(skin), entry.slot, name},
+                                        &entry.region);
+            data_->attachments_.emplace(SkeletonData::AttachmentKey{SkeletonData::AnySkin, entry.slot, name},
+                                        &entry.region); // kept only for the first skin that has it
+        }
+    }
 }
 
 void SkeletonDataReader::CheckSlotAttachments() {
@@ -343,6 +454,47 @@ void SkeletonDataReader::ReadKeys(const Json& keys, std::vector<BoneKey>& out, c
     }
 }
 
+// --- poses ---------------------------------------------------------------------------------------------------
+
+void SkeletonDataReader::MeasureReach() {
+    // Bounds over every pose: a turn keeps lengths, so a bone's frame stretches lengths at most by the product of
+    // the larger scale of each bone up its chain, and its origin lies within its parent's bound plus the parent's
+    // stretch times its own offset, keyed moves included. Scales are never keyed.
+    const std::size_t count = data_->bones.size();
+    std::vector<double> moveX(count, 0), moveY(count, 0), picture(count, 0);
+    for (const AnimationData& animation : data_->animations) {
+        for (const BoneTimeline& timeline : animation.bones) {
+            for (const BoneKey& key : timeline.translate) {
+                moveX[timeline.bone] = std::max(moveX[timeline.bone], std::fabs(double{key.a}));
+                moveY[timeline.bone] = std::max(moveY[timeline.bone], std::fabs(double{key.b}));
+            }
+        }
+    }
+    for (const SkinData& skin : data_->skins) {
+        for (const SkinAttachment& entry : skin.attachments) {
+            double& furthest = picture[data_->slots[entry.slot].bone];
+            for (const Vector2& corner : entry.region.corners)
+                furthest = std::max(furthest, std::hypot(double{corner.x}, double{corner.y}));
+        }
+    }
+    std::vector<double> stretch(count), origin(count);
+    double reach = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        const BoneData& bone = data_->bones[i];
+        const double scale = std::max(std::fabs(double{bone.scaleX}), std::fabs(double{bone.scaleY}));
+        const double offset = std::hypot(std::fabs(double{bone.x}) + moveX[i], std::fabs(double{bone.y}) + moveY[i]);
+        const int parent = bone.parent;
+        stretch[i] = parent < 0 ? scale : stretch[parent] * scale;
+        origin[i] = parent < 0 ? offset : origin[parent] + stretch[parent] * offset;
+        const double furthest = origin[i] + stretch[i] * picture[i];
+        if (stretch[i] > PoseLimit || furthest > PoseLimit)
+            Fail("bone " + Quoted(bone.name), "its scales and offsets, with its parents', can pose it beyond " +
+                                                  Show(PoseLimit) + " units from the origin");
+        if (picture[i] > 0) reach = std::max(reach, furthest);
+    }
+    data_->reach = static_cast<float>(reach);
+}
+
 // --- fields --------------------------------------------------------------------------------------------------
 
 void SkeletonDataReader::CheckObject(const Json& value, const std::string& item) {
@@ -366,12 +518,11 @@ float SkeletonDataReader::Number(const Json& object, std::string_view key, float
                                  Range range) {
     const Json* value = Field(object, key);
     if (!value) return fallback;
-    const std::string field = Quoted(key);
-    if (!value->is_number()) Fail(item, field + " must be a number, not " + value->type_name());
+    if (!value->is_number()) Fail(item, Quoted(key) + " must be a number, not " + value->type_name());
     const double number = value->get<double>();
     if (!std::isfinite(number) || std::fabs(number) > NumberLimit)
-        Fail(item, field + " is out of range (" + Show(number) + ")");
-    if (range == Range::NonNegative && number < 0) Fail(item, field + " is negative (" + Show(number) + ")");
+        Fail(item, Quoted(key) + " is out of range (" + Show(number) + ")");
+    if (range == Range::NonNegative && number < 0) Fail(item, Quoted(key) + " is negative (" + Show(number) + ")");
     return static_cast<float>(number);
 }
 
@@ -383,12 +534,11 @@ float SkeletonDataReader::RequiredNumber(const Json& object, std::string_view ke
 
 int SkeletonDataReader::Integer(const Json& object, std::string_view key, const std::string& item) {
     const Json& value = *Field(object, key);
-    const std::string field = Quoted(key);
-    if (!value.is_number_integer()) Fail(item, field + " must be a whole number, not " + value.dump());
+    if (!value.is_number_integer()) Fail(item, Quoted(key) + " must be a whole number, not " + value.dump());
     const bool fits = value.is_number_unsigned()
                           ? value.get<std::uint64_t>() <= static_cast<std::uint64_t>(INT_MAX)
                           : value.get<std::int64_t>() >= INT_MIN && value.get<std::int64_t>() <= INT_MAX;
-    if (!fits) Fail(item, field + " is out of range (" + value.dump() + ")");
+    if (!fits) Fail(item, Quoted(key) + " is out of range (" + value.dump() + ")");
     return static_cast<int>(value.get<std::int64_t>());
 }
 

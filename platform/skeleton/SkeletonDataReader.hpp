@@ -6,8 +6,11 @@
 
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <vector>
 
 namespace bg {
 
@@ -20,6 +23,9 @@ public:
 
     /// Numbers beyond this size are refused: no skeleton needs them, and they would overflow floats.
     static constexpr double NumberLimit = 1e6;
+    /// Nor may numbers within it combine, through a chain of scales and offsets, into a pose that reaches further
+    /// from the origin, or a bone frame that stretches lengths more than this many times.
+    static constexpr double PoseLimit = NumberLimit;
 
 private:
     using Json = nlohmann::ordered_json;
@@ -27,13 +33,16 @@ private:
 
     Json Parse(std::string_view text) const;
     void ReadBones(const Json& bones);
-    void SortBones(std::vector<BoneData>& bones, const std::vector<std::string>& parents);
+    void SortBones(std::vector<BoneData>& bones, const std::vector<std::optional<std::string>>& parents,
+                   const std::unordered_map<std::string_view, int>& byName);
+    [[noreturn]] void FailCycle(const std::vector<BoneData>& bones, const std::vector<int>& chain, int repeated);
     void ReadSlots(const Json& slots);
     void ReadSkins(const Json& skins);
     void ReadAnimations(const Json& animations);
     AnimationData ReadAnimation(const std::string& name, const Json& animation);
     void ReadKeys(const Json& keys, std::vector<BoneKey>& out, const std::string& item, bool translate);
     void CheckSlotAttachments();
+    void MeasureReach();
 
     // Field readers: each fails with the item's name when the field has the wrong type or value.
     void CheckFields(const Json& object, const std::string& item, std::initializer_list<std::string_view> allowed);

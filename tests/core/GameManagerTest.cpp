@@ -90,7 +90,9 @@ TEST_F(LiveListTest, ADestroyedEnemyReadsAsGone) {
     Spawn("b");
     World::Current().Destroy(a.GetObject());
     harness.Step();
+    EXPECT_EQ(GameManager::AllEnemy.DestroyedCount(), 1);
     EXPECT_EQ(GameManager::AllEnemy.Count(), 1);
+    EXPECT_EQ(GameManager::AllEnemy.DestroyedCount(), 0) << "counting drops the entries of the gone";
     HitAll();
     EXPECT_EQ(hits, std::vector<std::string>{"b"});
 }

@@ -1,14 +1,20 @@
 #include "core/EnemyKinds.hpp"
 #include "core/GameManager.hpp"
+#include "core/WaveRules.hpp"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <map>
+#include <cstddef>
+#include <iterator>
+#include <span>
 #include <vector>
 
 namespace bg {
 namespace {
+
+namespace R = WaveRules;
+using K = EnemyKinds;
 
 const WaveTable& Waves() {
     return GameManager::DataInstace;
@@ -22,75 +28,83 @@ std::vector<int> Wave(int stage, int wave) {
 }
 
 int SpecialSlots(const std::vector<int>& kinds) {
-    return static_cast<int>(std::count_if(kinds.begin(), kinds.end(), [](int kind) { return kind != 0; }));
+    return static_cast<int>(std::count_if(kinds.begin(), kinds.end(), [](int kind) { return kind != K::FootSoldier; }));
 }
 
-bool IsSingleKindWave(int stage, int wave) {
-    return (stage == 1 && wave == 1) || (stage % 10 == 9 && wave == Waves().WaveCount(stage) - 1);
+/// The stage's row of set slot counts (R::Single for a single-kind wave), or none where the design gives ranges.
+std::span<const int> SetSlots(int stage) {
+    if (stage < StagesPerMap) return R::FirstMapSlots[static_cast<std::size_t>(stage)];
+    if (stage == StoryStageCount - 1) return R::LastStageSlots;
+    return {};
 }
 
 TEST(WaveTableTest, StagesHaveTheirWaveCounts) {
-    const int waves[15][10] = {
-        {3, 4, 4, 4, 5, 5, 5, 5, 6, 6},           {6, 6, 6, 6, 6, 6, 6, 6, 6, 7},
-        {6, 6, 6, 7, 7, 7, 7, 7, 7, 8},           {7, 7, 7, 7, 8, 8, 8, 8, 8, 9},
-        {8, 8, 8, 8, 9, 9, 9, 9, 9, 10},          {12, 10, 10, 10, 10, 10, 10, 10, 11, 13},
-        {12, 10, 10, 10, 10, 10, 10, 10, 11, 13}, {12, 11, 11, 11, 11, 11, 11, 10, 12, 13},
-        {12, 11, 11, 11, 11, 10, 10, 10, 12, 13}, {13, 11, 11, 11, 12, 11, 10, 11, 11, 13},
-        {12, 11, 11, 11, 11, 10, 10, 10, 12, 13}, {13, 11, 11, 11, 12, 11, 10, 11, 11, 13},
-        {13, 11, 11, 11, 12, 11, 10, 11, 11, 13}, {13, 11, 11, 11, 12, 11, 10, 11, 11, 13},
-        {13, 11, 11, 11, 12, 11, 10, 11, 11, 13},
-    };
     ASSERT_EQ(Waves().StageCount(), StoryStageCount);
     int total = 0;
     for (int stage = 0; stage < StoryStageCount; ++stage) {
-        EXPECT_EQ(Waves().WaveCount(stage), waves[stage / 10][stage % 10]) << "stage " << stage;
+        EXPECT_EQ(Waves().WaveCount(stage), R::WavesOf(stage)) << "stage " << stage;
         total += Waves().WaveCount(stage);
     }
-    EXPECT_EQ(total, 1457);
+    EXPECT_EQ(total, R::WaveTotal);
 }
 
 TEST(WaveTableTest, WavesHaveTheirLengths) {
-    constexpr int Single = -1;
-    const std::map<int, std::vector<int>> literal = {
-        {1, {6, Single, 6, 7}},
-        {2, {6, 7, 8, 8}},
-        {3, {6, 6, 7, 7}},
-        {4, {7, 7, 7, 8, 8}},
-        {5, {7, 7, 8, 8, 9}},
-        {6, {7, 8, 8, 9, 9}},
-        {7, {7, 8, 9, 9, 10}},
-        {8, {8, 8, 8, 9, 9, 9}},
-        {9, {7, 8, 8, 8, 8, Single}},
-        {149, {14, 14, 14, 13, 13, 13, 14, 14, 15, 14, 14, 14, Single}},
-    };
-    const int shortest[] = {6, 9, 10, 13, 14}, longest[] = {10, 14, 15, 17, 17};
-    for (int stage = 1; stage < StoryStageCount; ++stage) {
-        for (int wave = 0; wave < Waves().WaveCount(stage); ++wave) {
+    for (int stage = 0; stage < StoryStageCount; ++stage) {
+        const int waves = Waves().WaveCount(stage);
+        const std::span<const int> set = SetSlots(stage);
+        for (int wave = 0; wave < waves; ++wave) {
             const int slots = Waves().SlotCount(stage, wave);
-            if (IsSingleKindWave(stage, wave)) continue;
-            if (auto found = literal.find(stage); found != literal.end()) {
-                EXPECT_EQ(slots, found->second.at(static_cast<std::size_t>(wave))) << stage << "/" << wave;
+            if (!set.empty()) {
+                const int setSlots = set[static_cast<std::size_t>(wave)];
+                EXPECT_EQ(setSlots == R::Single, R::IsSingleKindWave(stage, wave)) << stage << "/" << wave;
+                if (setSlots != R::Single) {
+                    EXPECT_EQ(slots, setSlots) << stage << "/" << wave;
+                }
                 continue;
             }
-            const int decade = std::min(stage / 10, 5);
-            EXPECT_GE(slots, decade < 5 ? shortest[decade] : 12) << stage << "/" << wave;
-            EXPECT_LE(slots, decade < 5 ? longest[decade] : 17) << stage << "/" << wave;
+            if (R::IsSingleKindWave(stage, wave)) continue;
+            const R::SlotRange range = R::SlotsOfMap(stage / StagesPerMap);
+            EXPECT_GE(slots, range.low) << stage << "/" << wave;
+            EXPECT_LE(slots, range.high) << stage << "/" << wave;
         }
+        // A row of set counts ends with the stage's waves.
+        EXPECT_TRUE(std::all_of(set.begin() + std::min<std::ptrdiff_t>(waves, std::ssize(set)), set.end(),
+                                [](int slots) { return slots == 0; }))
+            << "stage " << stage;
     }
 }
 
-TEST(WaveTableTest, TheFirstStageIsFootSoldiersAndBossWavesHoldOneSpecialKind) {
-    for (int wave = 0; wave < Waves().WaveCount(0); ++wave) {
-        EXPECT_GT(Waves().SlotCount(0, wave), 0);
-        EXPECT_EQ(SpecialSlots(Wave(0, wave)), 0);
+TEST(WaveTableTest, TheSingleKindWavesAreTheLoneSpearmanAndEachMapsBossWithItsEscort) {
+    const std::vector<int> lone = Wave(R::LoneSpearmanStage, R::LoneSpearmanWave);
+    EXPECT_EQ(SpecialSlots(lone), 1);
+    EXPECT_EQ(std::count(lone.begin(), lone.end(), K::Spearman), 1);
+    for (int map = 0; map < R::MapCount; ++map) {
+        const int stage = map * StagesPerMap + StagesPerMap - 1;
+        const int last = Waves().WaveCount(stage) - 1;
+        ASSERT_TRUE(R::IsSingleKindWave(stage, last));
+        const R::BossWave& boss = R::BossWaves[static_cast<std::size_t>(map)];
+        std::vector<int> expected(static_cast<std::size_t>(1 + boss.escort), K::FootSoldier);
+        expected.front() = boss.boss;
+        EXPECT_EQ(Wave(stage, last), expected) << "stage " << stage;
     }
-    for (int stage = 1; stage < StoryStageCount; ++stage) {
+}
+
+TEST(WaveTableTest, EachOrdinaryKindFirstComesAtItsDebutAndBossesOnlyInTheBossWaves) {
+    std::vector<int> firstSeen(K::Count, -1);
+    for (int stage = 0; stage < StoryStageCount; ++stage) {
         for (int wave = 0; wave < Waves().WaveCount(stage); ++wave) {
-            if (IsSingleKindWave(stage, wave)) {
-                EXPECT_EQ(SpecialSlots(Wave(stage, wave)), 1) << stage << "/" << wave;
+            const bool bossWave = R::IsSingleKindWave(stage, wave) && stage % StagesPerMap == StagesPerMap - 1;
+            for (int kind : Wave(stage, wave)) {
+                if (bossWave) continue;
+                ASSERT_TRUE(EnemyKinds::IsKnown(kind)) << stage << "/" << wave << ": kind " << kind;
+                EXPECT_FALSE(EnemyKinds::IsBoss(kind)) << stage << "/" << wave << ": kind " << kind;
+                int& first = firstSeen[static_cast<std::size_t>(kind)];
+                if (first < 0) first = stage;
             }
         }
     }
+    for (const R::Debut& debut : R::Debuts)
+        EXPECT_EQ(firstSeen[static_cast<std::size_t>(debut.kind)], debut.stage) << "kind " << debut.kind;
 }
 
 TEST(WaveTableTest, EveryWaveSpawnsAndNamesOnlyKnownKinds) {

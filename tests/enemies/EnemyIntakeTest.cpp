@@ -177,6 +177,8 @@ TEST_F(EnemyIntakeTest, AHitShowsItsNumberAndTakesItsDamageFromHealthAndBar) {
     enemy.Hit_Player(10, HitWay::Plain, false, false);
     EXPECT_FLOAT_EQ(bar.ClipRect().x, clip);
     EXPECT_LT(enemy.HealthMaxEnemy, before);
+    // Back to a maximum the game can give, for the frames below.
+    enemy.currentHealthMax = full;
 
     // The numbers come back to the pool and are handed out again.
     harness.StepSeconds(1.5f);

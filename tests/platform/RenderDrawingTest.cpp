@@ -1,6 +1,7 @@
 #include "platform/render/Camera.hpp"
 #include "platform/render/ClippedSprite.hpp"
 #include "platform/render/GhostTrail.hpp"
+#include "platform/render/Painter.hpp"
 #include "platform/render/RenderSystem.hpp"
 #include "platform/render/SkeletonRenderer.hpp"
 #include "platform/render/SortingLayers.hpp"
@@ -11,6 +12,7 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <vector>
 
 namespace bg::test {
@@ -149,6 +151,61 @@ TEST_F(DrawingTest, ASkeletonShowsItsSlotRegionsInTheirSkinsColours) {
     picture = Draw();
     EXPECT_TRUE(SameColor(picture.At(int(blob.x), int(blob.y)), Color{0x2f / 510.f, 0x6f / 510.f, 0xdf / 510.f, 1}))
         << "the other skin's colour, half faded over the black sky";
+}
+
+TEST_F(DrawingTest, ASkeletonIsDrawnOnlyWhenItCanReachIntoTheView) {
+    SceneObject* slime = nullptr;
+    GhostTrail* trail = nullptr;
+    harness.Build([&](World& world) {
+        MakeCamera(world); // 72 pixels a unit: 17.8 by 10 units around the origin
+        slime = &world.CreateObject("slime");
+        slime->AddComponent<SkeletonRenderer>();
+        slime->AddComponent<SkeletonAnimation>("skeletons/slime.json").GetSkeleton().SetSkin("green");
+        trail = &slime->AddComponent<GhostTrail>();
+    });
+    auto painter = Painter::Offscreen();
+    ASSERT_NE(painter, nullptr);
+    auto draw = [&] {
+        harness.Step();
+        harness.GetWorld().GetSystem<RenderSystem>().Draw(*painter);
+        return painter->ShapesThisFrame();
+    };
+    const int regions = draw(); // the blob and its eye, at the origin
+    ASSERT_EQ(regions, 2);
+
+    // The blob is 0.6 by 0.5 units, standing on the skeleton's origin.
+    struct Case {
+        const char* where;
+        Vector3 position;
+        float scale;
+        std::optional<Vector2> green; // a pixel the blob covers, when some of it shows
+    };
+    const std::vector<Case> cases{
+        {"far to the right", {30, 0, 0}, 1, std::nullopt},
+        {"far below", {0, -30, 0}, 1, std::nullopt},
+        {"its origin past the right edge, its left side in view", {9.1f, 0, 0}, 1, Vector2{1278, 378}},
+        {"its origin below the view, its top in view", {0, -5.2f, 0}, 1, Vector2{630, 10}},
+        {"brought into view by its scale alone", {9.8f, 0, 0}, 4, Vector2{1275, 432}},
+    };
+    for (const Case& c : cases) {
+        slime->GetTransform().SetPosition(c.position);
+        slime->GetTransform().SetLocalScale({c.scale, c.scale, 1});
+        const int shapes = draw();
+        EXPECT_EQ(shapes, c.green ? regions : 0) << c.where;
+        if (!c.green) continue;
+        const auto picture = painter->ReadPixels();
+        ASSERT_TRUE(picture);
+        EXPECT_TRUE(SameColor(picture->At(int(c.green->x), int(c.green->y)), Color::Hex(0x4caf50))) << c.where;
+    }
+
+    // A ghost is judged where it is drawn, not where its skeleton is.
+    slime->GetTransform().SetPosition({0, 0, 0});
+    slime->GetTransform().SetLocalScale({1, 1, 1});
+    trail->SetOn(true);
+    draw();
+    trail->SetOn(false);
+    slime->GetTransform().SetPosition({30, 0, 0});
+    EXPECT_EQ(draw(), regions) << "the ghost left at the origin, and not the skeleton itself";
 }
 
 TEST_F(DrawingTest, TheCameraFollowsItsTargetInsideItsBounds) {

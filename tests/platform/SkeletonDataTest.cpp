@@ -1,10 +1,12 @@
 #include "platform/skeleton/SkeletonData.hpp"
+#include "platform/skeleton/Skeleton.hpp"
 #include "platform/skeleton/SkeletonAnimation.hpp"
 #include "tests/support/EngineHarness.hpp"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 
 namespace bg {
@@ -61,12 +63,30 @@ INSTANTIATE_TEST_SUITE_P(
                    "two bones have this name"},
         BrokenFile{"MissingParent", R"({ "bones": [ { "name": "arm", "parent": "body" } ] })", "bone 'arm'",
                    "its parent 'body' is not a bone"},
+        BrokenFile{"EmptyParent", R"({ "bones": [ { "name": "root" }, { "name": "arm", "parent": "" } ] })",
+                   "bone 'arm'", "its parent '' is not a bone"},
         BrokenFile{"SelfParent", R"({ "bones": [ { "name": "arm", "parent": "arm" } ] })", "bone 'arm'",
                    "cycle: arm -> arm"},
         BrokenFile{"ParentCycle",
                    R"({ "bones": [ { "name": "root" }, { "name": "a", "parent": "b" },
                                    { "name": "b", "parent": "c" }, { "name": "c", "parent": "a" } ] })",
                    "bone 'a'", "cycle: a -> b -> c -> a"},
+        BrokenFile{"ScalesBeyondFloats", // seven of them would multiply past the largest float
+                   R"({ "bones": [ { "name": "b0", "scaleX": 1e6 }, { "name": "b1", "parent": "b0", "scaleX": 1e6 },
+                                   { "name": "b2", "parent": "b1", "scaleX": 1e6 },
+                                   { "name": "b3", "parent": "b2", "scaleX": 1e6 },
+                                   { "name": "b4", "parent": "b3", "scaleX": 1e6 },
+                                   { "name": "b5", "parent": "b4", "scaleX": 1e6 },
+                                   { "name": "b6", "parent": "b5", "scaleX": 1e6, "x": 1 } ] })",
+                   "bone 'b1'", "can pose it beyond 1e+06 units"},
+        BrokenFile{"PictureBeyondTheLimit",
+                   R"({ "bones": [ { "name": "root", "x": 1e6 } ], "slots": [ { "name": "s", "bone": "root" } ],
+                        "skins": { "default": { "s": { "a": { "width": 1, "height": 1 } } } } })",
+                   "bone 'root'", "can pose it beyond 1e+06 units"},
+        BrokenFile{"KeyedMoveBeyondTheLimit",
+                   R"({ "bones": [ { "name": "root" }, { "name": "arm", "parent": "root", "x": 5e5 } ],
+                        "animations": { "run": { "bones": { "arm": { "translate": [ { "time": 0, "x": 6e5 } ] } } } } })",
+                   "bone 'arm'", "can pose it beyond 1e+06 units"},
         BrokenFile{"SlotOnUnknownBone",
                    R"({ "bones": [ { "name": "root" } ], "slots": [ { "name": "s", "bone": "x" } ] })", "slot 's'",
                    "its bone 'x' is not a bone"},
@@ -133,6 +153,102 @@ TEST(SkeletonDataTest, ReadsCommentsAnyBoneOrderAndDefaults) {
     EXPECT_EQ(wave.events[0].stringValue, "");
     EXPECT_EQ(data->DefaultSkin()->Find(0, "fist")->image, "fist");
 }
+
+/// Files far larger than the game's, as a hostile or careless editor might write them: each loads, or is refused
+/// with a short message, in time that grows with its size. Comparing every name with every earlier one runs past
+/// the tests' time limit on these under the sanitizers.
+struct LargeFile {
+    const char* name;
+    std::function<std::string()> text;
+    const char* problem; // null: the file loads
+};
+void PrintTo(const LargeFile& row, std::ostream* out) {
+    *out << row.name;
+}
+
+constexpr int LargeCount = 100000;
+constexpr std::size_t ShortMessageBytes = 512;
+
+/// `count` items made by `item` from their index, separated by commas.
+std::string List(int count, const std::function<std::string(int)>& item) {
+    std::string list;
+    for (int i = 0; i < count; ++i)
+        list += (i == 0 ? "" : ",") + item(i);
+    return list;
+}
+std::string Bone(const std::string& name, const std::string& parent) {
+    return R"({"name":")" + name + '"' + (parent.empty() ? "" : R"(,"parent":")" + parent + '"') + "}";
+}
+std::string Numbered(int i) {
+    return "b" + std::to_string(i);
+}
+
+std::string ChildrenBeforeTheirParents() {
+    return R"({"bones":[)" +
+           List(LargeCount, [](int i) { return Bone(Numbered(i), i + 1 < LargeCount ? Numbered(i + 1) : ""); }) + "]}";
+}
+std::string SlotsWithPictures() {
+    const std::string slots = List(
+        LargeCount, [](int i) { return R"({"name":"s)" + std::to_string(i) + R"(","bone":"root","attachment":"p"})"; });
+    const std::string pictures =
+        List(LargeCount, [](int i) { return R"("s)" + std::to_string(i) + R"(":{"p":{"width":1,"height":1}})"; });
+    return R"({"bones":[{"name":"root"}],"slots":[)" + slots + R"(],"skins":{"default":{)" + pictures +
+           R"(},"other":{"s0":{"p":{"width":2,"height":2}}}}})";
+}
+std::string EveryBoneKeyed() {
+    const std::string bones = List(LargeCount, [](int i) { return Bone(Numbered(i), "root"); });
+    const std::string keys =
+        List(LargeCount, [](int i) { return '"' + Numbered(i) + R"(":{"rotate":[{"time":0,"angle":5}]})"; });
+    return R"({"bones":[{"name":"root"},)" + bones + R"(],"animations":{"wave":{"bones":{)" + keys + "}}}}";
+}
+std::string OneLongCycle() {
+    return R"({"bones":[)" + List(LargeCount, [](int i) { return Bone(Numbered(i), Numbered((i + 1) % LargeCount)); }) +
+           "]}";
+}
+std::string RepeatedBoneLast() {
+    return R"({"bones":[)" + List(LargeCount, [](int i) { return Bone(Numbered(i), ""); }) + "," +
+           Bone(Numbered(0), "") + "]}";
+}
+std::string MegabyteNames() {
+    return R"({"bones":[)" + Bone(std::string(1 << 20, 'a'), std::string(1 << 20, 'b')) + "]}";
+}
+std::string RepeatedKeyUnderLongNames() {
+    const std::string bone(1 << 20, 'c');
+    return R"({"bones":[{"name":"root"}],"animations":{")" + std::string(1 << 20, 'r') + R"(":{"bones":{")" + bone +
+           R"(":{},")" + bone + R"(":{}}}}})";
+}
+
+class SkeletonLargeFiles : public ::testing::TestWithParam<LargeFile> {};
+
+TEST_P(SkeletonLargeFiles, LoadOrAreRefusedShortly) {
+    const LargeFile& row = GetParam();
+    const std::string text = row.text();
+    try {
+        auto data = SkeletonData::LoadFromText(text, "large.json");
+        EXPECT_EQ(row.problem, nullptr) << "loaded";
+        Skeleton skeleton(data);
+        if (!data->skins.empty()) {
+            EXPECT_TRUE(skeleton.SetSkin(data->skins.back().name));
+        }
+    } catch (const SkeletonDataError& e) {
+        ASSERT_NE(row.problem, nullptr) << e.what();
+        EXPECT_NE(std::string(e.what()).find(row.problem), std::string::npos) << e.what();
+        EXPECT_LE(std::string(e.what()).size(), ShortMessageBytes) << std::string(e.what()).substr(0, 1000);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, SkeletonLargeFiles,
+    ::testing::Values(LargeFile{"ChildrenBeforeTheirParents", ChildrenBeforeTheirParents, nullptr},
+                      LargeFile{"SlotsWithPictures", SlotsWithPictures, nullptr},
+                      LargeFile{"EveryBoneKeyed", EveryBoneKeyed, nullptr},
+                      LargeFile{
+                          "OneLongCycle", OneLongCycle,
+                          "its parents form a cycle: b0 -> b1 -> b2 -> b3 -> b4 -> b5 -> ... (100000 bones) -> b0"},
+                      LargeFile{"RepeatedBoneLast", RepeatedBoneLast, "two bones have this name"},
+                      LargeFile{"MegabyteNames", MegabyteNames, "is not a bone"},
+                      LargeFile{"RepeatedKeyUnderLongNames", RepeatedKeyUnderLongNames, "appears twice"}),
+    [](const auto& row) { return std::string(row.param.name); });
 
 class SkeletonFileTest : public EngineTest {};
 

@@ -3,6 +3,7 @@
 #include "content/Content.hpp"
 #include "core/GameManager.hpp"
 #include "shell/account/AppFaceMgr.hpp"
+#include "tests/support/StateChecks.hpp"
 
 namespace bg::test {
 
@@ -13,6 +14,9 @@ WorldHarness::WorldHarness(std::uint64_t seed)
           AppFaceMgr::ResetToDefaults();
           AppFaceMgr::Instance().Init();
           RegisterContent();
-      }) {}
+      }) {
+    // First among the world's systems, so its frame begins before anything in the world moves.
+    GetWorld().GetSystem<StateChecks>();
+}
 
 } // namespace bg::test
