@@ -5,7 +5,7 @@
 // without them. Allocations of the measured frames are counted: a frame of particles should make none.
 
 #include "bench/support/AllocationCounter.hpp"
-#include "platform/object/Log.hpp"
+#include "bench/support/Figures.hpp"
 #include "platform/object/World.hpp"
 #include "platform/render/Camera.hpp"
 #include "platform/render/ParticleEmitter.hpp"
@@ -21,7 +21,6 @@ namespace {
 
 constexpr int Emitters = 10;
 constexpr int PerEmitter = 500;
-constexpr int Live = Emitters * PerEmitter;
 constexpr float Lifetime = 2;
 /// A little over what keeps the pool full: a death is replaced at once.
 constexpr float Rate = PerEmitter / Lifetime * 1.2f;
@@ -97,7 +96,6 @@ Run RunOnce(bool particles) {
 }
 
 void BM_FiveThousandParticles(benchmark::State& state) {
-    Log::SetQuiet(true);
     double frame = 0;
     double picture = 0;
     double allocations = 0;
@@ -127,9 +125,17 @@ void BM_FiveThousandParticles(benchmark::State& state) {
     state.counters["drawing_ms_per_picture"] = picture / runs * 1e3;
     state.counters["live_particles"] = live / runs;
     state.counters["allocs_per_frame"] = allocations / runs;
-    state.counters["goal_met"] = frameMs <= GoalMilliseconds && live / runs >= Live ? 1 : 0;
 }
 BENCHMARK(BM_FiveThousandParticles)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(6);
+
+const bench::Figures figures{{
+    bench::Counter("5,000 live particles, a frame", "BM_FiveThousandParticles", "particles_ms_per_frame", "ms",
+                   GoalMilliseconds),
+    bench::Counter("their particles alive", "BM_FiveThousandParticles", "live_particles", "particles"),
+    bench::Counter("their frame's allocations", "BM_FiveThousandParticles", "allocs_per_frame", "per_frame"),
+    bench::Counter("drawing them into the software picture", "BM_FiveThousandParticles", "drawing_ms_per_picture",
+                   "ms"),
+}};
 
 } // namespace
 } // namespace bg

@@ -9,6 +9,7 @@
 // as many times in the same run. Allocations of the measured frames are counted.
 
 #include "bench/support/AllocationCounter.hpp"
+#include "bench/support/Figures.hpp"
 #include "bench/support/RawWorld.hpp"
 #include "content/Content.hpp"
 #include "content/HeroContent.hpp"
@@ -21,7 +22,6 @@
 #include "hero/PlayerController.hpp"
 #include "level/BulletController.hpp"
 #include "platform/assets/Templates.hpp"
-#include "platform/object/Log.hpp"
 #include "platform/object/Random.hpp"
 #include "platform/object/World.hpp"
 #include "platform/physics/BoxCollider2D.hpp"
@@ -193,7 +193,6 @@ double RunRaw(const Run& ours) {
 }
 
 void BM_SkillIntoACrowdVsRawBox2D(benchmark::State& state) {
-    Log::SetQuiet(true);
     RegisterContent();
     const Skill& skill = Skills[state.range(0)];
     state.SetLabel(skill.name);
@@ -210,7 +209,7 @@ void BM_SkillIntoACrowdVsRawBox2D(benchmark::State& state) {
     const auto runs = static_cast<double>(state.iterations());
     state.counters["frame_us"] = totals.ours / runs / Frames * 1e6;
     state.counters["raw_frame_us"] = totals.raw / runs / Frames * 1e6;
-    totals.Count(state, Goal);
+    totals.Count(state);
     state.counters["damage_per_frame"] = hits / runs / Frames;
     state.counters["live_pieces"] = live / runs;
 }
@@ -219,6 +218,17 @@ BENCHMARK(BM_SkillIntoACrowdVsRawBox2D)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(6);
+
+const bench::Figures figures{{
+    bench::Counter("the whip's fan fired into 200 enemies / raw Box2D", "BM_SkillIntoACrowdVsRawBox2D/0", "ratio", "x",
+                   Goal),
+    bench::Counter("the long sword fired into 200 enemies / raw Box2D", "BM_SkillIntoACrowdVsRawBox2D/1", "ratio", "x",
+                   Goal),
+    bench::Counter("the whip's fan's frame's allocations", "BM_SkillIntoACrowdVsRawBox2D/0", "allocs_per_frame",
+                   "per_frame"),
+    bench::Counter("the long sword's frame's allocations", "BM_SkillIntoACrowdVsRawBox2D/1", "allocs_per_frame",
+                   "per_frame"),
+}};
 
 } // namespace
 } // namespace bg
