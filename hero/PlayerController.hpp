@@ -498,6 +498,10 @@ private:
     /// The level director ends the level in a loss.
     void LoseLevel();
 
+    /// Ends a hold of the music or electric gun (PlayerGun.cpp): its stream stops and fades, its beam fades, and
+    /// the next hold makes its own.
+    void EndHold();
+
     // Skill objects (PlayerSkills.cpp).
     void MakeSkillObject(SkillObject object);
     Routine LayRow(SkillTuning::SkillRow row, TemplateRef piece);

@@ -265,6 +265,28 @@ TEST_F(PlayerGunTest, TheMusicStreamsReleaseRetiresOnlyTheLastStreamHeadFirst) {
     EXPECT_FALSE(hero.music);
 }
 
+TEST_F(PlayerGunTest, PuttingTheGunAwayMidHoldEndsTheHoldSoTheNextHoldMakesItsOwnStream) {
+    PlayerController& hero = Armed(musicGunId);
+    GunDrawn();
+    hero.OnclickGun();
+    StepUntil([&] { return hero.music; }, 1);
+    ASSERT_TRUE(hero.music);
+    Ref<SceneObject> held = hero.music;
+    hero.OnclickAttack(); // the attack button puts the gun away, the hold still down
+    harness.StepSeconds(musicFadeTime + 0.05f);
+    EXPECT_FALSE(held) << "the stream of the hold goes";
+    EXPECT_EQ(hero.count, 0);
+    EXPECT_FALSE(hero.isFocus);
+    EXPECT_EQ(hero.crrTime, crrTimeStart);
+
+    ASSERT_TRUE(StepUntilAtRest(3));
+    hero.countBullet = 5;
+    GunDrawn();
+    hero.OnclickGun();
+    StepUntil([&] { return hero.music; }, 1);
+    EXPECT_TRUE(hero.music) << "the next hold makes a stream of its own";
+}
+
 // --- each shot -------------------------------------------------------------------------------------------------------
 
 struct ShotCase {
