@@ -284,7 +284,13 @@ TEST_F(PlayerGunTest, PuttingTheGunAwayMidHoldEndsTheHoldSoTheNextHoldMakesItsOw
     GunDrawn();
     hero.OnclickGun();
     StepUntil([&] { return hero.music; }, 1);
-    EXPECT_TRUE(hero.music) << "the next hold makes a stream of its own";
+    ASSERT_TRUE(hero.music) << "the next hold makes a stream of its own";
+
+    held = hero.music;
+    hero.getHit_Enemy(static_cast<int>(hero.currentHealth) * 10, nullptr);
+    ASSERT_TRUE(hero.isDeath);
+    harness.StepSeconds(musicFadeTime + 0.05f);
+    EXPECT_FALSE(held) << "a hero that falls mid-hold leaves no stream behind";
 }
 
 // --- each shot -------------------------------------------------------------------------------------------------------
