@@ -20,6 +20,7 @@ void RegisterContent() {
     RegisterHero();
     RegisterHeroStatusEffects();
     RegisterBullets();
+    RegisterSkillEffects();
     RegisterYard();
     RegisterLevel();
 }

@@ -14,6 +14,7 @@ void RegisterWidgets();
 void RegisterHero();
 void RegisterHeroStatusEffects();
 void RegisterBullets();
+void RegisterSkillEffects();
 void RegisterYard();
 
 } // namespace bg
