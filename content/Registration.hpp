@@ -16,6 +16,7 @@ void RegisterHeroStatusEffects();
 void RegisterSpecials();
 void RegisterPets();
 void RegisterBullets();
+void RegisterSkillEffects();
 void RegisterYard();
 
 } // namespace bg

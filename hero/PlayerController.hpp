@@ -1,10 +1,12 @@
 #pragma once
 
 #include "hero/HeroTuning.hpp"
+#include "hero/SkillTuning.hpp"
 #include "platform/assets/Templates.hpp"
 #include "platform/object/Component.hpp"
 #include "platform/object/SceneObject.hpp"
 #include "platform/skeleton/AnimationState.hpp"
+#include "platform/tween/Tween.hpp"
 
 #include <array>
 #include <cstdint>
@@ -27,6 +29,7 @@ class UIGamePlayController;
 struct StrikeRow;
 struct StrikeScan;
 enum class StrikeStep : std::uint8_t;
+enum class SkillObject : std::uint8_t;
 
 /// The single-player hero. It sets itself up from the equipped items, levels, talents and zodiac sign when it is
 /// created, and wears two skeletons as children: the melee weapon's (playerchild[0]) and the gun's
@@ -416,6 +419,33 @@ public:
     void InstanceShieldBlockPlayer();
     void AfterBlockPlayer();
 
+    // --- what the skills' keyframes make (PlayerSkills.cpp) --------------------------------------------------------
+    /// The pieces of the skills' objects: the whip fan's, the scythe, the spin's blades, the cloud, the double
+    /// blade and the sword-and-shield piece.
+    TemplateRef skill2Whip;
+    TemplateRef skill2Scythe;
+    TemplateRef skill3Xoay;
+    TemplateRef skill3Cloud;
+    TemplateRef skill2Double;
+    TemplateRef skill1SwordAndShield;
+    /// The pieces of one whip fan; sk2Whip holds the newest fan's.
+    using WhipFan = std::array<Ref<SceneObject>, SkillTuning::whipFanSize>;
+    WhipFan sk2Whip;
+    /// The rows of pieces the skills lay out, as routines for the caller to start; nothing shows until it does.
+    Routine ShowSkill3Cloud();
+    Routine ShowSkill2Double();
+    Routine ShowSkill1SwordAndShield();
+    /// Throws the spin's blades forward.
+    void ShowSkill3Xoay();
+    /// Brings the newest whip fan back to `posBack` and ends it there; started at once, it keeps that fan's
+    /// pieces, whatever fans come after.
+    Routine Skill2WhipReturn(Vector3 posBack);
+    /// Destroys the pieces of the fan that still exist.
+    static void DestroyBullet(const WhipFan& fan);
+    /// Put the long sword and the soul away after a while.
+    Routine HideLsword();
+    Routine HideSoulLsword();
+
 private:
     /// Shows or hides a part that may be unset.
     static void Show(const Ref<SceneObject>& part, bool on);
@@ -499,6 +529,22 @@ private:
     void Die();
     /// The level director ends the level in a loss.
     void LoseLevel();
+
+    /// Ends a hold of the music or electric gun (PlayerGun.cpp): its stream stops and fades, its beam fades, and
+    /// the next hold makes its own.
+    void EndHold();
+
+    // Skill objects (PlayerSkills.cpp).
+    void MakeSkillObject(SkillObject object);
+    Routine LayRow(SkillTuning::SkillRow row, TemplateRef piece);
+    void WhipFanOut();
+    void WhipSwords();
+    void LongSword();
+    void SoulSword();
+    void Scythe();
+    void SkillEffect();
+    /// The soul's slide to the hero, killed when a new one starts.
+    Tween soulSlide_;
 
     Ref<GhostTrail> ghostTrail_;
     /// The hero landed while it lay knocked down, and the action waits for the end of the fall to end.

@@ -122,6 +122,8 @@ void PlayerController::ShowDamage(int damage) {
 void PlayerController::Die() {
     isDeath = true;
     CheckEndDead();
+    // A hold under way ends with the hero: its stream or beam does not stay behind.
+    EndHold();
     SetAnim(HeroAnimations::AnimDown, false);
     if (HeroItems::WeaponOf(idWp).special) Show(special, false);
     LoseLevel();

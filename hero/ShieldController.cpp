@@ -5,6 +5,7 @@
 #include "hero/HeroRules.hpp"
 #include "hero/PlayerController.hpp"
 #include "hero/RewardTuning.hpp"
+#include "hero/SkillHits.hpp"
 #include "platform/object/World.hpp"
 #include "platform/skeleton/SkeletonAnimation.hpp"
 
@@ -53,13 +54,10 @@ void ShieldController::AttackEnemy() {
         (shieldBurstBase + static_cast<double>(left) / (static_cast<double>(maxhpShield) * shieldBurstLeftDivisor)) *
         maxhpShield / shieldBurstDivisor);
     const float x = GetTransform().Position().x;
-    for (SceneObject& object : GameManager::AllEnemy.Walk()) {
-        if (object.IsDestroying()) continue;
-        auto* enemy = object.GetComponent<EnemyController>();
-        if (!enemy || enemy->isdeath) continue;
-        distance = std::fabs(x - object.GetTransform().Position().x);
-        if (distance < shieldBurstRadius) enemy->Hit_Player(dmgShield, burstWay, false, false);
-    }
+    SkillHits::ForEachEnemy([&](EnemyController& enemy, float enemyX) {
+        distance = std::fabs(x - enemyX);
+        if (distance < shieldBurstRadius) enemy.Hit_Player(dmgShield, burstWay, false, false);
+    });
 }
 
 void ShieldController::AnimationComplete(TrackEntry entry) {

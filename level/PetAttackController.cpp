@@ -7,6 +7,7 @@
 #include "hero/HeroItems.hpp"
 #include "hero/HeroRules.hpp"
 #include "hero/PlayerController.hpp"
+#include "hero/SkillHits.hpp"
 #include "level/PetTuning.hpp"
 #include "platform/object/Random.hpp"
 #include "platform/object/Time.hpp"
@@ -26,13 +27,6 @@ namespace {
 constexpr int PetTrack = 0;
 /// A companion's blow: a tick, so it feeds no combo and pricks no thorns.
 constexpr int PetWay = HitWay::Tick;
-
-/// An enemy a companion may take as its target: in the level and alive.
-EnemyController* Living(SceneObject& object) {
-    if (object.IsDestroying()) return nullptr;
-    auto* enemy = object.GetComponent<EnemyController>();
-    return enemy && !enemy->isdeath ? enemy : nullptr;
-}
 
 /// An owned item's table row: the stored level less the offset. An item not owned reads a row outside the table,
 /// which gives nothing.
@@ -98,16 +92,15 @@ void PetAttackController::Update() {
 
 EnemyController* PetAttackController::LiveTarget() const {
     SceneObject* target = _target.Get();
-    return target ? Living(*target) : nullptr;
+    return target ? SkillHits::Strikable(*target) : nullptr;
 }
 
 void PetAttackController::FindTarget() {
     const float x = GetTransform().Position().x;
-    for (SceneObject& object : GameManager::AllEnemy.Walk()) {
-        if (!Living(object)) continue;
-        distance = std::fabs(x - object.GetTransform().Position().x);
-        if (distance < RuleOf(type).searchRange) _target = object;
-    }
+    SkillHits::ForEachEnemy([&](EnemyController& enemy, float enemyX) {
+        distance = std::fabs(x - enemyX);
+        if (distance < RuleOf(type).searchRange) _target = enemy.GetObject();
+    });
 }
 
 void PetAttackController::Face(bool right) {
@@ -185,15 +178,11 @@ void PetAttackController::ShootLaser(EnemyController& target) {
 
 void PetAttackController::HitEnemy() {
     const float x = GetTransform().Position().x;
-    for (SceneObject& object : GameManager::AllEnemy.Walk()) {
-        if (object.IsDestroying()) continue;
-        auto* enemy = object.GetComponent<EnemyController>();
-        if (!enemy) continue;
-        const float enemyX = object.GetTransform().Position().x;
+    SkillHits::ForEachEnemy([&](EnemyController& enemy, float enemyX) {
         distance = std::fabs(x - enemyX);
         const bool side = isRight ? enemyX >= x : enemyX < x;
-        if (distance < RuleOf(type).strikeRange && side) enemy->Hit_Player(damage, PetWay, HitsAsGun, HitsAsSkill);
-    }
+        if (distance < RuleOf(type).strikeRange && side) enemy.Hit_Player(damage, PetWay, HitsAsGun, HitsAsSkill);
+    });
 }
 
 void PetAttackController::AnimationComplete(TrackEntry entry) {
