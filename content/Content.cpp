@@ -19,6 +19,8 @@ void RegisterContent() {
     RegisterWidgets();
     RegisterHero();
     RegisterHeroStatusEffects();
+    RegisterSpecials();
+    RegisterPets();
     RegisterBullets();
     RegisterSkillEffects();
     RegisterYard();

@@ -55,6 +55,8 @@ constexpr Color AttackBoostColor{0.9f, 0.2f, 0.15f, 0.35f};
 constexpr Color DefenceBoostColor{0.2f, 0.5f, 0.95f, 0.35f};
 constexpr Vector2 BoostSize{1.5f, 2.1f};
 constexpr Vector3 BoostAt{0, 0.9f, 0.05f};
+constexpr Color ZodiacAuraColor{1.0f, 0.85f, 0.4f, 0.3f};
+constexpr Vector2 ZodiacAuraSize{1.9f, 2.5f};
 constexpr Vector3 SoulAt{-0.9f, 1.2f, 0};
 
 /// Under the head texts: the health left, over a dark back.
@@ -254,6 +256,9 @@ void BuildHero(SceneObject& root) {
     SceneObject& defence = Part(root, HeroParts::DefenceBoost, BoostAt, false);
     AddSprite(defence, Shape::Circle, BoostSize, DefenceBoostColor, CharactersLayer).SetSortingOrder(-1);
     hero.effDef = defence;
+    SceneObject& aura = Part(root, HeroParts::ZodiacAura, BoostAt, false);
+    AddSprite(aura, Shape::Circle, ZodiacAuraSize, ZodiacAuraColor, CharactersLayer).SetSortingOrder(-2);
+    hero.zodiaceff = aura;
     SceneObject& sword = Part(root, HeroParts::LongSword, HeroTuning::longSwordOffset, false);
     BuildLongSword(sword);
     hero.lsword = sword;

@@ -13,6 +13,8 @@ void RegisterSoundPlayer();
 void RegisterWidgets();
 void RegisterHero();
 void RegisterHeroStatusEffects();
+void RegisterSpecials();
+void RegisterPets();
 void RegisterBullets();
 void RegisterSkillEffects();
 void RegisterYard();

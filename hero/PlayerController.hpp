@@ -332,11 +332,41 @@ public:
     /// Called right after the level director raised the player level: a talent point and a full heal.
     void LevelUp();
 
+    // --- potions and the zodiac specials (PlayerLevelUp.cpp, PlayerSpecials.cpp) ---------------------------------
+    /// The maximum health the level, the skin, the pet and the health talent give: what the set-up starts the hero
+    /// at and a level-up raises it to.
+    float MaxHealth() const;
+    /// The heal button: one potion, if the hero lives and has one, heals fully.
+    void OnclickBuffHealth();
+    /// A full heal: the rage ends and the bar shows full.
+    void BuffHealth();
+
+    /// The aura round the hero while a zodiac special runs.
+    Ref<SceneObject> zodiaceff;
+    /// The special button: with the gauge full and no special running, a living hero spends the gauge on the
+    /// special of its zodiac sign (PlayerSpecials.cpp).
+    void OnclickSpecial();
+    /// Shows the aura and the flash of zodiac effect `a`; OffZodiacEff hides the aura when a special ends.
+    void ShowEffZodiac(int a);
+    void OffZodiacEff();
+    /// The lion's quicker attacks; back to the base speeds at its end, which a shock or slow holds until its own.
+    void SetCrrAtkSpeedWhenLion();
+    void SetCrrAttackSpeed();
+    /// The ends of the lion and of the power, timeS seconds after each starts.
+    Routine AfterLion();
+    Routine AfterPower();
+    /// The shield special's shield, standing or bursting.
+    Ref<SceneObject> _shield;
+    /// Raises the zodiac shield round the hero, with its share of the maximum health, until EndShield.
+    void ShowShield();
+    /// The zodiac shield's end: on its timer, or at once when a hit breaks it. It bursts with what it kept.
+    void EndShield();
+    /// Calls the zodiac assassin to fight beside the hero, striking with its share of the melee damage.
+    void ShowAssassin();
+
     // --- damage taken (PlayerDamage.cpp) ---------------------------------------------------------------------------
     /// The hero's one damage entry; `_Enemy` is the attacker, or null for damage without one (burns, reflections).
     void getHit_Enemy(int damage, SceneObject* _Enemy);
-    /// The zodiac shield's end: on its timer, or at once when a hit breaks it.
-    void EndShield();
 
     // --- status effects (PlayerStatus.cpp) ------------------------------------------------------------------------
     /// The enemies' burn runs; ticks it has dealt; ticks the boss's fire field has dealt in this life.
@@ -372,8 +402,10 @@ public:
     /// A critical hit starts the after-crit state; EndCrit ends it.
     void DmgAfterCrit();
     void EndCrit();
-    /// A kill's reward.
+    /// A kill's reward: the kill heal, and the kill speed boost with its ghost trail.
     void AfterEnemyDie();
+    /// The end of the kill speed boost.
+    void changeSpeed();
     /// Heals `HP`, up to the maximum, and shows it on the bar; back above the rage threshold, the rage ends.
     void buffHP(float HP);
     /// A share of a blow on a thorned enemy comes back to the hero.

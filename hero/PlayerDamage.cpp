@@ -135,8 +135,4 @@ void PlayerController::LoseLevel() {
     if (UIGamePlayController* director = UIGamePlayController::Current()) director->Lose();
 }
 
-void PlayerController::EndShield() {
-    isShield = false;
-}
-
 } // namespace bg

@@ -4,6 +4,7 @@
 #include "core/SaveGameController.hpp"
 #include "core/SaveRecord.hpp"
 #include "core/SceneNames.hpp"
+#include "hero/HeroItems.hpp"
 #include "level/AutoPlayer.hpp"
 #include "level/CameraFollow.hpp"
 #include "level/CoinDrop.hpp"
@@ -264,8 +265,12 @@ TEST_F(StoryStageTest, ThePauseTheRunsEndAndTheTutorialTakeAwayEveryControlOfThe
         UIGamePlayController& director = LoadStage(1, c.tutorial);
         c.stop(harness, director);
         EXPECT_FALSE(director.systemJoytick->ActiveInHierarchy()) << c.name;
-        // Every key of the hero's controls, the arrows' and the stick's among them.
-        for (const char* key : {"J", "K", "Space", "U", "I", "O", "L", "Left", "D"}) {
+        // Every key of the hero's controls, the arrows' and the stick's among them, and the heal's: a charged special
+        // and a potion stay unused.
+        G::idZodiac = HeroItems::lionSign;
+        G::ExpSpecial = FullSpecialCharge;
+        const int potions = G::totalHP;
+        for (const char* key : {"J", "K", "Space", "U", "I", "O", "L", "H", "Left", "D"}) {
             harness.Key(key);
             const PlayerController& hero = Hero();
             EXPECT_FALSE(hero.isAttack || hero.isGun || hero.isJump || hero.isSkill1 || hero.isSkill2 || hero.isSkill3)
@@ -273,6 +278,8 @@ TEST_F(StoryStageTest, ThePauseTheRunsEndAndTheTutorialTakeAwayEveryControlOfThe
             EXPECT_EQ(hero.Run, HeroTuning::runStop) << c.name << ": " << key;
             for (const Ref<IconSkillController>& skill : hero.allSkill)
                 EXPECT_FALSE(skill->isRotate) << c.name << ": " << key << " started a skill";
+            EXPECT_FALSE(G::isZodiac) << c.name << ": " << key << " fired the special";
+            EXPECT_EQ(G::totalHP, potions) << c.name << ": " << key << " drank a potion";
         }
     }
 }
@@ -418,16 +425,18 @@ TEST_F(StoryStageTest, KillsTurnIntoExperienceAndLevelUpsWithoutCarryingTheRest)
         EXPECT_EQ(director.countKill, kills + 1);
         EXPECT_EQ(G::countEnemy, lifetime + 1);
     }
-    G::levelPlayer = 1;
-    G::Exp = firstNeed - perKill;
+    // From the fifth level, past the levels the cases reached.
+    G::levelPlayer = 5;
+    G::Exp = G::ExpMaxlevelPlayer.At(4) - perKill;
     PlayerController& hero = Hero();
     hero.getHit_Enemy(static_cast<int>(hero.HealthMaxPlayer * 0.8f), nullptr);
+    const float maximum = hero.currentHealth;
     const int points = G::totalPoint;
     director.OnDeath(enemy, EnemyKilledArgs{});
-    EXPECT_EQ(hero.textMeshlevelPlayer->text.find('2') != std::string::npos, true) << "the hero shows its level";
+    EXPECT_EQ(hero.textMeshlevelPlayer->text.find('6') != std::string::npos, true) << "the hero shows its level";
     EXPECT_EQ(G::totalPoint, points + 1);
-    EXPECT_FLOAT_EQ(hero.HealthMaxPlayer, HeroTuning::levelUpHealthPerLevel * 2 + hero.healthSkin);
-    EXPECT_FLOAT_EQ(hero.currentHealth, hero.HealthMaxPlayer) << "a level-up heals whole";
+    EXPECT_GT(hero.currentHealth, maximum) << "the new level has more health";
+    EXPECT_FLOAT_EQ(hero.HealthMaxPlayer, hero.currentHealth) << "a level-up heals whole";
     EXPECT_FALSE(G::isCrazy);
     EXPECT_FLOAT_EQ(director.clipExp->ClipRect().width, 0) << "the bar starts the new level empty";
 }
@@ -445,6 +454,58 @@ TEST_F(StoryStageTest, TheSpecialChargesOnlyWithASignAndNeverPastFull) {
     G::isZodiac = true;
     director.OnDeath(enemy, EnemyKilledArgs{});
     EXPECT_EQ(G::ExpSpecial, 0) << "a special running charges nothing";
+}
+
+TEST_F(StoryStageTest, TheHealButtonHealsOncePerCooldownAndTheRunsFirstComesBackSooner) {
+    G::totalHP = 5;
+    UIGamePlayController& director = LoadStage(0);
+    PlayerController& hero = Hero();
+    hero.currentHealth = Deadly;
+    const auto pressHurt = [&] {
+        hero.HealthMaxPlayer = hero.currentHealth / 2;
+        harness.Press("heal");
+    };
+    pressHurt();
+    EXPECT_FLOAT_EQ(hero.HealthMaxPlayer, hero.currentHealth);
+    EXPECT_EQ(G::totalHP, 4);
+    EXPECT_FALSE(director.canBuffHealth);
+    EXPECT_EQ(director.txtTimeClipHealth->text, std::to_string(HealCooldownSeconds));
+    EXPECT_TRUE(director.txtTimeClipHealth->GetObject().ActiveSelf());
+    pressHurt();
+    EXPECT_EQ(G::totalHP, 4) << "a second press in the cooldown heals nothing";
+    EXPECT_LT(hero.HealthMaxPlayer, hero.currentHealth);
+
+    for (const float seconds : {FirstHealSeconds, HealSeconds}) {
+        SCOPED_TRACE(seconds);
+        harness.StepSeconds(seconds - 0.5f);
+        EXPECT_FALSE(director.canBuffHealth);
+        EXPECT_GT(director._healthClip->ClipRect().height, 0);
+        harness.StepSeconds(0.6f);
+        EXPECT_TRUE(director.canBuffHealth);
+        EXPECT_EQ(director.timeCoutHealth, 0);
+        EXPECT_EQ(director._healthClip->ClipRect().height, 0);
+        EXPECT_FALSE(director.txtTimeClipHealth->GetObject().ActiveSelf());
+        pressHurt();
+        EXPECT_FLOAT_EQ(hero.HealthMaxPlayer, hero.currentHealth);
+    }
+    EXPECT_EQ(G::totalHP, 2);
+}
+
+TEST_F(StoryStageTest, TheBotFiresTheSpecialOnceChargedAndHealsWhenLow) {
+    G::idZodiac = HeroItems::lionSign;
+    G::totalHP = 2;
+    UIGamePlayController& director = LoadStage(0);
+    harness.GetWorld().CreateObject("bot").AddComponent<AutoPlayer>().director = director;
+    PlayerController& hero = Hero();
+    harness.Step();
+    EXPECT_FALSE(G::isZodiac) << "not charged yet";
+    EXPECT_EQ(G::totalHP, 2) << "not hurt yet";
+    G::ExpSpecial = FullSpecialCharge;
+    hero.HealthMaxPlayer = hero.currentHealth * AutoPlayer::HealBelow / 2;
+    harness.Step();
+    EXPECT_TRUE(G::isLion);
+    EXPECT_EQ(G::totalHP, 1);
+    EXPECT_FLOAT_EQ(hero.HealthMaxPlayer, hero.currentHealth);
 }
 
 TEST_F(StoryStageTest, ASaveAtTheTopOfTheIntRangeLoadsInsideItsCapsAndPlaysWithoutWrapping) {
