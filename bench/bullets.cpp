@@ -5,6 +5,7 @@
 // ours meet, none asleep), stepped as many times in the same run. Allocations of the measured frames are counted.
 
 #include "bench/support/AllocationCounter.hpp"
+#include "bench/support/Figures.hpp"
 #include "bench/support/RawWorld.hpp"
 #include "content/Content.hpp"
 #include "core/EnemyKinds.hpp"
@@ -16,7 +17,6 @@
 #include "level/BulletController.hpp"
 #include "level/BulletTuning.hpp"
 #include "platform/assets/Templates.hpp"
-#include "platform/object/Log.hpp"
 #include "platform/object/Random.hpp"
 #include "platform/object/Time.hpp"
 #include "platform/object/World.hpp"
@@ -162,7 +162,6 @@ double RunRaw(const Run& ours) {
 }
 
 void BM_BulletsThroughACrowdVsRawBox2D(benchmark::State& state) {
-    Log::SetQuiet(true);
     RegisterContent();
     const Run warm = RunOurs(); // also loads the skeletons and warms the allocator
     bench::RawTotals totals;
@@ -176,11 +175,17 @@ void BM_BulletsThroughACrowdVsRawBox2D(benchmark::State& state) {
     const auto runs = static_cast<double>(state.iterations());
     state.counters["frame_us"] = totals.ours / runs / Frames * 1e6;
     state.counters["raw_frame_us"] = totals.raw / runs / Frames * 1e6;
-    totals.Count(state, Goal);
+    totals.Count(state);
     state.counters["hits_per_frame"] = hits / runs / Frames;
     state.counters["bullets_alive"] = alive / runs;
 }
 BENCHMARK(BM_BulletsThroughACrowdVsRawBox2D)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(6);
+
+const bench::Figures figures{{
+    bench::Counter("500 piercing bullets through 200 enemies / raw Box2D", "BM_BulletsThroughACrowdVsRawBox2D", "ratio",
+                   "x", Goal),
+    bench::Counter("their frame's allocations", "BM_BulletsThroughACrowdVsRawBox2D", "allocs_per_frame", "per_frame"),
+}};
 
 } // namespace
 } // namespace bg

@@ -7,6 +7,7 @@
 // many times in the same run.
 
 #include "bench/support/AllocationCounter.hpp"
+#include "bench/support/Figures.hpp"
 #include "bench/support/RawWorld.hpp"
 #include "content/Content.hpp"
 #include "core/GameManager.hpp"
@@ -17,7 +18,6 @@
 #include "level/DefenceTuning.hpp"
 #include "level/MyTowerController.hpp"
 #include "level/UIGamePlayController.hpp"
-#include "platform/object/Log.hpp"
 #include "platform/object/Random.hpp"
 #include "platform/object/World.hpp"
 #include "platform/physics/BoxCollider2D.hpp"
@@ -198,25 +198,28 @@ double RunRaw(const Run& ours) {
 }
 
 void BM_DefenceWave30FrameVsRawBox2D(benchmark::State& state) {
-    Log::SetQuiet(true);
     RegisterContent();
     const Run warm = RunOurs(); // also loads the skeletons and warms the allocator
     bench::RawTotals totals;
     bench::AlternateWithRaw(state, warm, RunOurs, RunRaw,
                             [&](const Run& run, double rawSeconds) { totals.Add(run, rawSeconds, Frames); });
     const auto runs = static_cast<double>(state.iterations());
-    const double frameMs = totals.ours / runs / Frames * 1e3;
     state.counters["enemies"] = warm.enemies;
     state.counters["bodies"] = static_cast<double>(warm.bodies.size());
     state.counters["turret_shots"] = warm.shots;
     state.counters["enemy_damage"] = warm.enemyDamage;
     state.counters["tower_damage"] = warm.towerDamage;
-    state.counters["frame_ms"] = frameMs;
-    state.counters["frame_goal_met"] = frameMs < FrameGoalMs ? 1 : 0;
+    state.counters["frame_ms"] = totals.ours / runs / Frames * 1e3;
     state.counters["raw_frame_ms"] = totals.raw / runs / Frames * 1e3;
-    totals.Count(state, Goal);
+    totals.Count(state);
 }
 BENCHMARK(BM_DefenceWave30FrameVsRawBox2D)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(6);
+
+const bench::Figures figures{{
+    bench::Counter("defence wave 30 frame / raw Box2D", "BM_DefenceWave30FrameVsRawBox2D", "ratio", "x", Goal),
+    bench::Counter("defence wave 30 frame", "BM_DefenceWave30FrameVsRawBox2D", "frame_ms", "ms", FrameGoalMs),
+    bench::Counter("its allocations", "BM_DefenceWave30FrameVsRawBox2D", "allocs_per_frame", "per_frame"),
+}};
 
 } // namespace
 } // namespace bg

@@ -5,6 +5,7 @@
 // the measured frames are counted: a frame of the crowd should make none.
 
 #include "bench/support/AllocationCounter.hpp"
+#include "bench/support/Figures.hpp"
 #include "bench/support/RawWorld.hpp"
 #include "content/Content.hpp"
 #include "core/EnemyKinds.hpp"
@@ -14,7 +15,6 @@
 #include "enemies/EnemyController.hpp"
 #include "enemies/EnemyKindRules.hpp"
 #include "platform/assets/Templates.hpp"
-#include "platform/object/Log.hpp"
 #include "platform/object/Random.hpp"
 #include "platform/object/Time.hpp"
 #include "platform/object/World.hpp"
@@ -125,7 +125,6 @@ double RunRaw(const Run& ours) {
 }
 
 void BM_EnemyCrowdVsRawBox2D(benchmark::State& state) {
-    Log::SetQuiet(true);
     RegisterContent();
     const Run warm = RunOurs(); // also loads the skeletons and warms the allocator
     bench::RawTotals totals;
@@ -137,10 +136,15 @@ void BM_EnemyCrowdVsRawBox2D(benchmark::State& state) {
     const auto runs = static_cast<double>(state.iterations());
     state.counters["frame_us"] = totals.ours / runs / Frames * 1e6;
     state.counters["raw_frame_us"] = totals.raw / runs / Frames * 1e6;
-    totals.Count(state, Goal);
+    totals.Count(state);
     state.counters["attacks"] = attacks / runs;
 }
 BENCHMARK(BM_EnemyCrowdVsRawBox2D)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(6);
+
+const bench::Figures figures{{
+    bench::Counter("crowd of 200 enemies / raw Box2D", "BM_EnemyCrowdVsRawBox2D", "ratio", "x", Goal),
+    bench::Counter("the crowd's frame's allocations", "BM_EnemyCrowdVsRawBox2D", "allocs_per_frame", "per_frame"),
+}};
 
 } // namespace
 } // namespace bg

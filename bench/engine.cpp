@@ -1,12 +1,15 @@
 // The engine's frame against the plainest loop that could do the same work, and the cost of waiting calls.
-#include "bench/support/Ratios.hpp"
+#include "bench/support/Figures.hpp"
 #include "platform/object/World.hpp"
+
+#include <benchmark/benchmark.h>
 
 #include <memory>
 #include <vector>
 
-// The plain loop's types have outside linkage so that, as with components, the compiler cannot see every
-// override and turn the virtual call into a direct one.
+// The plain loop calls through the vtable on every object, as the world's loop does: this file is built without
+// speculative devirtualisation (bench/CMakeLists.txt), which would otherwise test for the one override it sees
+// here and inline its body.
 struct PlainUpdater {
     virtual ~PlainUpdater() = default;
     virtual void Update() = 0;
@@ -77,12 +80,11 @@ void WorldFrameWithPendingCalls(benchmark::State& state) {
 }
 BENCHMARK(WorldFrameWithPendingCalls);
 
-} // namespace
+const bg::bench::Figures figures{{
+    bg::bench::Ratio("world frame of 10,000 updating objects / plain loop of 10,000 virtual calls", "WorldFrame",
+                     "PlainVirtualLoop", 3.0),
+    bg::bench::Ratio("frame with 10,000 pending delayed calls / empty frame", "WorldFrameWithPendingCalls",
+                     "EmptyWorldFrame", 1.5),
+}};
 
-int main(int argc, char** argv) {
-    return bg::bench::RunWithRatios(argc, argv,
-                                    {{"world frame of 10,000 updating objects / plain loop of 10,000 virtual calls",
-                                      "WorldFrame", "PlainVirtualLoop", 3.0},
-                                     {"frame with 10,000 pending delayed calls / empty frame",
-                                      "WorldFrameWithPendingCalls", "EmptyWorldFrame", 1.5}});
-}
+} // namespace

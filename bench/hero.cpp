@@ -3,15 +3,16 @@
 // the frame's work, and the frame counts its allocations once every strike and turn has been played once.
 
 #include "bench/support/AllocationCounter.hpp"
-#include "bench/support/Ratios.hpp"
+#include "bench/support/Figures.hpp"
 #include "content/Content.hpp"
 #include "core/GameManager.hpp"
 #include "core/SceneNames.hpp"
-#include "platform/object/Log.hpp"
 #include "platform/object/World.hpp"
 #include "platform/render/Keys.hpp"
 #include "platform/ui/InputSystem.hpp"
 #include "platform/ui/Joystick.hpp"
+
+#include <benchmark/benchmark.h>
 
 #include <cstddef>
 
@@ -48,7 +49,6 @@ private:
 };
 
 void YardFrameRunningAndAttacking(benchmark::State& state) {
-    Log::SetQuiet(true);
     RegisterContent();
     GameManager::ResetToDefaults();
     GameManager::Tutorial = 1;
@@ -82,11 +82,11 @@ void EmptyWorldFrame(benchmark::State& state) {
 }
 BENCHMARK(EmptyWorldFrame);
 
+const bench::Figures figures{{
+    bench::Ratio("yard frame, hero running and striking / empty world frame", "YardFrameRunningAndAttacking",
+                 "EmptyWorldFrame"),
+    bench::Counter("yard frame's allocations", "YardFrameRunningAndAttacking", "allocations_per_frame", "per_frame"),
+}};
+
 } // namespace
 } // namespace bg
-
-int main(int argc, char** argv) {
-    return bg::bench::RunWithRatios(argc, argv,
-                                    {{"yard frame, hero running and striking / empty world frame",
-                                      "YardFrameRunningAndAttacking", "EmptyWorldFrame", 0}});
-}

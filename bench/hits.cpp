@@ -3,9 +3,12 @@
 // crit roll, damage formula, combo, floating numbers and splashes from the feedback pool, reactions. Two runs with
 // hits: one where nobody dies, whose allocations per hit are the steady state, and one where every enemy dies
 // after a few seconds of blows, drops what it drops, fades out and is replaced, so deaths and drops are in the
-// measured frames as well: about one death every other frame, a pitched fight.
+// measured frames as well: about one death every other frame, a pitched fight. The allocations per hit are those
+// made inside the measured hits themselves (a death's drops and effects included, the benchmark's replacement of
+// the dead left out).
 
 #include "bench/support/AllocationCounter.hpp"
+#include "bench/support/Figures.hpp"
 #include "content/Content.hpp"
 #include "content/HeroContent.hpp"
 #include "content/LevelFeedback.hpp"
@@ -18,7 +21,6 @@
 #include "hero/PlayerController.hpp"
 #include "level/ComBoController.hpp"
 #include "platform/assets/Templates.hpp"
-#include "platform/object/Log.hpp"
 #include "platform/object/Random.hpp"
 #include "platform/object/World.hpp"
 #include "platform/physics/BoxCollider2D.hpp"
@@ -72,6 +74,8 @@ public:
     Intake intake = Intake::Empty;
     std::size_t hits = 0;
     std::size_t walked = 0;
+    /// Made inside the intake's calls.
+    std::size_t hitAllocations = 0;
 
     /// Enemies that came in since the last frame: they take as many blows as the first crowd once set up.
     std::vector<Ref<EnemyController>> fresh;
@@ -88,7 +92,10 @@ public:
             ++walked;
             if (!enemy || enemy->isdeath || enemy->isInstance) continue;
             ++hits;
-            if (intake != Intake::Empty) enemy->Hit_Player(SweepDamage, HitWay::Plain, false, false);
+            if (intake == Intake::Empty) continue;
+            const std::size_t before = bench::allocations;
+            enemy->Hit_Player(SweepDamage, HitWay::Plain, false, false);
+            hitAllocations += bench::allocations - before;
         }
     }
 };
@@ -97,6 +104,7 @@ struct Run {
     double seconds = 0;
     std::size_t hits = 0;
     std::size_t allocations = 0;
+    std::size_t hitAllocations = 0;
     int deaths = 0;
 };
 
@@ -127,6 +135,7 @@ Run RunOnce(Intake intake) {
         GameManager::AllEnemy.Add(*object);
         auto& enemy = *object->GetComponent<EnemyController>();
         enemy.EnemyKilled.Add([&](EnemyController& dead, const EnemyKilledArgs&) {
+            const bench::Uncounted replacing; // heard inside a hit, but the benchmark's own doing
             ++run.deaths;
             // The crowd stays whole: the dead one fades out while a fresh one comes in.
             sweep->fresh.emplace_back(place(dead.typeOfEnemy, Random::Range(-SpreadHalfWidth, SpreadHalfWidth)));
@@ -174,6 +183,7 @@ Run RunOnce(Intake intake) {
         world->Step(World::HeadlessFrameSeconds);
     }
     const std::size_t hitsBefore = sweep->hits;
+    const std::size_t hitAllocationsBefore = sweep->hitAllocations;
     const int deathsBefore = run.deaths;
     const std::size_t allocationsBefore = bench::allocations;
     const auto start = std::chrono::steady_clock::now();
@@ -184,6 +194,7 @@ Run RunOnce(Intake intake) {
     run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     run.allocations = bench::allocations - allocationsBefore;
     run.hits = sweep->hits - hitsBefore;
+    run.hitAllocations = sweep->hitAllocations - hitAllocationsBefore;
     run.deaths -= deathsBefore;
     world.reset();
     GameManager::AllEnemy.Clear();
@@ -191,7 +202,6 @@ Run RunOnce(Intake intake) {
 }
 
 void BM_HitsVsEmptyIntake(benchmark::State& state) {
-    Log::SetQuiet(true);
     RegisterContent();
     RunOnce(Intake::HitsAndDeaths); // loads the skeletons and warms the allocator
     double empty = 0;
@@ -216,11 +226,9 @@ void BM_HitsVsEmptyIntake(benchmark::State& state) {
         empty += runs[0].seconds;
         hits += runs[1].seconds;
         dying += runs[2].seconds;
-        // What the hits add to the crowd's own frames: the empty run's allocations are the crowd's.
-        const double crowd = static_cast<double>(runs[0].allocations);
-        steadyAllocations += (static_cast<double>(runs[1].allocations) - crowd) / static_cast<double>(runs[1].hits);
-        dyingAllocations += (static_cast<double>(runs[2].allocations) - crowd) / static_cast<double>(runs[2].hits);
-        emptyAllocations += crowd / Frames;
+        steadyAllocations += static_cast<double>(runs[1].hitAllocations) / static_cast<double>(runs[1].hits);
+        dyingAllocations += static_cast<double>(runs[2].hitAllocations) / static_cast<double>(runs[2].hits);
+        emptyAllocations += static_cast<double>(runs[0].allocations) / Frames;
         hitCount += static_cast<double>(runs[2].hits);
         deaths += runs[2].deaths;
     }
@@ -230,7 +238,6 @@ void BM_HitsVsEmptyIntake(benchmark::State& state) {
     state.counters["dying_frame_us"] = dying / runs / Frames * 1e6;
     state.counters["ratio_hits"] = hits / empty;
     state.counters["ratio_dying"] = dying / empty;
-    state.counters["goal_met"] = dying / empty <= Goal && hits / empty <= Goal ? 1 : 0;
     state.counters["allocs_per_hit_steady"] = steadyAllocations / runs;
     state.counters["allocs_per_hit_dying"] = dyingAllocations / runs;
     state.counters["allocs_per_frame_empty"] = emptyAllocations / runs;
@@ -238,6 +245,15 @@ void BM_HitsVsEmptyIntake(benchmark::State& state) {
     state.counters["deaths"] = deaths / runs;
 }
 BENCHMARK(BM_HitsVsEmptyIntake)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+
+const bench::Figures figures{{
+    bench::Counter("200 hits a frame / empty intake", "BM_HitsVsEmptyIntake", "ratio_hits", "x", Goal),
+    bench::Counter("200 hits a frame with deaths and drops / empty intake", "BM_HitsVsEmptyIntake", "ratio_dying", "x",
+                   Goal),
+    bench::Counter("allocations of a hit, nobody dying", "BM_HitsVsEmptyIntake", "allocs_per_hit_steady", "per_hit"),
+    bench::Counter("allocations of a hit, with deaths and drops", "BM_HitsVsEmptyIntake", "allocs_per_hit_dying",
+                   "per_hit"),
+}};
 
 } // namespace
 } // namespace bg

@@ -7,6 +7,7 @@
 // time in the process and after.
 
 #include "bench/support/AllocationCounter.hpp"
+#include "bench/support/Figures.hpp"
 #include "bench/support/RawWorld.hpp"
 #include "content/Content.hpp"
 #include "core/EnemyKinds.hpp"
@@ -23,7 +24,6 @@
 #include "level/UIGamePlayController.hpp"
 #include "platform/assets/SpawnPool.hpp"
 #include "platform/assets/Templates.hpp"
-#include "platform/object/Log.hpp"
 #include "platform/object/Random.hpp"
 #include "platform/object/Time.hpp"
 #include "platform/object/World.hpp"
@@ -183,7 +183,6 @@ double RunRaw(const Run& ours) {
 }
 
 void BM_BusiestStoryFrameVsRawBox2D(benchmark::State& state) {
-    Log::SetQuiet(true);
     RegisterContent();
     const Busiest busiest = BusiestWave();
     const Run warm = RunOurs(busiest); // also loads the skeletons and warms the allocator
@@ -201,14 +200,21 @@ void BM_BusiestStoryFrameVsRawBox2D(benchmark::State& state) {
     state.counters["enemies"] = warm.enemies;
     state.counters["bullet_damage"] = warm.hits;
     state.counters["frame_ms"] = frameMs;
-    state.counters["frame_goal_met"] = frameMs < FrameGoalMs ? 1 : 0;
     state.counters["raw_frame_ms"] = totals.raw / runs / Frames * 1e3;
-    totals.Count(state, Goal);
+    totals.Count(state);
     state.counters["load_to_first_frame_ms"] = load / runs * 1e3;
     // The first load of the process also reads the skeleton files.
     state.counters["first_load_ms"] = warm.loadSeconds * 1e3;
 }
 BENCHMARK(BM_BusiestStoryFrameVsRawBox2D)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(6);
+
+const bench::Figures figures{{
+    bench::Counter("busiest story frame / raw Box2D", "BM_BusiestStoryFrameVsRawBox2D", "ratio", "x", Goal),
+    bench::Counter("busiest story frame", "BM_BusiestStoryFrameVsRawBox2D", "frame_ms", "ms", FrameGoalMs),
+    bench::Counter("its allocations", "BM_BusiestStoryFrameVsRawBox2D", "allocs_per_frame", "per_frame"),
+    bench::Counter("level load to the end of its first frame", "BM_BusiestStoryFrameVsRawBox2D",
+                   "load_to_first_frame_ms", "ms"),
+}};
 
 } // namespace
 } // namespace bg

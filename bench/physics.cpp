@@ -4,7 +4,7 @@
 // order ours builds its bodies, so both run the very same simulation: drift_m reports how far apart the bodies end.
 
 #include "bench/support/AllocationCounter.hpp"
-#include "platform/object/Log.hpp"
+#include "bench/support/Figures.hpp"
 #include "platform/object/Time.hpp"
 #include "platform/object/World.hpp"
 #include "platform/physics/BoxCollider2D.hpp"
@@ -179,7 +179,6 @@ Run RunRaw(int steps) {
 }
 
 void BM_PhysicsLayerVsRawBox2D(benchmark::State& state) {
-    Log::SetQuiet(true);
     const int steps = RunOurs().steps; // also warms the allocator, so neither side pays for fresh pages
     double rawTotal = 0;
     double oursTotal = 0;
@@ -218,6 +217,11 @@ void BM_PhysicsLayerVsRawBox2D(benchmark::State& state) {
     HitCounter::hits = 0;
 }
 BENCHMARK(BM_PhysicsLayerVsRawBox2D)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(6);
+
+const bench::Figures figures{{
+    bench::Counter("500 bodies through our physics layer / raw Box2D", "BM_PhysicsLayerVsRawBox2D", "ratio", "x"),
+    bench::Counter("allocations of the settled second half", "BM_PhysicsLayerVsRawBox2D", "late_allocs", "per_run"),
+}};
 
 } // namespace
 } // namespace bg

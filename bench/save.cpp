@@ -1,15 +1,15 @@
 // Saving and loading the whole record, against one raw SQLite transaction of the same bytes as a single blob on
 // the same kind of connection, in the same run.
-#include "bench/support/Ratios.hpp"
+#include "bench/support/Figures.hpp"
 #include "core/GameManager.hpp"
 #include "core/SaveGameController.hpp"
 #include "core/SaveRecord.hpp"
 #include "platform/locale/Locale.hpp"
-#include "platform/object/Log.hpp"
 #include "platform/store/NumberText.hpp"
 #include "platform/store/SettingsStore.hpp"
 #include "shell/account/AppFaceMgr.hpp"
 
+#include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
 #include <cstdlib>
@@ -55,7 +55,6 @@ void StartRun(const std::filesystem::path& file) {
 
 void SaveRun() {
     bg::SaveGameController::SaveAllGame();
-    bg::AppFaceMgr::Instance().Store()->SaveData2Json();
 }
 
 /// The bytes one save of the record writes: the account store's text and the arrays' texts.
@@ -68,11 +67,12 @@ std::size_t RecordBytes() {
     return bytes;
 }
 
-/// Every field of the record takes a new value, as after a long session.
+/// Every field of the record takes a new value, the next one round its range, as after a long session.
 void ChangeEverything(int n) {
     for (const bg::SaveRecordEntry& entry : bg::SaveRecord()) {
         if (auto* field = std::get_if<int*>(&entry.field)) {
-            **field += 1;
+            const bg::SavedRange& range = entry.range;
+            **field = range.min + (**field + 1 - range.min) % (range.max - range.min + 1);
         } else if (auto* text = std::get_if<std::string*>(&entry.field)) {
             **text = "player " + std::to_string(n);
         } else {
@@ -223,16 +223,14 @@ void RawBlobReadFromOpenFile(benchmark::State& state) {
 }
 BENCHMARK(RawBlobReadFromOpenFile);
 
-} // namespace
+const bg::bench::Figures figures{{
+    bg::bench::Ratio("save of the record (coins and a level changed) / raw blob transaction", "SaveRecord",
+                     "RawBlobSave", 2.0),
+    bg::bench::Ratio("save of the record (every entry changed) / raw blob transaction", "SaveRecordAllChanged",
+                     "RawBlobSave", 2.0),
+    bg::bench::Ratio("load of the record from a warm file / raw blob read", "LoadRecord", "RawBlobLoad", 2.0),
+    bg::bench::Ratio("load from an open store (parsing only) / raw blob read on an open file",
+                     "LoadRecordFromOpenStore", "RawBlobReadFromOpenFile"),
+}};
 
-int main(int argc, char** argv) {
-    bg::Log::SetQuiet(true);
-    return bg::bench::RunWithRatios(
-        argc, argv,
-        {{"save of the record (coins and a level changed) / raw blob transaction", "SaveRecord", "RawBlobSave", 2.0},
-         {"save of the record (every entry changed) / raw blob transaction", "SaveRecordAllChanged", "RawBlobSave",
-          2.0},
-         {"load of the record from a warm file / raw blob read", "LoadRecord", "RawBlobLoad", 2.0},
-         {"load from an open store (parsing only) / raw blob read on an open file", "LoadRecordFromOpenStore",
-          "RawBlobReadFromOpenFile", 0}});
-}
+} // namespace

@@ -3,11 +3,13 @@
 #include "content/Registration.hpp"
 #include "core/AudioController.hpp"
 #include "platform/assets/Templates.hpp"
+#include "platform/audio/Audio.hpp"
 #include "platform/audio/ToneClip.hpp"
 #include "platform/object/SceneObject.hpp"
 
 #include <array>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 namespace bg {
@@ -104,8 +106,7 @@ AudioClipPtr MenuTheme() {
     }
     const Tone lead{W::Triangle, 0, 0, 0, 0.35f, 0.005f, 0.05f, 3};
     const Tone low{W::Sine, 0, 0, 0, 0.45f, 0.01f, 0.08f, 1.5f};
-    return std::make_shared<const AudioClip>(
-        MusicClipName, ToneClip::Mix(ToneClip::Render(melody, lead), ToneClip::Render(bass, low)));
+    return ToneClip::MakeTune(MusicClipName, {{std::move(melody), lead}, {std::move(bass), low}});
 }
 
 struct SoundBank {
@@ -128,6 +129,10 @@ const SoundBank& Bank() {
 
 void BuildSoundPlayer(SceneObject& root) {
     const SoundBank& bank = Bank();
+    // Rendered while the scene that places the player loads, if anything will hear them.
+    for (const AudioClipPtr& effect : bank.effects)
+        Audio::Prepare(effect);
+    Audio::Prepare(bank.music);
     auto& music = root.AddComponent<AudioSource>();
     music.clip = bank.music;
     music.loop = true;

@@ -8,7 +8,8 @@ class SceneObject;
 inline constexpr const char* SoundPlayerTemplate = "AudioController";
 
 /// Builds the sound player on `root`: its music source with the menu tune and its 46 effect clips. The sounds
-/// are generated once per run and shared by every copy.
+/// are made once per run and shared by every copy; they are rendered when the first copy is built, if the sound
+/// device is open, and never otherwise.
 void BuildSoundPlayer(SceneObject& root);
 
 } // namespace bg

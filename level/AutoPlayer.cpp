@@ -5,6 +5,7 @@
 #include "enemies/EnemyController.hpp"
 #include "hero/PlayerController.hpp"
 #include "level/IconSkillController.hpp"
+#include "level/LevelTuning.hpp"
 #include "level/UIGamePlayController.hpp"
 #include "platform/object/Time.hpp"
 #include "platform/object/World.hpp"
@@ -62,6 +63,9 @@ void AutoPlayer::Update() {
         Head(*hero, 0);
         return;
     }
+    if (level->canBuffHealth && GameManager::totalHP > 0 && hero->HealthMaxPlayer < hero->currentHealth * HealBelow)
+        level->OnClickHealth();
+    if (GameManager::ExpSpecial >= LevelTuning::FullSpecialCharge && !GameManager::isZodiac) hero->OnclickSpecial();
     if (GameManager::isDefense) {
         Defend(*level, *hero);
         return;

@@ -11,9 +11,10 @@ class UIGamePlayController;
 
 /// A simple player for the level's hero, for unattended runs: it runs at the nearest living enemy, strikes it
 /// once in reach and facing it, uses each skill as soon as it is ready, and fires the gun at enemies a few steps
-/// away. In defence it guards the tower: it taps the panel that begins the run, fights the living enemy nearest the
-/// tower once one comes near it, and otherwise goes back to stand by the tower. It acts through the hero's own
-/// control handlers, as the buttons do.
+/// away. It fires the zodiac special as soon as it is charged and heals when the hero runs low and the heal button
+/// is ready. In defence it guards the tower: it taps the panel that begins the run, fights the living enemy nearest
+/// the tower once one comes near it, and otherwise goes back to stand by the tower. It acts through the hero's own
+/// control handlers and the level's, as the buttons do.
 class AutoPlayer final : public Component {
 public:
     /// Strikes once the nearest enemy is this close.
@@ -22,6 +23,8 @@ public:
     static constexpr float GunRangeLow = 3;
     static constexpr float GunRangeHigh = 8;
     static constexpr float GunInterval = 1.2f;
+    /// Heals below this share of the hero's maximum health.
+    static constexpr float HealBelow = 0.35f;
     /// In defence: goes out to an enemy this near the tower, and stands within this of the tower otherwise.
     static constexpr float GuardReach = 7;
     static constexpr float PostSlack = 1;

@@ -6,6 +6,7 @@
 #include "platform/object/Component.hpp"
 #include "platform/object/Math.hpp"
 #include "platform/object/SceneObject.hpp"
+#include "platform/tween/Tween.hpp"
 
 #include <string>
 #include <string_view>
@@ -60,6 +61,9 @@ public:
     Ref<SpriteRenderer> spriteZodiac;
     Ref<SpriteRenderer> spriteZodiaceff;
     Ref<SceneObject> particleButtonZodiac;
+    /// The heal button's cooldown overlay and countdown.
+    Ref<ClippedSprite> _healthClip;
+    Ref<TextMesh> txtTimeClipHealth;
     /// Defence: the panel tapped to begin, with its collider.
     Ref<SceneObject> tut;
 
@@ -96,6 +100,10 @@ public:
     int IndexEnemy = 0;
     /// Kills of the local hero in the arena.
     int countKillArena = 0;
+    /// The heal button is ready; else its countdown runs, with the seconds left.
+    bool canBuffHealth = true;
+    int timeCoutHealth = 0;
+    Tween healthTween;
 
     // --- lifecycle (UIGamePlayController.cpp) ------------------------------------------------------------------------
     void Awake() override;
@@ -145,6 +153,12 @@ public:
     void checkPet();
     void CheckMusic();
     void InstanceBackground();
+    /// The heal button: a potion, then the cooldown.
+    void OnClickHealth();
+    /// The countdown's seconds left; setting them redraws the countdown and the overlay.
+    int getHealthClip() const { return timeCoutHealth; }
+    void SetHealthClip(int seconds);
+    void CompleteHealthBuff();
 
     // --- win, lose and pause (RunEnd.cpp) ----------------------------------------------------------------------------
     void Win();
@@ -181,6 +195,8 @@ private:
     std::vector<TemplateRef> kindTemplates_;
     int shownWave_ = -1;
     Ref<SceneObject> pauseDialog_;
+    /// healthTween has been made: a heal button has counted down in this run.
+    bool healTweened_ = false;
 };
 
 } // namespace bg

@@ -10,6 +10,19 @@
 
 namespace bg::bench {
 inline std::size_t allocations = 0;
+
+/// Leaves the allocations made while it lives out of the count: the benchmark's own bookkeeping inside a measured
+/// stretch.
+class Uncounted {
+public:
+    Uncounted() : before_(allocations) {}
+    ~Uncounted() { allocations = before_; }
+    Uncounted(const Uncounted&) = delete;
+    Uncounted& operator=(const Uncounted&) = delete;
+
+private:
+    std::size_t before_;
+};
 } // namespace bg::bench
 
 // The replacement pair is malloc and free underneath; GCC cannot see that they match.

@@ -118,10 +118,9 @@ struct RawTotals {
         frameAllocations += static_cast<double>(run.allocations) / frames;
     }
 
-    /// The ratio to the baseline, whether it meets `goal`, and the allocations of a measured frame.
-    void Count(benchmark::State& state, double goal) const {
+    /// The ratio to the baseline and the allocations of a measured frame.
+    void Count(benchmark::State& state) const {
         state.counters["ratio"] = ours / raw;
-        state.counters["goal_met"] = ours / raw <= goal ? 1 : 0;
         state.counters["allocs_per_frame"] = frameAllocations / static_cast<double>(state.iterations());
     }
 };

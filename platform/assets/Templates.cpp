@@ -11,6 +11,8 @@ namespace bg {
 struct TemplateRef::Entry {
     std::string name;
     TemplateBuilder builder;
+    /// Bookkeeping of the registry, which references see through their const view of the entry.
+    mutable bool preloaded = false;
 };
 
 namespace {
@@ -30,6 +32,7 @@ void Templates::Register(std::string name, TemplateBuilder builder) {
     if (!slot) slot = std::make_unique<TemplateRef::Entry>();
     slot->name = std::move(name);
     slot->builder = std::move(builder);
+    slot->preloaded = false;
 }
 
 bool Templates::Exists(std::string_view name) {
@@ -46,6 +49,18 @@ void Templates::Build(const TemplateRef& ref, SceneObject& root) {
     if (!ref) throw std::invalid_argument("Instantiate of an empty template reference");
     root.templateName_ = ref.entry_->name;
     if (ref.entry_->builder) ref.entry_->builder(root);
+}
+
+void Templates::Preload(const TemplateRef& ref) {
+    if (!ref) throw std::invalid_argument("Preload of an empty template reference");
+    if (ref.entry_->preloaded) return;
+    World& world = World::Current();
+    world.BuildAndDiscard([&] { Build(ref, world.CreateObject(ref.Name())); });
+    ref.entry_->preloaded = true;
+}
+
+bool Templates::IsPreloaded(const TemplateRef& ref) {
+    return ref && ref.entry_->preloaded;
 }
 
 SceneObject& Instantiate(const TemplateRef& ref, Vector3 position, float rotation, Transform* parent) {

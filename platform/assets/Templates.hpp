@@ -40,6 +40,11 @@ public:
     static TemplateRef Find(std::string_view name);
     /// Runs the template's builder on a fresh root object.
     static void Build(const TemplateRef& ref, SceneObject& root);
+    /// Loads what the template's builder reads (its skeleton files) by building one copy that never wakes and is
+    /// thrown away at once, so that the copies made in play cost only their making. Once per template and
+    /// process (again after the template is registered anew); an empty reference throws.
+    static void Preload(const TemplateRef& ref);
+    static bool IsPreloaded(const TemplateRef& ref);
 };
 
 /// A fresh copy of the template in the current world at a world position and rotation, under `parent` when

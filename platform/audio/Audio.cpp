@@ -28,6 +28,10 @@ AudioBackend& Audio::Backend() {
     return BuiltIn();
 }
 
+void Audio::Prepare(const AudioClipPtr& clip) {
+    if (clip) Backend().Prepare(*clip);
+}
+
 std::unique_ptr<AudioBackend> Audio::Install(std::unique_ptr<AudioBackend> backend) {
     return std::exchange(Installed(), std::move(backend));
 }

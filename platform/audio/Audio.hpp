@@ -1,6 +1,7 @@
 #pragma once
 
 #include "audio/AudioBackend.hpp"
+#include "audio/AudioClip.hpp"
 
 #include <memory>
 
@@ -11,6 +12,8 @@ namespace bg {
 class Audio {
 public:
     static AudioBackend& Backend();
+    /// The back-end in use prepares the clip (see AudioBackend::Prepare); nothing for an empty one.
+    static void Prepare(const AudioClipPtr& clip);
     /// Makes `backend` the one in use (null: back to the built-in null back-end) and returns the one it replaces,
     /// or null when that was the built-in one. Voices of the old back-end read as ended on the new one.
     static std::unique_ptr<AudioBackend> Install(std::unique_ptr<AudioBackend> backend);

@@ -15,6 +15,9 @@ class AudioBackend {
 public:
     virtual ~AudioBackend() = default;
     virtual const char* Name() const = 0;
+    /// Makes the clip ready to start at once, rendered and converted: a scene does it for its sounds while it
+    /// loads. A back-end that plays nothing aloud leaves the clip as it is.
+    virtual void Prepare(const AudioClip& /*clip*/) {}
     /// Starts the clip at a volume from 0 to 1, once or looping for ever; 0 when it cannot play.
     virtual VoiceId Play(const AudioClip& clip, float volume, bool loop) = 0;
     virtual void SetVolume(VoiceId voice, float volume) = 0;

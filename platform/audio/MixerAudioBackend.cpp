@@ -41,7 +41,8 @@ std::unique_ptr<MixerAudioBackend> MixerAudioBackend::Open(std::string& whyNot) 
     }
     if (Mix_OpenAudio(DeviceFrequency, AUDIO_S16SYS, DeviceChannels, DeviceChunkSamples) != 0) {
         whyNot = Mix_GetError();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        // SDL's audio stays initialised: shutting it down waits for its device-watching thread to wake, up to a
+        // tenth of a second of every start on a machine without sound. The process's end stops the thread.
         return nullptr;
     }
     int frequency = 0;

@@ -22,6 +22,7 @@ public:
     MixerAudioBackend& operator=(const MixerAudioBackend&) = delete;
 
     const char* Name() const override { return "SDL_mixer"; }
+    void Prepare(const AudioClip& clip) override { Convert(clip); }
     VoiceId Play(const AudioClip& clip, float volume, bool loop) override;
     void SetVolume(VoiceId voice, float volume) override;
     void Stop(VoiceId voice) override;

@@ -50,11 +50,34 @@ float Envelope(const Tone& tone, float t, float length) {
 } // namespace
 
 AudioClipPtr ToneClip::Make(std::string name, const Tone& tone) {
-    return std::make_shared<const AudioClip>(std::move(name), Render(tone));
+    return std::make_shared<const AudioClip>(std::move(name), SampleCount(tone), [tone] { return Render(tone); });
+}
+
+AudioClipPtr ToneClip::MakeTune(std::string name, std::vector<TunePart> parts) {
+    std::size_t longest = 0;
+    for (const TunePart& part : parts)
+        longest = std::max(longest, SampleCount(part.notes));
+    return std::make_shared<const AudioClip>(std::move(name), longest, [parts = std::move(parts)] {
+        std::vector<float> samples;
+        for (const TunePart& part : parts)
+            samples = Mix(std::move(samples), Render(part.notes, part.voice));
+        return samples;
+    });
+}
+
+std::size_t ToneClip::SampleCount(const Tone& tone) {
+    return static_cast<std::size_t>(std::max(0.0f, tone.seconds) * AudioClip::SampleRate);
+}
+
+std::size_t ToneClip::SampleCount(std::span<const Note> notes) {
+    std::size_t count = 0;
+    for (const Note& note : notes)
+        count += SampleCount(Tone{.seconds = note.seconds});
+    return count;
 }
 
 std::vector<float> ToneClip::Render(const Tone& tone) {
-    const auto count = static_cast<std::size_t>(std::max(0.0f, tone.seconds) * AudioClip::SampleRate);
+    const std::size_t count = SampleCount(tone);
     std::vector<float> samples(count);
     const float startHz = std::max(MinimumHz, tone.startHz);
     const float endHz = std::max(MinimumHz, tone.endHz);

@@ -2,6 +2,7 @@
 
 #include "audio/AudioClip.hpp"
 
+#include <cstddef>
 #include <span>
 #include <string>
 #include <vector>
@@ -33,15 +34,27 @@ struct Note {
     float seconds;
 };
 
-/// Makes the game's sounds from numbers: the game ships no sound files.
+/// One line of a tune: its notes, played by `voice` (whose pitch and length each note replaces).
+struct TunePart {
+    std::vector<Note> notes;
+    Tone voice;
+};
+
+/// Makes the game's sounds from numbers: the game ships no sound files. The clips it makes render their samples
+/// when a back-end first asks for them.
 class ToneClip {
 public:
     static AudioClipPtr Make(std::string name, const Tone& tone);
+    /// The parts played together.
+    static AudioClipPtr MakeTune(std::string name, std::vector<TunePart> parts);
     /// Samples of one tone.
     static std::vector<float> Render(const Tone& tone);
     /// Samples of a tune played by `voice` (its pitch and length are replaced by each note's): every note has its
     /// own envelope, so the tune can loop without a click.
     static std::vector<float> Render(std::span<const Note> notes, const Tone& voice);
+    /// How many samples Render makes.
+    static std::size_t SampleCount(const Tone& tone);
+    static std::size_t SampleCount(std::span<const Note> notes);
     /// The sum of two sample runs, as long as the longer one.
     static std::vector<float> Mix(std::vector<float> a, const std::vector<float>& b);
 };

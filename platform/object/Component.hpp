@@ -1,5 +1,6 @@
 #pragma once
 
+#include "object/ComponentTypes.hpp"
 #include "object/SlabAllocator.hpp"
 #include "object/Tracked.hpp"
 #include "schedule/Routine.hpp"
@@ -107,6 +108,7 @@ private:
     friend class World;
     friend class Scheduler;
     friend class RoutineRunner;
+    friend class ComponentTypes;
 
     void ScheduleCall(const MethodKey& key, MethodThunk thunk, float seconds, float repeatRate);
     void CancelCalls(const MethodKey* key);
@@ -118,6 +120,7 @@ private:
     bool started_ = false;
     bool enabledState_ = false; // OnEnable ran and OnDisable has not
     std::uint8_t callbacks_ = 0;
+    int typeIndex_ = -1; // its class's number in ComponentTypes
     int updateSlot_ = -1;
     int fixedSlot_ = -1;
     int lateSlot_ = -1;

@@ -33,10 +33,26 @@ void SceneObject::RefreshActive() {
         transform_.Children()[i]->GetObject().RefreshActive();
 }
 
-void SceneObject::Attach(std::unique_ptr<Component> component, std::uint8_t callbacks) {
+Component* SceneObject::FindComponent(int type, ComponentTypes::KindTest test) const {
+    Lookup& remembered = lookups_[static_cast<std::size_t>(type) % LookupPlaces];
+    if (remembered.type == type) return remembered.found;
+    Component* found = nullptr;
+    for (const auto& component : components_) {
+        if (ComponentTypes::Is(*component, type, test)) {
+            found = component.get();
+            break;
+        }
+    }
+    remembered = {type, found};
+    return found;
+}
+
+void SceneObject::Attach(std::unique_ptr<Component> component, std::uint8_t callbacks, int type) {
     Component& added = *component;
     added.object_ = this;
     added.callbacks_ = callbacks;
+    added.typeIndex_ = type;
+    lookups_.fill({});
     components_.push_back(std::move(component));
     if (constructed_ && !destroying_) world_.RefreshComponent(added);
 }

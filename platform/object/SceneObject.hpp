@@ -3,6 +3,7 @@
 #include "object/Component.hpp"
 #include "object/Transform.hpp"
 
+#include <array>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -45,21 +46,20 @@ public:
         static_assert(std::is_base_of_v<Component, T>);
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
         T& added = *component;
-        Attach(std::move(component), Component::CallbacksOf<T>());
+        Attach(std::move(component), Component::CallbacksOf<T>(), ComponentTypes::IndexOf<T>());
         return added;
     }
+    /// The first component that is a T. An object remembers the answer for the classes asked of it lately, so a
+    /// class asked for again and again (the controller of every enemy, each frame) costs a table look-up.
     template <class T>
     T* GetComponent() const {
-        for (auto& c : components_) {
-            if (auto* found = dynamic_cast<T*>(c.get())) return found;
-        }
-        return nullptr;
+        return As<T>(FindComponent(ComponentTypes::IndexOf<T>(), &ComponentTypes::Test<T>));
     }
     template <class T>
     std::vector<T*> GetComponents() const {
         std::vector<T*> found;
         for (auto& c : components_) {
-            if (auto* t = dynamic_cast<T*>(c.get())) found.push_back(t);
+            if (Is<T>(*c)) found.push_back(As<T>(c.get()));
         }
         return found;
     }
@@ -99,12 +99,29 @@ private:
     void CollectInChildren(std::vector<T*>& found, bool includeInactive) const {
         if (!includeInactive && !activeInHierarchy_ && constructed_) return;
         for (auto& c : components_) {
-            if (auto* t = dynamic_cast<T*>(c.get())) found.push_back(t);
+            if (Is<T>(*c)) found.push_back(As<T>(c.get()));
         }
         for (Transform* child : transform_.Children())
             child->GetObject().CollectInChildren(found, includeInactive);
     }
-    void Attach(std::unique_ptr<Component> component, std::uint8_t callbacks);
+    /// A component known to be a T, or null, as a T: an interface beside Component (Fadable) is reached by a cast
+    /// across.
+    template <class T>
+    static T* As(Component* component) {
+        if constexpr (std::is_base_of_v<Component, T>) {
+            return static_cast<T*>(component);
+        } else {
+            return dynamic_cast<T*>(component);
+        }
+    }
+    template <class T>
+    static bool Is(const Component& component) {
+        return ComponentTypes::Is(component, ComponentTypes::IndexOf<T>(), &ComponentTypes::Test<T>);
+    }
+    /// The first component of class number `type` or derived from it, from the remembered answers when there is
+    /// one.
+    Component* FindComponent(int type, ComponentTypes::KindTest test) const;
+    void Attach(std::unique_ptr<Component> component, std::uint8_t callbacks, int type);
     /// Re-reads the hierarchy's active state and runs the enable or disable steps of this subtree.
     void RefreshActive();
 
@@ -115,6 +132,14 @@ private:
     int layer_ = 0;
     Transform transform_;
     std::vector<std::unique_ptr<Component>> components_;
+    /// Answers of FindComponent, one place per class number modulo their count; forgotten when a component is
+    /// added. A class that shares its place with another one asked of the same object is found again by the walk.
+    struct Lookup {
+        int type = -1;
+        Component* found = nullptr;
+    };
+    static constexpr std::size_t LookupPlaces = 8;
+    mutable std::array<Lookup, LookupPlaces> lookups_{};
     bool activeSelf_ = true;
     bool activeInHierarchy_ = false;
     bool constructed_ = false; // built: the lifecycle runs from here on

@@ -100,6 +100,19 @@ World::BuildScope::~BuildScope() {
     }
 }
 
+World::DiscardScope::DiscardScope(World& world) : world_(world), firstBuilt_(world.building_.size()) {
+    ++world_.buildDepth_;
+}
+
+World::DiscardScope::~DiscardScope() {
+    --world_.buildDepth_;
+    // Newest first: each is then the last of the world's objects, so freeing it moves none of the others.
+    for (std::size_t i = world_.building_.size(); i > firstBuilt_; --i) {
+        if (SceneObject* object = world_.building_[i - 1].Get()) world_.Free(*object);
+    }
+    world_.building_.resize(firstBuilt_);
+}
+
 void World::Destroy(SceneObject& object, float delay) {
     if (object.destroying_ || shuttingDown_) return;
     if (delay > 0) {

@@ -59,6 +59,13 @@ public:
         build();
         scope.Commit();
     }
+    /// Runs `build` as Build does, then throws away everything it made without waking any of it, inside a Build or
+    /// not: for loading what a builder reads (its files) before the first copy that counts is made.
+    template <class Fn>
+    void BuildAndDiscard(Fn&& build) {
+        DiscardScope scope(*this);
+        build();
+    }
 
     /// The first active object with this name, tag or component.
     SceneObject* Find(std::string_view name) const;
@@ -123,6 +130,15 @@ private:
         World& world_;
         std::size_t firstBuilt_;
         bool committed_ = false;
+    };
+    class DiscardScope {
+    public:
+        explicit DiscardScope(World& world);
+        ~DiscardScope();
+
+    private:
+        World& world_;
+        std::size_t firstBuilt_;
     };
 
     struct SystemEntry {

@@ -5,6 +5,9 @@
 
 #include <SDL.h>
 
+#include <filesystem>
+#include <system_error>
+
 namespace bg {
 
 namespace {
@@ -18,6 +21,17 @@ Vector2 FromSdl(float x, float y) {
 int FingerId(SDL_FingerID finger) {
     constexpr SDL_FingerID Range = 1 << 20;
     return 1 + static_cast<int>(((finger % Range) + Range) % Range);
+}
+
+/// Without a graphics device OpenGL runs on a software rasteriser (a virtual display, a server), which takes a
+/// tenth of a second and more to start and then draws our flat shapes no better than SDL's own software renderer.
+bool HasGraphicsDevice() {
+#if defined(__linux__)
+    std::error_code unreadable;
+    return std::filesystem::exists("/dev/dri", unreadable) || std::filesystem::exists("/dev/nvidia0", unreadable);
+#else
+    return true;
+#endif
 }
 } // namespace
 
@@ -61,6 +75,9 @@ std::unique_ptr<Window> Window::Open(const std::string& title, std::string& erro
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
+    const bool accelerated = HasGraphicsDevice();
+    // Nor does the window's own surface go through OpenGL then; SDL's variable of this name still decides.
+    if (!accelerated) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     std::unique_ptr<Window> window(new Window);
     window->window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, Screen::Width,
                                        Screen::Height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
@@ -69,7 +86,7 @@ std::unique_ptr<Window> Window::Open(const std::string& title, std::string& erro
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
-    window->renderer_ = SDL_CreateRenderer(window->window_, -1, SDL_RENDERER_PRESENTVSYNC);
+    if (accelerated) window->renderer_ = SDL_CreateRenderer(window->window_, -1, SDL_RENDERER_PRESENTVSYNC);
     if (!window->renderer_) window->renderer_ = SDL_CreateRenderer(window->window_, -1, SDL_RENDERER_SOFTWARE);
     if (!window->renderer_) {
         error = SDL_GetError();

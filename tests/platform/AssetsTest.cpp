@@ -2,14 +2,20 @@
 #include "platform/assets/SpawnPool.hpp"
 #include "platform/assets/Templates.hpp"
 #include "platform/object/World.hpp"
+#include "tests/platform/Recorder.hpp"
 #include "tests/support/EngineHarness.hpp"
 
 #include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
 
 namespace bg {
 namespace {
 
 using test::EngineTest;
+using test::Recorder;
 
 /// Counts the pool's calls on a copy.
 class PoolCounter final : public Component {
@@ -84,6 +90,62 @@ TEST_F(SpawnPoolTest, ObjectNotFromThePoolIsDestroyed) {
     pool->Despawn(*stranger);
     harness.Step();
     EXPECT_FALSE(stranger);
+}
+
+class PreloadTest : public EngineTest {
+protected:
+    void SetUp() override {
+        Recorder::journal = &journal;
+        Templates::Register("test/preloaded", [this](SceneObject& root) {
+            ++builds;
+            root.AddComponent<Recorder>();
+            CreateObject("part", &root.GetTransform()).AddComponent<Recorder>();
+        });
+        source = Templates::Find("test/preloaded");
+    }
+    void TearDown() override {
+        EngineTest::TearDown();
+        Recorder::journal = nullptr;
+    }
+    std::vector<std::string> journal;
+    int builds = 0;
+    TemplateRef source;
+};
+
+TEST_F(PreloadTest, APreloadBuildsOneCopyThatNeverWakesAndLeavesNothingBehind) {
+    SceneObject& before = CreateObject("before");
+    const std::size_t objects = World::Current().ObjectCount();
+    Templates::Preload(source);
+    EXPECT_EQ(builds, 1);
+    EXPECT_TRUE(Templates::IsPreloaded(source));
+    EXPECT_EQ(World::Current().ObjectCount(), objects);
+    EXPECT_EQ(World::Current().Objects().front().get(), &before) << "the scene's objects keep their places";
+    Templates::Preload(source);
+    EXPECT_EQ(builds, 1) << "once per template";
+
+    Instantiate(source, {});
+    EXPECT_EQ(builds, 2) << "a copy in play is built as before";
+    EXPECT_EQ(journal, (std::vector<std::string>{"test/preloaded.Awake", "test/preloaded.OnEnable", "part.Awake",
+                                                 "part.OnEnable"}));
+}
+
+TEST_F(PreloadTest, APreloadInsideASceneBuildIsNotWokenWithTheScene) {
+    harness.Build([&](World& world) {
+        world.CreateObject("scenery").AddComponent<Recorder>();
+        Templates::Preload(source);
+    });
+    EXPECT_EQ(builds, 1);
+    EXPECT_EQ(journal, (std::vector<std::string>{"scenery.Awake", "scenery.OnEnable"}));
+    EXPECT_EQ(harness.Find("part"), nullptr);
+}
+
+TEST_F(PreloadTest, ATemplateRegisteredAnewIsPreloadedAgain) {
+    Templates::Preload(source);
+    Templates::Register("test/preloaded", [this](SceneObject&) { ++builds; });
+    EXPECT_FALSE(Templates::IsPreloaded(source));
+    Templates::Preload(source);
+    EXPECT_EQ(builds, 2);
+    EXPECT_THROW(Templates::Preload(TemplateRef{}), std::invalid_argument);
 }
 
 class SceneLoadTest : public EngineTest {

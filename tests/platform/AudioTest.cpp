@@ -55,6 +55,31 @@ TEST(ToneClipTest, TuneIsItsNotesInARowAndMixKeepsTheLongerLength) {
               (std::vector<float>{0.75f, 0.75f, 0.75f, 0.5f, 0.5f}));
 }
 
+TEST(ToneClipTest, AClipKnowsItsLengthAtOnceAndRendersItsSamplesOnlyWhenAsked) {
+    const Tone tone{Waveform::Saw, 200, 800, 0.3f, 0.9f, 0.01f, 0.05f, 1};
+    const AudioClipPtr clip = ToneClip::Make("saw", tone);
+    EXPECT_FALSE(clip->IsRendered());
+    EXPECT_FLOAT_EQ(clip->Length(), static_cast<float>(ToneClip::Render(tone).size()) / AudioClip::SampleRate);
+    EXPECT_EQ(clip->Samples(), ToneClip::Render(tone));
+    EXPECT_TRUE(clip->IsRendered());
+
+    // A tune is its parts played together, as long as the longest.
+    const std::vector<Note> melody{{440, 0.1f}, {550, 0.1f}};
+    const std::vector<Note> bass{{110, 0.3f}};
+    const Tone voice{Waveform::Triangle, 0, 0, 0, 0.3f};
+    const AudioClipPtr tune = ToneClip::MakeTune("tune", {{melody, voice}, {bass, voice}});
+    EXPECT_FALSE(tune->IsRendered());
+    const std::vector<float> mixed = ToneClip::Mix(ToneClip::Render(melody, voice), ToneClip::Render(bass, voice));
+    EXPECT_FLOAT_EQ(tune->Length(), static_cast<float>(mixed.size()) / AudioClip::SampleRate);
+    EXPECT_EQ(tune->Samples(), mixed);
+}
+
+TEST(AudioClipTest, RenderedSamplesKeepTheLengthToldAndStayWithinFullScale) {
+    const AudioClip clip("loud", 4, [] { return std::vector<float>{2, -3, 0.5f}; });
+    EXPECT_FLOAT_EQ(clip.Length(), 4.0f / AudioClip::SampleRate);
+    EXPECT_EQ(clip.Samples(), (std::vector<float>{1, -1, 0.5f, 0}));
+}
+
 class AudioSourceTest : public EngineTest {
 protected:
     AudioSource& MakeSource() { return CreateObject("speaker").AddComponent<AudioSource>(); }
@@ -126,6 +151,8 @@ TEST(MixerAudioBackendTest, PlaysStopsAndTellsOldVoicesApart) {
     unsetenv("SDL_AUDIODRIVER");
     if (!mixer) GTEST_SKIP() << "no dummy sound driver: " << whyNot;
     const AudioClipPtr clip = Beep("beep", 5);
+    mixer->Prepare(*clip);
+    EXPECT_TRUE(clip->IsRendered()) << "ready to start at once";
     const VoiceId first = mixer->Play(*clip, 1, false);
     ASSERT_NE(first, 0u);
     EXPECT_TRUE(mixer->IsPlaying(first));
