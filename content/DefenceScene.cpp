@@ -25,6 +25,7 @@
 #include "platform/physics/BoxCollider2D.hpp"
 #include "platform/physics/Collider2D.hpp"
 #include "platform/render/ClippedSprite.hpp"
+#include "platform/render/ParticleEmitter.hpp"
 #include "platform/render/SkeletonRenderer.hpp"
 #include "platform/render/TextMesh.hpp"
 #include "platform/skeleton/SkeletonAnimation.hpp"
@@ -54,9 +55,9 @@ constexpr std::array<int, LevelTuning::ArenaBackgroundCount> BackgroundLooks{1, 
 
 // --- the tower ------------------------------------------------------------------------------------------------------
 constexpr Vector2 TowerBox{2.2f, 3.4f};
-constexpr Vector3 TowerBarAt{0, 4.6f, 0};
+constexpr Vector3 TowerBarAt{0, 5.3f, 0};
 constexpr Vector2 TowerBarSize{2.6f, 0.2f};
-constexpr Vector3 TowerLabelAt{0, 5.0f, 0};
+constexpr Vector3 TowerLabelAt{0, 5.65f, 0};
 constexpr Color TowerBarFill = Color::Hex(0x5dade2);
 
 /// A slot up the tower: where its turret stands, which kind it holds and which side it watches.
@@ -152,8 +153,18 @@ void BuildLazeGun(SceneObject& root) {
     auto& laser = root.AddComponent<LazeGun>();
     Picture(root, Shape::Circle, {0.5f, 0.5f}, Color::Hex(0x8e44ad), CharactersLayer);
     const Color glow{1, 0.5f, 0.9f, 0.9f};
-    SceneObject& muzzle = world.CreateObject("hat", &root.GetTransform());
-    laser._hat = Picture(muzzle, Shape::Circle, {0.2f, 0.2f}, glow, EffectsLayer);
+    auto& sparks = root.AddComponent<ParticleEmitter>();
+    sparks.SetSortingLayer(EffectsLayer);
+    sparks.maxParticles = 24;
+    sparks.rate = 30;
+    sparks.lifetimeMin = 0.15f;
+    sparks.lifetimeMax = 0.3f;
+    sparks.velocityMin = {-1, -1};
+    sparks.velocityMax = {1, 1};
+    sparks.startColor = glow;
+    sparks.shape = Shape::Circle;
+    sparks.SetEmitting(false);
+    laser._hat = sparks;
     SceneObject& start = world.CreateObject("beamStart", &root.GetTransform());
     Picture(start, Shape::Circle, {0.3f, 0.3f}, glow, EffectsLayer);
     SceneObject& end = world.CreateObject("beamEnd", &root.GetTransform());
@@ -174,9 +185,21 @@ void BuildIceGun(SceneObject& root) {
     auto& ice = root.AddComponent<IceGun>();
     Picture(root, Shape::Rect, {0.5f, 0.4f}, Color::Hex(0x85c1e9), CharactersLayer);
     ice.pointRay = Point(root, "pointRay", {0, -0.8f, 0});
-    SceneObject& spray = world.CreateObject("spray", &root.GetTransform());
-    spray.GetTransform().SetLocalPosition({0, -0.8f, 0});
-    ice._par = Picture(spray, Shape::Rect, {1, 1}, {0.7f, 0.9f, 1, 0.35f}, EffectsLayer);
+    SceneObject& muzzle = world.CreateObject("spray", &root.GetTransform());
+    muzzle.GetTransform().SetLocalPosition({0, -0.8f, 0});
+    auto& spray = muzzle.AddComponent<ParticleEmitter>();
+    spray.SetSortingLayer(EffectsLayer);
+    spray.maxParticles = 40;
+    spray.rate = 50;
+    spray.lifetimeMin = 0.4f;
+    spray.lifetimeMax = 0.7f;
+    spray.spawnArea = {0.1f, 0.4f};
+    spray.startColor = {0.75f, 0.92f, 1, 0.7f};
+    spray.endColor = {0.75f, 0.92f, 1, 0};
+    spray.startSize = 0.12f;
+    spray.endSize = 0.3f;
+    spray.SetEmitting(true);
+    ice._par = spray;
 }
 
 void BuildLightingGun(SceneObject& root) {

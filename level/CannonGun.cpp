@@ -61,16 +61,8 @@ void CannonGun::SetWayBullet() {
     posAttack[1] = pos;
     // The further the shot, the higher it flies.
     posAttack[0] = {(pos.x + here.x) * ApexMidShare, start.y + ApexRise * Vector3::Distance(here, pos), start.z};
-    // A curve from the muzzle through the high point halfway down onto the target point, the shell looking along
-    // it. The tween is the shell's own: it ends with the shell, which bursts on what it meets.
-    const Vector3 landing = posAttack[1];
-    const Vector3 control = posAttack[0] * 2 - (start + landing) / 2;
-    Tweens::Value(shell, 0, 1, ShellSeconds, [&flying, start, control, landing](float t) {
-        const float u = 1 - t;
-        flying.SetPosition(start * (u * u) + control * (2 * u * t) + landing * (t * t));
-        const Vector3 heading = (control - start) * (2 * u) + (landing - control) * (2 * t);
-        flying.SetRotation(std::atan2(heading.y, heading.x) * Mathf::Rad2Deg);
-    });
+    // The shell looks along its way; the tween is its own, so it ends with the shell, which bursts on what it meets.
+    Tweens::Path(flying, posAttack, ShellSeconds).SetLookAhead(ShellLookAhead);
     if (auto* fields = shell.GetComponent<BulletDefense>()) fields->damageBullet = damage;
 }
 

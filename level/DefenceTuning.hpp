@@ -166,11 +166,15 @@ inline constexpr float BeamOvershoot = 0.15f;
 inline constexpr float BeamDepth = -0.1f;
 inline constexpr int BeamHitWay = HitWay::Tick;
 
-// The ice turret: a spray along its side that slows whatever it touches.
+// The ice turret: a spray along its side that slows whatever it touches; its frost flies faster, and so further,
+// with the level.
 inline constexpr float IcePrice = 2;
-inline constexpr float SpraySizeBase = 0.6f;
-inline constexpr float SpraySizeStep = 0.1f;
-inline constexpr float SpraySizeMax = 1.4f;
+inline constexpr float SpraySpeedBase = 5;
+inline constexpr float SpraySpeedStep = 0.5f;
+inline constexpr float SpraySpeedMax = 9;
+/// The frost's slowest share of the spray's speed, and how far up or down it drifts a second.
+inline constexpr float SpraySpread = 0.7f;
+inline constexpr float SprayDrift = 0.4f;
 inline constexpr float IceReachBase = 3;
 inline constexpr float IceReachStep = 0.5f;
 inline constexpr float IceReachMax = 7;
@@ -189,6 +193,8 @@ inline constexpr float CannonRestart = 0;
 inline constexpr float ApexMidShare = 0.5f;
 inline constexpr float ApexRise = 0.35f;
 inline constexpr float ShellSeconds = 1;
+/// The shell faces the point this share of its path ahead.
+inline constexpr float ShellLookAhead = 0.05f;
 inline constexpr std::string_view CannonIdle = "idle";
 inline constexpr std::string_view CannonAttack = "attack";
 

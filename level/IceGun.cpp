@@ -5,7 +5,7 @@
 #include "level/DefenceTargets.hpp"
 #include "level/TurretSight.hpp"
 #include "platform/object/World.hpp"
-#include "platform/render/SpriteRenderer.hpp"
+#include "platform/render/ParticleEmitter.hpp"
 
 #include <algorithm>
 
@@ -23,10 +23,11 @@ void IceGun::Update() {
 void IceGun::checkDistanceFollowLevel() {
     const float step = static_cast<float>(level);
     distance = std::min(IceReachBase + IceReachStep * step, IceReachMax);
-    if (SpriteRenderer* spray = _par.Get()) {
-        spray->size = {distance, std::min(SpraySizeBase + SpraySizeStep * step, SpraySizeMax)};
-        // Forward from the muzzle; a turret that watches the left is drawn mirrored, its spray with it.
-        spray->offset = {distance / 2, 0};
+    if (ParticleEmitter* spray = _par.Get()) {
+        // The emitter turns with its object but is not mirrored with it: a turret that watches the left sprays left.
+        const float speed = std::min(SpraySpeedBase + SpraySpeedStep * step, SpraySpeedMax) * (isRight ? 1.f : -1.f);
+        spray->velocityMin = {speed * SpraySpread, -SprayDrift};
+        spray->velocityMax = {speed, SprayDrift};
     }
     price = PriceOf(level);
     ShowLabels();

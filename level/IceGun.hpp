@@ -7,7 +7,7 @@
 namespace bg {
 
 class EnemyController;
-class SpriteRenderer;
+class ParticleEmitter;
 
 /// The ice turret: a frost spray along its side that slows every enemy in it, every frame, and hurts none. Its
 /// level sets the spray's reach and size and the next level's price.
@@ -19,8 +19,8 @@ public:
     float distance = 0;
     /// What the spray caught this frame.
     std::vector<EnemyController*> hit;
-    /// The spray as drawn: as long as its reach, as thick as its level makes it.
-    Ref<SpriteRenderer> _par;
+    /// The frost spray, as fast as its level makes it.
+    Ref<ParticleEmitter> _par;
 
     IceGun() : DefenceTurret(IcePricing) {}
 

@@ -5,7 +5,7 @@
 #include "level/DefenceTargets.hpp"
 #include "platform/object/World.hpp"
 #include "platform/physics/Physics2D.hpp"
-#include "platform/render/SpriteRenderer.hpp"
+#include "platform/render/ParticleEmitter.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -27,7 +27,7 @@ void LazeGun::ApplyLevel() {
 void LazeGun::SetLine() {
     const float width = std::min(BeamWidthBase + BeamWidthStep * static_cast<float>(level), BeamWidthMax);
     if (EnemyLaser* drawn = line.Get()) drawn->width = width;
-    if (SpriteRenderer* glow = _hat.Get()) glow->size = {width * 2, width * 2};
+    if (ParticleEmitter* sparks = _hat.Get()) sparks->startSize = width;
 }
 
 void LazeGun::Update() {
@@ -84,6 +84,7 @@ void LazeGun::ShowBeam(bool shown) {
     for (const Ref<SceneObject>* part : {&beamStart, &beamEnd, &beam}) {
         if (SceneObject* object = part->Get(); object && object->ActiveSelf() != shown) object->SetActive(shown);
     }
+    if (ParticleEmitter* sparks = _hat.Get(); sparks && sparks->IsEmitting() != shown) sparks->SetEmitting(shown);
 }
 
 } // namespace bg

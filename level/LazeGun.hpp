@@ -5,7 +5,7 @@
 namespace bg {
 
 class EnemyLaser;
-class SpriteRenderer;
+class ParticleEmitter;
 
 /// The laser turret: it locks on the first live enemy within reach and holds it until it dies, drawing a beam
 /// toward it every frame. The beam hurts whatever enemy stands first on its line, not only the one locked on, on
@@ -20,8 +20,8 @@ public:
     Ref<SceneObject> _target;
     /// The line of beam, taken at set-up.
     Ref<EnemyLaser> line;
-    /// The muzzle's glow, as wide as the beam.
-    Ref<SpriteRenderer> _hat;
+    /// The sparks at the muzzle, as large as the beam is wide; they fly while the beam does.
+    Ref<ParticleEmitter> _hat;
     float distance = 0;
 
     LazeGun() : DefenceTurret(DefenceTuning::LazePricing) {}

@@ -14,6 +14,7 @@
 #include "platform/assets/Templates.hpp"
 #include "platform/object/World.hpp"
 #include "tests/level/BulletWorld.hpp"
+#include "tests/level/LevelWorld.hpp"
 #include "tests/support/CaseName.hpp"
 
 #include <gtest/gtest.h>
@@ -35,7 +36,7 @@ constexpr float HeroX = -30;
 
 /// One turret on a level's ground at x 0, with enemies placed where the test wants them and held there; the hero
 /// stands far off.
-class TurretWorldTest : public test::WorldTest {
+class TurretWorldTest : public test::LevelTest {
 protected:
     void SetUp() override {
         G::isDefense = true;
@@ -186,6 +187,21 @@ TEST_F(TurretWorldTest, TheLaserHurtsTheFirstEnemyOnItsLineAndEndsAtItsLengthOnN
     harness.StepSeconds(0.5f);
     EXPECT_TRUE(Hurt(between));
     EXPECT_EQ(target.HealthMaxEnemy, targetHealth) << "the enemy in front takes the beam";
+}
+
+TEST_F(TurretWorldTest, TheCannonsShellLandsWhereItsEnemyStoodAsTheAttackBegan) {
+    auto& cannon = static_cast<CannonGun&>(Turret(CannonGunTemplate, {0, 1.2f, 0}));
+    EnemyController& enemy = Enemy(6);
+    ASSERT_TRUE(StepUntil([&] { return cannon.isAttack; }, 5));
+    const float stood = cannon.pos.x;
+    EXPECT_NEAR(stood, 6, 1e-3f);
+    enemy.GetTransform().SetPosition({FarX, 0.05f, 0});
+    ASSERT_TRUE(StepUntil([&] { return Count(R::TurretBlast) > 0; }, 3));
+    for (const auto& object : harness.GetWorld().Objects()) {
+        if (object->TemplateName() != R::TurretBlast) continue;
+        EXPECT_NEAR(object->GetTransform().Position().x, stood, 0.6f);
+    }
+    EXPECT_FALSE(Hurt(enemy)) << "it walked out of the blast";
 }
 
 } // namespace
