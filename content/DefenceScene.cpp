@@ -102,6 +102,68 @@ SpriteRenderer& Picture(SceneObject& object, Shape shape, Vector2 size, Color co
 }
 
 /// A skeleton drawn with the fighters, looping its idle animation if it has one to play.
+/// A particle look: how many, how often, how long, where born, how fast (the turrets set what their level
+/// changes), and the colour and size from birth to death.
+struct ParticleLook {
+    int count;
+    float rate;
+    float lifetimeMin;
+    float lifetimeMax;
+    Vector2 spawnArea;
+    Vector2 velocityMin;
+    Vector2 velocityMax;
+    Color startColor;
+    Color endColor;
+    float startSize;
+    float endSize;
+    Shape shape;
+};
+constexpr Color LaserGlow{1, 0.5f, 0.9f, 0.9f};
+constexpr ParticleLook MuzzleSparks{.count = 24,
+                                    .rate = 30,
+                                    .lifetimeMin = 0.15f,
+                                    .lifetimeMax = 0.3f,
+                                    .spawnArea = {},
+                                    .velocityMin = {-1, -1},
+                                    .velocityMax = {1, 1},
+                                    .startColor = LaserGlow,
+                                    .endColor = LaserGlow.WithAlpha(0),
+                                    .startSize = 0.1f,
+                                    .endSize = 0.05f,
+                                    .shape = Shape::Circle};
+constexpr Color FrostColor{0.75f, 0.92f, 1, 0.7f};
+constexpr ParticleLook Frost{.count = 40,
+                             .rate = 50,
+                             .lifetimeMin = 0.4f,
+                             .lifetimeMax = 0.7f,
+                             .spawnArea = {0.1f, 0.4f},
+                             .velocityMin = {},
+                             .velocityMax = {},
+                             .startColor = FrostColor,
+                             .endColor = FrostColor.WithAlpha(0),
+                             .startSize = 0.12f,
+                             .endSize = 0.3f,
+                             .shape = Shape::Rect};
+
+ParticleEmitter& Emitter(SceneObject& object, const ParticleLook& look, bool emitting) {
+    auto& emitter = object.AddComponent<ParticleEmitter>();
+    emitter.SetSortingLayer(EffectsLayer);
+    emitter.maxParticles = look.count;
+    emitter.rate = look.rate;
+    emitter.lifetimeMin = look.lifetimeMin;
+    emitter.lifetimeMax = look.lifetimeMax;
+    emitter.spawnArea = look.spawnArea;
+    emitter.velocityMin = look.velocityMin;
+    emitter.velocityMax = look.velocityMax;
+    emitter.startColor = look.startColor;
+    emitter.endColor = look.endColor;
+    emitter.startSize = look.startSize;
+    emitter.endSize = look.endSize;
+    emitter.shape = look.shape;
+    emitter.SetEmitting(emitting);
+    return emitter;
+}
+
 SkeletonAnimation& Rig(SceneObject& root, const char* path, std::string_view idle = {}) {
     auto& skeleton = root.AddComponent<SkeletonAnimation>(std::string(path));
     if (!idle.empty()) skeleton.GetAnimationState().SetAnimation(0, idle, true);
@@ -152,23 +214,12 @@ void BuildLazeGun(SceneObject& root) {
     World& world = root.GetWorld();
     auto& laser = root.AddComponent<LazeGun>();
     Picture(root, Shape::Circle, {0.5f, 0.5f}, Color::Hex(0x8e44ad), CharactersLayer);
-    const Color glow{1, 0.5f, 0.9f, 0.9f};
-    auto& sparks = root.AddComponent<ParticleEmitter>();
-    sparks.SetSortingLayer(EffectsLayer);
-    sparks.maxParticles = 24;
-    sparks.rate = 30;
-    sparks.lifetimeMin = 0.15f;
-    sparks.lifetimeMax = 0.3f;
-    sparks.velocityMin = {-1, -1};
-    sparks.velocityMax = {1, 1};
-    sparks.startColor = glow;
-    sparks.shape = Shape::Circle;
-    sparks.SetEmitting(false);
-    laser._hat = sparks;
+    // The sparks fly while the beam does.
+    laser._hat = Emitter(root, MuzzleSparks, false);
     SceneObject& start = world.CreateObject("beamStart", &root.GetTransform());
-    Picture(start, Shape::Circle, {0.3f, 0.3f}, glow, EffectsLayer);
+    Picture(start, Shape::Circle, {0.3f, 0.3f}, LaserGlow, EffectsLayer);
     SceneObject& end = world.CreateObject("beamEnd", &root.GetTransform());
-    Picture(end, Shape::Circle, {0.35f, 0.35f}, glow, EffectsLayer);
+    Picture(end, Shape::Circle, {0.35f, 0.35f}, LaserGlow, EffectsLayer);
     SceneObject& beam = world.CreateObject("beam", &root.GetTransform());
     Picture(beam, Shape::Rect, {0, 0}, {1, 0.6f, 0.95f, 0.85f}, EffectsLayer);
     beam.AddComponent<EnemyLaser>();
@@ -187,19 +238,7 @@ void BuildIceGun(SceneObject& root) {
     ice.pointRay = Point(root, "pointRay", {0, -0.8f, 0});
     SceneObject& muzzle = world.CreateObject("spray", &root.GetTransform());
     muzzle.GetTransform().SetLocalPosition({0, -0.8f, 0});
-    auto& spray = muzzle.AddComponent<ParticleEmitter>();
-    spray.SetSortingLayer(EffectsLayer);
-    spray.maxParticles = 40;
-    spray.rate = 50;
-    spray.lifetimeMin = 0.4f;
-    spray.lifetimeMax = 0.7f;
-    spray.spawnArea = {0.1f, 0.4f};
-    spray.startColor = {0.75f, 0.92f, 1, 0.7f};
-    spray.endColor = {0.75f, 0.92f, 1, 0};
-    spray.startSize = 0.12f;
-    spray.endSize = 0.3f;
-    spray.SetEmitting(true);
-    ice._par = spray;
+    ice._par = Emitter(muzzle, Frost, true);
 }
 
 void BuildLightingGun(SceneObject& root) {
