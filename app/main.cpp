@@ -4,9 +4,11 @@
 #include "core/SaveGameController.hpp"
 #include "hero/PlayerController.hpp"
 #include "level/AutoPlayer.hpp"
+#include "level/DefenceTuning.hpp"
 #include "level/LevelTuning.hpp"
 #include "level/UIGamePlayController.hpp"
 #include "menus/SystemLoseController.hpp"
+#include "menus/SystemLoseGameDefense.hpp"
 #include "menus/SystemWinController.hpp"
 #include "platform/assets/Registry.hpp"
 #include "platform/assets/Scenes.hpp"
@@ -64,6 +66,60 @@ void QuitOnStopSignals() {
         std::signal(signal, RequestQuit);
 }
 
+/// All the experience the hero has earned, from the first level on: a run's gain reads across its level-ups.
+long long TotalExperience() {
+    long long total = bg::GameManager::Exp;
+    for (int level = bg::GameManager::StartingPlayerLevel; level < bg::GameManager::levelPlayer; ++level)
+        total += bg::GameManager::ExpMaxlevelPlayer.At(level - 1);
+    return total;
+}
+
+const char* Outcome(const bg::UIGamePlayController* director) {
+    return !director ? "no level" : director->checkWin ? "win" : director->checkLose ? "lose" : "unfinished";
+}
+
+/// A way to play that the command line starts, until the menus do: the scene it plays, how many stages it has
+/// (counted from 1 as the game shows them), the furthest stage the saved game has opened (played when none is
+/// named), how it sets the run up, and the bot's one line at the end.
+struct PlayMode {
+    std::string_view name;
+    std::string_view scene;
+    int stages;
+    int (*furthest)();
+    void (*enter)(int stage);
+    void (*printAutoplay)(const bg::UIGamePlayController* director, long long experienceBefore);
+};
+
+constexpr PlayMode Modes[] = {
+    {"story", DefaultScene, bg::StoryStageCount, [] { return bg::GameManager::key_stage; },
+     [](int stage) { bg::GameManager::stage = stage; },
+     [](const bg::UIGamePlayController* director, long long experienceBefore) {
+         std::printf("autoplay stage %d: %s, kills %d, coins %d, experience %lld, frames %d\n",
+                     director ? director->crrStage + 1 : 0, Outcome(director), director ? director->countKill : 0,
+                     bg::GameManager::coinDrop, TotalExperience() - experienceBefore, bg::Time::frameCount);
+     }},
+    {"defence", bg::DefenceTuning::DefenceScene, bg::DefenceTuning::StageCount,
+     // The best wave opens the stages; a record past the last opens the last.
+     [] { return std::clamp(bg::GameManager::key_waveDefense, 0, bg::DefenceTuning::StageCount - 1); },
+     [](int stage) {
+         bg::GameManager::isArena = false;
+         bg::GameManager::isDefense = true;
+         bg::GameManager::stageDefense = stage;
+     },
+     [](const bg::UIGamePlayController* director, long long /*experienceBefore*/) {
+         std::printf("autoplay defence stage %d: %s, wave %d, best %d, diamonds %d, frames %d\n",
+                     bg::GameManager::stageDefense + 1, Outcome(director), director ? director->countWave + 1 : 0,
+                     bg::GameManager::key_waveDefense, bg::GameManager::totalDiamond, bg::Time::frameCount);
+     }},
+};
+
+const PlayMode* FindMode(std::string_view name) {
+    for (const PlayMode& mode : Modes) {
+        if (mode.name == name) return &mode;
+    }
+    return nullptr;
+}
+
 struct Options {
     bool headless = false;
     std::optional<int> frames;
@@ -71,14 +127,17 @@ struct Options {
     std::optional<std::string> scene;
     std::optional<std::string> dataDir;
     std::optional<std::string> screenshot;
-    /// The story stage to play, counted from 1 as the game shows it.
+    const PlayMode* mode = &Modes[0];
+    bool modeNamed = false;
+    /// The stage to play, counted from 1 as the game shows it; read once the mode is known.
     std::optional<int> stage;
+    std::string stageText;
     bool autoplay = false;
 };
 
 void PrintUsage(std::ostream& out) {
-    out << "usage: bladeguard [--headless] [--frames N] [--seed S] [--scene NAME] [--stage N] [--autoplay] "
-           "[--data-dir DIR] [--screenshot FILE]\n"
+    out << "usage: bladeguard [--headless] [--frames N] [--seed S] [--scene NAME] [--mode MODE] [--stage N]\n"
+           "                  [--autoplay] [--data-dir DIR] [--screenshot FILE]\n"
            "  --headless         run without a window and print a summary at the end\n"
            "  --frames N         frames to run (headless default "
         << DefaultHeadlessFrames
@@ -87,11 +146,15 @@ void PrintUsage(std::ostream& out) {
            "  --scene NAME       scene to start in (default "
         << DefaultScene
         << ", the story)\n"
-           "  --stage N          story stage to play, 1 to the furthest one open (the default)\n"
-           "  --autoplay         a simple bot plays the stage, any from 1 to "
-        << bg::StoryStageCount
-        << "; prints its result in one line and\n"
-           "                     leaves the saved game as it was\n"
+           "  --mode MODE        what to play (default story):";
+    for (const PlayMode& mode : Modes)
+        out << ' ' << mode.name;
+    out << "\n"
+           "  --stage N          stage of the mode to play, 1 to the furthest one open (the default)\n"
+           "  --autoplay         a simple bot plays the stage, any of the mode's (story: 1 to "
+        << bg::StoryStageCount << "; defence: 1 to " << bg::DefenceTuning::StageCount
+        << ");\n"
+           "                     prints its result in one line and leaves the saved game as it was\n"
            "  --data-dir DIR     folder of the saved game (default $"
         << bg::DataFolder::EnvironmentVariable
         << ", else $XDG_DATA_HOME/bladeguard or ~/.local/share/bladeguard)\n"
@@ -137,7 +200,7 @@ std::optional<Options> ParseArguments(int argc, char** argv) {
         } else if (arg == "--autoplay") {
             options.autoplay = true;
         } else if (arg == "--frames" || arg == "--seed" || arg == "--scene" || arg == "--data-dir" ||
-                   arg == "--screenshot" || arg == "--stage") {
+                   arg == "--screenshot" || arg == "--stage" || arg == "--mode") {
             auto text = value();
             if (!text) {
                 std::cerr << "bladeguard: " << arg << " needs a value\n";
@@ -157,14 +220,16 @@ std::optional<Options> ParseArguments(int argc, char** argv) {
                     return std::nullopt;
                 }
                 options.screenshot = std::string(*text);
-            } else if (arg == "--stage") {
-                auto stage = ParseNumber<int>(*text);
-                if (!stage || *stage < 1 || *stage > bg::StoryStageCount) {
-                    std::cerr << "bladeguard: --stage needs a story stage from 1 to " << bg::StoryStageCount
-                              << ", not '" << *text << "'\n";
+            } else if (arg == "--mode") {
+                options.mode = FindMode(*text);
+                if (!options.mode) {
+                    std::cerr << "bladeguard: unknown mode '" << *text << "'\n";
                     return std::nullopt;
                 }
-                options.stage = *stage;
+                options.modeNamed = true;
+            } else if (arg == "--stage") {
+                options.stageText = std::string(*text);
+                options.stage = ParseNumber<int>(*text).value_or(0);
             } else if (arg == "--frames") {
                 auto frames = ParseNumber<int>(*text);
                 if (!frames || *frames < 0) {
@@ -192,8 +257,15 @@ std::optional<Options> ParseArguments(int argc, char** argv) {
         std::cerr << "bladeguard: unknown scene '" << *options.scene << "'\n";
         return std::nullopt;
     }
-    if ((options.stage || options.autoplay) && options.scene && *options.scene != DefaultScene) {
-        std::cerr << "bladeguard: --stage and --autoplay play the " << DefaultScene << " scene\n";
+    const PlayMode& mode = *options.mode;
+    if ((options.stage || options.autoplay || options.modeNamed) && options.scene && *options.scene != mode.scene) {
+        std::cerr << "bladeguard: --mode, --stage and --autoplay play the " << mode.name << " in the " << mode.scene
+                  << " scene\n";
+        return std::nullopt;
+    }
+    if (options.stage && (*options.stage < 1 || *options.stage > mode.stages)) {
+        std::cerr << "bladeguard: --stage needs a " << mode.name << " stage from 1 to " << mode.stages << ", not '"
+                  << options.stageText << "'\n";
         return std::nullopt;
     }
     return options;
@@ -266,25 +338,6 @@ private:
     bool open_;
 };
 
-/// All the experience the hero has earned, from the first level on: a run's gain reads across its level-ups.
-long long TotalExperience() {
-    long long total = bg::GameManager::Exp;
-    for (int level = bg::GameManager::StartingPlayerLevel; level < bg::GameManager::levelPlayer; ++level)
-        total += bg::GameManager::ExpMaxlevelPlayer.At(level - 1);
-    return total;
-}
-
-/// The unattended run's result: the stage as the game shows it, how it ended, and what it earned.
-void PrintAutoplay(const bg::UIGamePlayController* director, long long experienceBefore) {
-    const char* outcome = !director             ? "no level"
-                          : director->checkWin  ? "win"
-                          : director->checkLose ? "lose"
-                                                : "unfinished";
-    std::printf("autoplay stage %d: %s, kills %d, coins %d, experience %lld, frames %d\n",
-                director ? director->crrStage + 1 : 0, outcome, director ? director->countKill : 0,
-                bg::GameManager::coinDrop, TotalExperience() - experienceBefore, bg::Time::frameCount);
-}
-
 /// Where an unattended story stage stands when the headless run ends: nobody was at the controls.
 void PrintLevelState(const bg::UIGamePlayController& director) {
     const bg::SceneObject* hero = director.Player.Get();
@@ -301,16 +354,17 @@ int Run(const Options& options) {
     const bool savedBefore = bg::SettingsStore::Current().HasKey(bg::AppFaceMgr::LocalCopyKey);
     // The saved game is read before the first scene, which plays from it.
     bg::SaveGameController::LoadGame();
-    const std::string scene = options.scene.value_or(std::string(DefaultScene));
-    if (scene == DefaultScene) {
+    const PlayMode& mode = *options.mode;
+    const std::string scene = options.scene.value_or(std::string(mode.scene));
+    if (scene == mode.scene) {
         // A player plays the stages the saved game has opened; the bot plays any, on its copy of the saved game.
-        const int furthest = bg::GameManager::key_stage;
+        const int furthest = mode.furthest();
         if (options.stage && *options.stage - 1 > furthest && !options.autoplay) {
             std::cerr << "bladeguard: stage " << *options.stage << " is not open yet; the furthest open stage is "
                       << furthest + 1 << '\n';
             return 2;
         }
-        bg::GameManager::stage = options.stage ? *options.stage - 1 : furthest;
+        mode.enter(options.stage ? *options.stage - 1 : furthest);
     }
     bg::Random::InitState(options.seed);
     auto window = OpenWindow(options);
@@ -334,8 +388,9 @@ int Run(const Options& options) {
         if (!options.autoplay || !director || !(director->checkWin || director->checkLose)) return false;
         // The run is over once its result dialog has opened and shown its first frame, with the progress recorded.
         if (resultShown) return true;
-        resultShown =
-            world.FindObjectOfType<bg::SystemWinController>() || world.FindObjectOfType<bg::SystemLoseController>();
+        resultShown = world.FindObjectOfType<bg::SystemWinController>() ||
+                      world.FindObjectOfType<bg::SystemLoseController>() ||
+                      world.FindObjectOfType<bg::SystemLoseGameDefense>();
         return false;
     };
     RunFrames(world, window.get(), options, finished);
@@ -345,7 +400,7 @@ int Run(const Options& options) {
         if (shot) std::printf("screenshot of %s written to %s\n", scene.c_str(), options.screenshot->c_str());
     }
     if (options.autoplay) {
-        PrintAutoplay(director.Get(), experienceBefore);
+        mode.printAutoplay(director.Get(), experienceBefore);
         return shot && director && bg::Log::ErrorCount() == 0 ? 0 : 1;
     }
     if (!window) {
@@ -353,7 +408,7 @@ int Run(const Options& options) {
                     scene.c_str(), bg::Time::frameCount, bg::Time::time, world.ObjectCount(),
                     world.GetScheduler().PendingCount(), world.GetRoutines().RunningCount(), bg::Tweens::ActiveCount(),
                     static_cast<unsigned long long>(options.seed));
-        if (director) PrintLevelState(*director);
+        if (director && scene == DefaultScene) PrintLevelState(*director);
     }
     const std::string file = bg::SettingsStore::Current().File().string();
     if (bg::SaveGameController::IsRecordLoaded()) {

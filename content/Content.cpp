@@ -25,6 +25,7 @@ void RegisterContent() {
     RegisterSkillEffects();
     RegisterYard();
     RegisterLevel();
+    RegisterDefence();
 }
 
 } // namespace bg

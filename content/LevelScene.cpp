@@ -1,20 +1,25 @@
 // The level scene of the story stages: the map's background and ground, the hero with its controls, the in-level
 // texts and gauges, the pause button and the level director with its spawn pool; and the templates it makes:
-// backgrounds and grounds by map, and the pause and result dialogs.
+// backgrounds and grounds by map, and the pause and result dialogs, the defence run's among them.
+#include "content/LevelScene.hpp"
+
 #include "content/HeroContent.hpp"
 #include "content/LevelControls.hpp"
 #include "content/Registration.hpp"
 #include "content/SoundPlayer.hpp"
 #include "content/UiParts.hpp"
 #include "core/EnemyKinds.hpp"
+#include "core/GameManager.hpp"
 #include "core/SceneNames.hpp"
 #include "hero/HeroTuning.hpp"
 #include "hero/PlayerController.hpp"
 #include "level/CameraFollow.hpp"
+#include "level/DefenceTuning.hpp"
 #include "level/LevelTuning.hpp"
 #include "level/SystemPause.hpp"
 #include "level/UIGamePlayController.hpp"
 #include "menus/SystemLoseController.hpp"
+#include "menus/SystemLoseGameDefense.hpp"
 #include "menus/SystemWinController.hpp"
 #include "platform/assets/Scenes.hpp"
 #include "platform/assets/SpawnPool.hpp"
@@ -30,6 +35,7 @@
 #include "platform/render/TextMesh.hpp"
 #include "platform/ui/Button.hpp"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <string>
@@ -95,50 +101,6 @@ constexpr std::array<MapLook, BackgroundLimit + 1> Maps{{
     {Color::Hex(0x2a2a3a), Color::Hex(0x4a4a5a), Color::Hex(0x6a6a7a)}, // snow peaks
 }};
 
-SceneObject& Sprite(World& world, const std::string& name, Transform& parent, Vector3 at, Shape shape, Vector2 size,
-                    Color color, const char* layer, int order) {
-    SpriteRenderer& sprite = MakeSprite(world, name, &parent, at, shape, size, color);
-    sprite.SetSortingLayer(layer);
-    sprite.SetSortingOrder(order);
-    return sprite.GetObject();
-}
-
-TextMesh& Text(World& world, const std::string& name, Transform& parent, Vector3 at, float size, int order,
-               std::string text = {}) {
-    SceneObject& object = world.CreateObject(name, &parent);
-    object.GetTransform().SetLocalPosition(at);
-    auto& mesh = object.AddComponent<TextMesh>();
-    mesh.text = std::move(text);
-    mesh.characterSize = size;
-    mesh.SetSortingLayer(ControlsLayer);
-    mesh.SetSortingOrder(order);
-    return mesh;
-}
-
-void BuildBackground(SceneObject& root, int map) {
-    World& world = root.GetWorld();
-    const MapLook& look = Maps[static_cast<std::size_t>(map)];
-    Sprite(world, "sky", root.GetTransform(), {0, 4, 0}, Shape::Rect, {GroundWidth + 20, 30}, look.sky, "Background",
-           -2);
-    for (int i = 0; i < 6; ++i)
-        Sprite(world, "hill", root.GetTransform(), {-18 + static_cast<float>(i) * 7.5f, 0, 0}, Shape::Circle,
-               {10, 6 + static_cast<float>((i + map) % 3)}, look.hills, "Background", -1);
-}
-
-void BuildGround(SceneObject& root, int map) {
-    World& world = root.GetWorld();
-    SceneObject& ground =
-        Sprite(world, "ground", root.GetTransform(), {0, -GroundDepth / 2, 0}, Shape::Rect, {GroundWidth, GroundDepth},
-               Maps[static_cast<std::size_t>(map)].ground, "Background", 1);
-    ground.SetTag(std::string(Tags::Ground));
-    ground.SetLayer(Layers::Ground);
-    ground.AddComponent<BoxCollider2D>().SetSize({GroundWidth, GroundDepth});
-    // The level's bounds, where the hero stops.
-    for (float x : {HeroTuning::levelMinX, HeroTuning::levelMaxX})
-        Sprite(world, "bound", root.GetTransform(), {x, PostSize.y / 2, 0}, Shape::Rect, PostSize, Color::Hex(0x8b6f47),
-               "Background", 2);
-}
-
 /// A dialog's button, bound to a handler of the dialog's component.
 template <class C>
 SceneObject& DialogButton(SceneObject& root, std::string_view name, Vector3 at, const char* label, C& dialog,
@@ -155,19 +117,19 @@ SceneObject& DialogButton(SceneObject& root, std::string_view name, Vector3 at, 
 }
 
 SceneObject& Board(SceneObject& root, Vector2 size) {
-    return Sprite(root.GetWorld(), "board", root.GetTransform(), {}, Shape::Rect, size, BoardColor, ControlsLayer,
-                  BoardOrder);
+    return LevelSprite(root.GetWorld(), "board", root.GetTransform(), {}, Shape::Rect, size, BoardColor, ControlsLayer,
+                       BoardOrder);
 }
 
 void BuildWinDialog(SceneObject& root) {
     World& world = root.GetWorld();
     auto& dialog = root.AddComponent<SystemWinController>();
     Transform& board = Board(root, {8, 5.2f}).GetTransform();
-    dialog.textMeshStage = Text(world, "title", board, {0, 1.9f, 0}, 0.5f, DialogTextOrder);
-    dialog.textMeshCoin = Text(world, "bonus", board, {0, 1.05f, 0}, LabelSize, DialogTextOrder);
-    dialog.textMeshCoinDrop = Text(world, "coins", board, {0, 0.45f, 0}, LabelSize, DialogTextOrder);
-    dialog.textMeshGemDrop = Text(world, "gems", board, {0, -0.15f, 0}, LabelSize, DialogTextOrder);
-    dialog.textMeshKill = Text(world, "kills", board, {0, -0.75f, 0}, LabelSize, DialogTextOrder);
+    dialog.textMeshStage = LevelText(world, "title", board, {0, 1.9f, 0}, 0.5f, DialogTextOrder);
+    dialog.textMeshCoin = LevelText(world, "bonus", board, {0, 1.05f, 0}, LabelSize, DialogTextOrder);
+    dialog.textMeshCoinDrop = LevelText(world, "coins", board, {0, 0.45f, 0}, LabelSize, DialogTextOrder);
+    dialog.textMeshGemDrop = LevelText(world, "gems", board, {0, -0.15f, 0}, LabelSize, DialogTextOrder);
+    dialog.textMeshKill = LevelText(world, "kills", board, {0, -0.75f, 0}, LabelSize, DialogTextOrder);
     dialog.btnReplay =
         DialogButton(root, "replay", {-1.6f, -1.8f, 0}, "Replay", dialog, &SystemWinController::OnclickReplay);
     dialog.btnNext = DialogButton(root, "next", {1.6f, -1.8f, 0}, "Next", dialog, &SystemWinController::OnclickNext);
@@ -177,17 +139,27 @@ void BuildLoseDialog(SceneObject& root) {
     World& world = root.GetWorld();
     auto& dialog = root.AddComponent<SystemLoseController>();
     Transform& board = Board(root, {8, 5.2f}).GetTransform();
-    dialog.textMeshStage = Text(world, "title", board, {0, 1.9f, 0}, 0.5f, DialogTextOrder);
-    dialog.textMeshCoinDrop = Text(world, "coins", board, {0, 0.8f, 0}, LabelSize, DialogTextOrder);
-    dialog.textMeshGemdrop = Text(world, "gems", board, {0, 0.2f, 0}, LabelSize, DialogTextOrder);
-    dialog.textMeshKill = Text(world, "kills", board, {0, -0.4f, 0}, LabelSize, DialogTextOrder);
+    dialog.textMeshStage = LevelText(world, "title", board, {0, 1.9f, 0}, 0.5f, DialogTextOrder);
+    dialog.textMeshCoinDrop = LevelText(world, "coins", board, {0, 0.8f, 0}, LabelSize, DialogTextOrder);
+    dialog.textMeshGemdrop = LevelText(world, "gems", board, {0, 0.2f, 0}, LabelSize, DialogTextOrder);
+    dialog.textMeshKill = LevelText(world, "kills", board, {0, -0.4f, 0}, LabelSize, DialogTextOrder);
     dialog.btnReplay =
         DialogButton(root, "replay", {0, -1.8f, 0}, "Replay", dialog, &SystemLoseController::OnclickReplay);
 }
 
+void BuildDefenceLoseDialog(SceneObject& root) {
+    World& world = root.GetWorld();
+    auto& dialog = root.AddComponent<SystemLoseGameDefense>();
+    Transform& board = Board(root, {8, 4.4f}).GetTransform();
+    LevelText(world, "title", board, {0, 1.5f, 0}, 0.5f, DialogTextOrder, "The defence is lost");
+    dialog.textMeshWave = LevelText(world, "wave", board, {0, 0.4f, 0}, LabelSize, DialogTextOrder);
+    dialog.btnReplay =
+        DialogButton(root, "replay", {0, -1.3f, 0}, "Replay", dialog, &SystemLoseGameDefense::OnclickReplay);
+}
+
 SceneObject& OffMark(SceneObject& button) {
-    SceneObject& mark = Sprite(button.GetWorld(), button.Name() + "/off", button.GetTransform(), {0.9f, 0, 0},
-                               Shape::Circle, {0.3f, 0.3f}, OffMarkColor, ControlsLayer, DialogButtonOrder + 2);
+    SceneObject& mark = LevelSprite(button.GetWorld(), button.Name() + "/off", button.GetTransform(), {0.9f, 0, 0},
+                                    Shape::Circle, {0.3f, 0.3f}, OffMarkColor, ControlsLayer, DialogButtonOrder + 2);
     mark.SetActive(false);
     return mark;
 }
@@ -197,17 +169,19 @@ void BuildPauseDialog(SceneObject& root) {
     auto& dialog = root.AddComponent<SystemPause>();
     SceneObject& board = Board(root, {6, 6});
     dialog.board = board;
-    Text(world, "title", board.GetTransform(), {0, 2.3f, 0}, 0.5f, DialogTextOrder, "Paused");
+    LevelText(world, "title", board.GetTransform(), {0, 2.3f, 0}, 0.5f, DialogTextOrder, "Paused");
     // The buttons ride on the board, so they scale in and out with it.
     SceneObject& panel = board;
     auto button = [&](std::string_view name, float y, const char* label, void (SystemPause::*handler)()) {
         return &DialogButton(panel, name, {0, y, 0}, label, dialog, handler);
     };
     button("continue", 1.2f, "Continue", &SystemPause::OnclickContinue);
-    button("replay", 0.2f, "Replay", &SystemPause::OnclickReplay);
+    SceneObject* replay = button("replay", 0.2f, "Replay", &SystemPause::OnclickReplay);
     SceneObject* menu = button("menu", -0.8f, "Menu", &SystemPause::OnclickMenu);
-    // Until the menus come there is nowhere to go back to.
-    menu->GetTransform().Parent()->GetObject().SetActive(Scenes::Exists(MenuScene));
+    // Until the menus come there is nowhere to go back to, and a defence run replays through the menu.
+    const bool menus = Scenes::Exists(MenuScene);
+    menu->GetTransform().Parent()->GetObject().SetActive(menus);
+    replay->GetTransform().Parent()->GetObject().SetActive(menus || !GameManager::isDefense);
     dialog.OFFSound = OffMark(*button("sound", -1.8f, "Sound", &SystemPause::OnclickSound));
     dialog.OFFMusic = OffMark(*button("music", -2.6f, "Music", &SystemPause::OnclickMusic));
 }
@@ -240,16 +214,7 @@ std::vector<AudioClipPtr> LevelTunes() {
 }
 
 ClippedSprite& Bar(World& world, const std::string& name, Transform& camera, Vector3 at, Color color) {
-    Sprite(world, name + " frame", camera, at, Shape::Rect, {BarSize.x + 0.08f, BarSize.y + 0.08f}, Frame,
-           ControlsLayer, 0);
-    SceneObject& fill = world.CreateObject(name, &camera);
-    fill.GetTransform().SetLocalPosition(at);
-    auto& bar = fill.AddComponent<ClippedSprite>();
-    bar.size = BarSize;
-    bar.SetColor(color);
-    bar.SetSortingLayer(ControlsLayer);
-    bar.SetSortingOrder(1);
-    return bar;
+    return LevelBar(world, name, camera, at, BarSize, color, ControlsLayer);
 }
 
 /// Whatever a stage can meet is loaded with the level, never in a frame of play: every enemy kind, as the waves,
@@ -261,7 +226,9 @@ void PreloadEnemies() {
     }
 }
 
-void BuildLevel(World& world) {
+} // namespace
+
+LevelParts BuildLevelParts(World& world, Vector3 heroStart, bool experience) {
     Layers::ApplyCollisionRules(world.GetSystem<Physics2D>());
     PreloadEnemies();
     Instantiate(SoundPlayerTemplate, {});
@@ -279,7 +246,7 @@ void BuildLevel(World& world) {
     SceneObject& backgroundPoint = world.CreateObject("background point");
     SceneObject& platformPoint = world.CreateObject("platform point");
 
-    SceneObject& heroObject = Instantiate(HeroTemplate, HeroStart);
+    SceneObject& heroObject = Instantiate(HeroTemplate, heroStart);
     auto& hero = *heroObject.GetComponent<PlayerController>();
     follow.Player = heroObject;
     hero.CMR = follow;
@@ -293,9 +260,9 @@ void BuildLevel(World& world) {
         MakeTouchButton(world, "pause", view, PauseAt, Shape::Rect, PauseSize, PauseColor, "II", "Pause");
     TouchButton special = MakeTouchButton(world, "special", controls.GetTransform(), SpecialAt, Shape::Circle,
                                           SpecialSize, Color::White(), "", "Special");
-    SceneObject& glow =
-        Sprite(world, "special/glow", special.object.GetTransform(), {}, Shape::Circle,
-               {SpecialSize.x + 0.3f, SpecialSize.y + 0.3f}, Color::Hex(0xf4d03f).WithAlpha(0.5f), ControlsLayer, -1);
+    SceneObject& glow = LevelSprite(world, "special/glow", special.object.GetTransform(), {}, Shape::Circle,
+                                    {SpecialSize.x + 0.3f, SpecialSize.y + 0.3f}, Color::Hex(0xf4d03f).WithAlpha(0.5f),
+                                    ControlsLayer, -1);
 
     TouchButton heal = MakeTouchButton(world, "heal", controls.GetTransform(), HealAt, Shape::Circle, HealSize,
                                        HealColor, "+", "Heal");
@@ -306,7 +273,7 @@ void BuildLevel(World& world) {
     overlay.SetSortingLayer(ControlsLayer);
     overlay.SetSortingOrder(2);
     overlay.SetClipRect(0, 0, 1, 0);
-    TextMesh& countdown = Text(world, "heal/seconds", heal.object.GetTransform(), {}, LabelSize, 3);
+    TextMesh& countdown = LevelText(world, "heal/seconds", heal.object.GetTransform(), {}, LabelSize, 3);
     countdown.GetObject().SetActive(false);
 
     // The director last: it wakes with every part of the scene in place.
@@ -317,10 +284,10 @@ void BuildLevel(World& world) {
     director.Player = heroObject;
     director.systemJoytick = controls;
     director.btnPause = pause.object;
-    director.textMeshStage = Text(world, "stage", view, StageLabelAt, LabelSize, 2);
-    director.textMeshWave = Text(world, "wave", view, WaveLabelAt, LabelSize, 2);
-    director.textMeshMaxWave = Text(world, "waves", view, MaxWaveAt, LabelSize, 2);
-    director.clipExp = Bar(world, "experience", view, ExpBarAt, ExpColor);
+    director.textMeshStage = LevelText(world, "stage", view, StageLabelAt, LabelSize, 2);
+    director.textMeshWave = LevelText(world, "wave", view, WaveLabelAt, LabelSize, 2);
+    director.textMeshMaxWave = LevelText(world, "waves", view, MaxWaveAt, LabelSize, 2);
+    if (experience) director.clipExp = Bar(world, "experience", view, ExpBarAt, ExpColor);
     director.clipSpecial = Bar(world, "special charge", view, SpecialBarAt, SpecialColor);
     director.BtnSpecial = special.object;
     director.spriteZodiac = special.object.GetComponent<SpriteRenderer>();
@@ -335,6 +302,70 @@ void BuildLevel(World& world) {
     heal.button.onClick.Add(director, &UIGamePlayController::OnClickHealth);
     special.button.onClick.Add(hero, &PlayerController::OnclickSpecial);
     hero._UIGamePlay = director;
+    return {director, hero, view};
+}
+
+SceneObject& LevelSprite(World& world, const std::string& name, Transform& parent, Vector3 at, Shape shape,
+                         Vector2 size, Color color, const char* layer, int order) {
+    SpriteRenderer& sprite = MakeSprite(world, name, &parent, at, shape, size, color);
+    sprite.SetSortingLayer(layer);
+    sprite.SetSortingOrder(order);
+    return sprite.GetObject();
+}
+
+ClippedSprite& LevelBar(World& world, const std::string& name, Transform& parent, Vector3 at, Vector2 size, Color color,
+                        const char* layer) {
+    LevelSprite(world, name + " frame", parent, at, Shape::Rect, {size.x + 0.08f, size.y + 0.08f}, Frame, layer, 0);
+    SceneObject& fill = world.CreateObject(name, &parent);
+    fill.GetTransform().SetLocalPosition(at);
+    auto& bar = fill.AddComponent<ClippedSprite>();
+    bar.size = size;
+    bar.SetColor(color);
+    bar.SetSortingLayer(layer);
+    bar.SetSortingOrder(1);
+    return bar;
+}
+
+TextMesh& LevelText(World& world, const std::string& name, Transform& parent, Vector3 at, float size, int order,
+                    std::string text) {
+    SceneObject& object = world.CreateObject(name, &parent);
+    object.GetTransform().SetLocalPosition(at);
+    auto& mesh = object.AddComponent<TextMesh>();
+    mesh.text = std::move(text);
+    mesh.characterSize = size;
+    mesh.SetSortingLayer(ControlsLayer);
+    mesh.SetSortingOrder(order);
+    return mesh;
+}
+
+void BuildBackground(SceneObject& root, int map) {
+    World& world = root.GetWorld();
+    const MapLook& look = Maps[static_cast<std::size_t>(std::clamp(map, 0, BackgroundLimit))];
+    LevelSprite(world, "sky", root.GetTransform(), {0, 4, 0}, Shape::Rect, {GroundWidth + 20, 30}, look.sky,
+                "Background", -2);
+    for (int i = 0; i < 6; ++i)
+        LevelSprite(world, "hill", root.GetTransform(), {-18 + static_cast<float>(i) * 7.5f, 0, 0}, Shape::Circle,
+                    {10, 6 + static_cast<float>((i + map) % 3)}, look.hills, "Background", -1);
+}
+
+void BuildGround(SceneObject& root, int map) {
+    World& world = root.GetWorld();
+    SceneObject& ground = LevelSprite(
+        world, "ground", root.GetTransform(), {0, -GroundDepth / 2, 0}, Shape::Rect, {GroundWidth, GroundDepth},
+        Maps[static_cast<std::size_t>(std::clamp(map, 0, BackgroundLimit))].ground, "Background", 1);
+    ground.SetTag(std::string(Tags::Ground));
+    ground.SetLayer(Layers::Ground);
+    ground.AddComponent<BoxCollider2D>().SetSize({GroundWidth, GroundDepth});
+    // The level's bounds, where the hero stops.
+    for (float x : {HeroTuning::levelMinX, HeroTuning::levelMaxX})
+        LevelSprite(world, "bound", root.GetTransform(), {x, PostSize.y / 2, 0}, Shape::Rect, PostSize,
+                    Color::Hex(0x8b6f47), "Background", 2);
+}
+
+namespace {
+
+void BuildLevel(World& world) {
+    BuildLevelParts(world, HeroStart, true);
 }
 
 } // namespace
@@ -348,6 +379,7 @@ void RegisterLevel() {
     }
     Templates::Register(std::string(WinDialogTemplate), BuildWinDialog);
     Templates::Register(std::string(LoseDialogTemplate), BuildLoseDialog);
+    Templates::Register(std::string(DefenceTuning::LoseDialogTemplate), BuildDefenceLoseDialog);
     Templates::Register(std::string(PauseDialogTemplate), BuildPauseDialog);
     Scenes::Register(std::string(LevelScene), BuildLevel);
 }

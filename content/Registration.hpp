@@ -4,6 +4,7 @@
 namespace bg {
 
 void RegisterLevel();
+void RegisterDefence();
 void RegisterLevelFeedback();
 void RegisterHitContent();
 void RegisterSandbox();

@@ -35,6 +35,8 @@ inline constexpr int EnemyBullet = 12;
 inline constexpr int Pickup = 13;
 /// The level's touch buttons: world objects with colliders that touches pick.
 inline constexpr int Touch = 14;
+/// The defence tower: enemy shots meet it; the fighters, the hero's shots and the drops pass through it.
+inline constexpr int Tower = 15;
 
 /// Names the layers and sets who collides with whom, for the world's physics. Idempotent.
 void Register();

@@ -10,6 +10,7 @@
 #include "enemies/EnemyKindRules.hpp"
 #include "hero/PlayerController.hpp"
 #include "level/Explode.hpp"
+#include "level/MyTowerController.hpp"
 #include "platform/object/World.hpp"
 #include "platform/physics/Physics2D.hpp"
 #include "platform/physics/RigidBody2D.hpp"
@@ -96,10 +97,13 @@ bool EnemyController::Strike() {
         // The defenders' enemies strike what they fight, wherever it stands.
         SceneObject* aim = _target.Get();
         if (!aim) return false;
-        auto* hero = aim->GetComponent<PlayerController>();
-        if (!hero) return false;
-        hero->getHit_Enemy(damageEnemy, &GetObject());
-        return true;
+        if (auto* hero = aim->GetComponent<PlayerController>()) {
+            hero->getHit_Enemy(damageEnemy, &GetObject());
+            return true;
+        }
+        // A struck tower is no struck hero: what follows a strike on the hero (a stun) does not follow.
+        if (auto* tower = aim->GetComponent<MyTowerController>()) tower->GetHit(damageEnemy);
+        return false;
     }
     PlayerController* hero = Hero();
     if (!hero) return false;

@@ -5,12 +5,16 @@
 
 namespace bg {
 
+class PlayerController;
+class SceneObject;
 class UIGamePlayController;
 
 /// A simple player for the level's hero, for unattended runs: it runs at the nearest living enemy, strikes it
 /// once in reach and facing it, uses each skill as soon as it is ready, and fires the gun at enemies a few steps
 /// away. It fires the zodiac special as soon as it is charged and heals when the hero runs low and the heal button
-/// is ready. It acts through the hero's own control handlers and the level's, as the buttons do.
+/// is ready. In defence it guards the tower: it taps the panel that begins the run, fights the living enemy nearest
+/// the tower once one comes near it, and otherwise goes back to stand by the tower. It acts through the hero's own
+/// control handlers and the level's, as the buttons do.
 class AutoPlayer final : public Component {
 public:
     /// Strikes once the nearest enemy is this close.
@@ -21,13 +25,20 @@ public:
     static constexpr float GunInterval = 1.2f;
     /// Heals below this share of the hero's maximum health.
     static constexpr float HealBelow = 0.35f;
+    /// In defence: goes out to an enemy this near the tower, and stands within this of the tower otherwise.
+    static constexpr float GuardReach = 7;
+    static constexpr float PostSlack = 1;
 
     Ref<UIGamePlayController> director;
 
     void Update() override;
 
 private:
+    void Defend(UIGamePlayController& level, PlayerController& hero);
+    /// Runs at the enemy at targetX, shoots it from afar, strikes it in reach.
+    void Fight(PlayerController& hero, float targetX);
     double nextShot_ = 0;
+    Ref<SceneObject> tower_;
 };
 
 } // namespace bg

@@ -8,6 +8,7 @@
 #include "hero/PlayerController.hpp"
 #include "level/BulletKinds.hpp"
 #include "level/Explode.hpp"
+#include "level/MyTowerController.hpp"
 #include "platform/object/World.hpp"
 #include "platform/physics/Collider2D.hpp"
 #include "platform/physics/RigidBody2D.hpp"
@@ -84,6 +85,8 @@ void BulletController::OnTriggerEnter2D(Collider2D& other) {
         HitEnemy(touched, kind);
     } else if (touched.CompareTag(Tags::Player)) {
         HitHero(touched, kind);
+    } else if (touched.CompareTag(Tags::Tower)) {
+        HitTower(touched, kind);
     } else if (touched.CompareTag(Tags::Ground)) {
         HitGround(kind);
     }
@@ -109,25 +112,26 @@ void BulletController::HitHero(SceneObject& hero, const BulletKind& kind) {
     if (kind.hero == HeroContact::None) return;
     auto* player = hero.GetComponent<PlayerController>();
     if (!player) return;
-    if (!kind.goesOnHero) isTrigger = true;
-    player->getHit_Enemy(damageBullet, _tar.Get());
-    switch (kind.hero) {
-    case HeroContact::Burn:
-        Blast(kind);
-        player->Fire();
-        break;
-    case HeroContact::Slow:
-        Blast(kind);
-        player->Slow();
-        break;
-    case HeroContact::Blast:
-        Blast(kind);
-        break;
-    case HeroContact::Hit:
-    case HeroContact::None:
-        break;
-    }
+    Strike(kind, [&] { player->getHit_Enemy(damageBullet, _tar.Get()); });
+    if (kind.hero == HeroContact::Burn) player->Fire();
+    if (kind.hero == HeroContact::Slow) player->Slow();
     if (!kind.goesOnHero) Vanish();
+}
+
+void BulletController::HitTower(SceneObject& tower, const BulletKind& kind) {
+    if (kind.hero == HeroContact::None) return;
+    auto* target = tower.GetComponent<MyTowerController>();
+    if (!target) return;
+    // A tower neither burns nor slows: it takes the hit and the blast, or the visual, that follows.
+    Strike(kind, [&] { target->GetHit(damageBullet); });
+    if (!kind.goesOnHero) Vanish();
+}
+
+template <class Hit>
+void BulletController::Strike(const BulletKind& kind, Hit hit) {
+    if (!kind.goesOnHero) isTrigger = true;
+    hit();
+    if (kind.hero != HeroContact::Hit) Blast(kind);
 }
 
 void BulletController::HitGround(const BulletKind& kind) {

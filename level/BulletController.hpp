@@ -15,8 +15,9 @@ struct BulletKind;
 /// The one bullet of the hero, the enemies and the bosses. A shooter makes it from a template, sets damageBullet
 /// and, as needed, type, _tar, _parent and isSkill in the same frame, and sends it off; from then on the bullet
 /// runs by itself. On its first frame it sets its lifetime by its kind; on each trigger contact its kind's rules
-/// (BulletKinds) decide whom it damages, which blast it leaves and whether it goes. A bullet that goes on a contact
-/// is spent at once, so later contacts of the same physics step find it spent: it hits once and blasts once.
+/// (BulletKinds) decide whom it damages (an enemy shot hits the hero and, in defence, the tower), which blast it leaves
+/// and whether it goes. A bullet that goes on a contact is spent at once, so later contacts of the same physics step
+/// find it spent: it hits once and blasts once.
 class BulletController final : public Component {
 public:
     /// The kind: a hero gun bullet carries its gun id, the music note its own kind, every other bullet its
@@ -58,6 +59,11 @@ public:
 private:
     void HitEnemy(SceneObject& enemy, const BulletKind& kind);
     void HitHero(SceneObject& hero, const BulletKind& kind);
+    void HitTower(SceneObject& tower, const BulletKind& kind);
+    /// The hit of an enemy shot on what it aims at, spent first unless it goes on, and the blast or visual of
+    /// its kind after.
+    template <class Hit>
+    void Strike(const BulletKind& kind, Hit hit);
     void HitGround(const BulletKind& kind);
     void Blast(const BulletKind& kind);
     /// Spent, then gone at the end of the frame.

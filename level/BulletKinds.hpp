@@ -12,6 +12,7 @@ class BulletController;
 /// the hitting, and go.
 enum class EnemyContact : std::uint8_t { None, Pierce, Single, Blast };
 /// What an enemy shot does to the hero besides the hit: nothing more; set it burning or slowed; or leave its blast.
+/// The defence tower takes the same hit and blast (or visual); it does not burn or slow.
 enum class HeroContact : std::uint8_t { None, Hit, Burn, Slow, Blast };
 /// On the ground: nothing; burst into its blast and go; or land and lie at its height.
 enum class GroundContact : std::uint8_t { None, Burst, Land };
@@ -29,7 +30,7 @@ struct BulletKind {
     bool isG;
     SkillFlag skill;
     HeroContact hero;
-    /// After its hit on the hero (or the burn or slow that follows) the bullet goes.
+    /// After its hit on the hero or the tower (or the burn or slow that follows) the bullet goes.
     bool goesOnHero;
     GroundContact ground;
     float landHeight;

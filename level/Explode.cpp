@@ -3,8 +3,10 @@
 #include "core/GameManager.hpp"
 #include "core/SceneNames.hpp"
 #include "enemies/EnemyController.hpp"
+#include "enemies/EnemyTargets.hpp"
 #include "hero/PlayerController.hpp"
 #include "level/BulletTuning.hpp"
+#include "level/MyTowerController.hpp"
 #include "platform/object/World.hpp"
 
 #include <cmath>
@@ -16,6 +18,8 @@ using namespace BulletTuning;
 
 void Explode::Start() {
     Player = GetWorld().FindWithTag(Tags::Player);
+    // The tower the enemies measure themselves against, held once found: a crowd of blasts costs no scene scans.
+    if (GameManager::isDefense) Tower = GetWorld().GetSystem<EnemyTargets>().Tower();
     if (type == ExplodeKind::Turret) {
         KillEnemy();
         return;
@@ -26,11 +30,16 @@ void Explode::Start() {
 }
 
 void Explode::KillPlayer(float distan) {
-    SceneObject* hero = Player.Get();
-    if (!hero) return;
-    distance = std::abs(GetTransform().Position().x - hero->GetTransform().Position().x);
-    if (distance >= distan) return;
-    if (auto* player = hero->GetComponent<PlayerController>()) player->getHit_Enemy(dmg, _tar.Get());
+    const float x = GetTransform().Position().x;
+    if (SceneObject* hero = Player.Get()) {
+        distance = std::abs(x - hero->GetTransform().Position().x);
+        auto* player = hero->GetComponent<PlayerController>();
+        if (player && distance < distan) player->getHit_Enemy(dmg, _tar.Get());
+    }
+    if (!GameManager::isDefense) return;
+    SceneObject* tower = Tower.Get();
+    auto* target = tower ? tower->GetComponent<MyTowerController>() : nullptr;
+    if (target && std::abs(x - tower->GetTransform().Position().x) < distan) target->GetHit(dmg);
 }
 
 void Explode::KillEnemy() {

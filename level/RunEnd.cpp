@@ -3,9 +3,11 @@
 
 #include "core/AudioController.hpp"
 #include "core/GameManager.hpp"
+#include "level/DefenceTuning.hpp"
 #include "level/LevelTuning.hpp"
 #include "level/SystemPause.hpp"
 #include "menus/SystemLoseController.hpp"
+#include "menus/SystemLoseGameDefense.hpp"
 #include "menus/SystemWinController.hpp"
 #include "platform/object/Log.hpp"
 #include "platform/object/Time.hpp"
@@ -76,7 +78,10 @@ Routine UIGamePlayController::AfterLose() {
     co_await Wait(ResultDelay);
     Play(&AudioController::SoundLose);
     if (SceneObject* controls = systemJoytick.Get()) controls->SetActive(false);
-    if (SceneObject* dialog = OpenDialog(LoseDialogTemplate)) {
+    if (GameManager::isDefense) {
+        SceneObject* dialog = OpenDialog(DefenceTuning::LoseDialogTemplate);
+        if (auto* result = dialog ? dialog->GetComponent<SystemLoseGameDefense>() : nullptr) result->Wave = countWave;
+    } else if (SceneObject* dialog = OpenDialog(LoseDialogTemplate)) {
         if (auto* result = dialog->GetComponent<SystemLoseController>()) {
             result->crrStage = crrStage;
             result->countKillE = GameManager::isArena ? countKillArena : countKill;

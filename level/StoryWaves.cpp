@@ -24,10 +24,6 @@ bool IsLastOfMap(int stage) {
     return (stage + 1) % StagesPerMap == 0;
 }
 
-Vector3 PointOf(const SpawnPoint& point) {
-    return {static_cast<float>(Random::Range(point.xLow, point.xHigh)), point.y, point.z};
-}
-
 const SpawnPoint& SpawnPointOf(int kind) {
     if (kind == FirstSpecialKind) return FirstSpecialSpawn;
     if (kind == SecondSpecialKind) return SecondSpecialSpawn;
@@ -73,22 +69,28 @@ void UIGamePlayController::checkIndexEnemy() {
         for (int s = 0; s < table.SlotCount(crrStage, c); ++s) {
             IndexEnemy = table.Kind(crrStage, c, s);
             if (std::find(listTam.begin(), listTam.end(), IndexEnemy) != listTam.end()) continue;
-            const std::string name = EnemyKinds::TemplateName(IndexEnemy);
-            if (!EnemyKinds::IsKnown(IndexEnemy) || !Templates::Exists(name)) {
+            if (!PreloadKind(IndexEnemy)) {
                 // Never spawned: its slots are passed over.
-                Log::Warning("no enemy template ", name, " for stage ", crrStage, " wave ", c, " slot ", s);
+                Log::Warning("no enemy template ", EnemyKinds::TemplateName(IndexEnemy), " for stage ", crrStage,
+                             " wave ", c, " slot ", s);
                 continue;
             }
-            const TemplateRef source = Templates::Find(name);
-            kindTemplates_[static_cast<std::size_t>(IndexEnemy)] = source;
             listTam.push_back(IndexEnemy);
-            if (SpawnPool* spawner = pool.Get()) {
-                SceneObject& made = spawner->Spawn(source, PreloadPoint);
-                enemy = made;
-                spawner->Despawn(made);
-            }
         }
     }
+}
+
+bool UIGamePlayController::PreloadKind(int kind) {
+    const std::string name = EnemyKinds::TemplateName(kind);
+    if (!EnemyKinds::IsKnown(kind) || !Templates::Exists(name)) return false;
+    const TemplateRef source = Templates::Find(name);
+    kindTemplates_[static_cast<std::size_t>(kind)] = source;
+    if (SpawnPool* spawner = pool.Get()) {
+        SceneObject& made = spawner->Spawn(source, PreloadPoint);
+        enemy = made;
+        spawner->Despawn(made);
+    }
+    return true;
 }
 
 void UIGamePlayController::InstanceEnemy() {
@@ -140,6 +142,10 @@ void UIGamePlayController::InstanceEnemyBoss1() {
     } else {
         countTurnEndless = 0;
     }
+}
+
+Vector3 UIGamePlayController::PointOf(const SpawnPoint& point) {
+    return {static_cast<float>(Random::Range(point.xLow, point.xHigh)), point.y, point.z};
 }
 
 bool UIGamePlayController::checkListEnemyDie(int number) {

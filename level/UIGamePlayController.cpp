@@ -4,7 +4,6 @@
 #include "level/LevelTuning.hpp"
 #include "platform/assets/SpawnPool.hpp"
 #include "platform/audio/AudioSource.hpp"
-#include "platform/object/Log.hpp"
 #include "platform/object/Time.hpp"
 #include "platform/object/World.hpp"
 #include "platform/render/TextMesh.hpp"
@@ -38,8 +37,7 @@ void UIGamePlayController::OnDestroy() {
 void UIGamePlayController::Start() {
     SetStaticParam();
     if (GameManager::isDefense) {
-        // Defence stages bring their tower, gate and waves of their own.
-        Log::Warning("defence stages are not playable yet");
+        SetUpDefense();
         return;
     }
     if (GameManager::isArena) {

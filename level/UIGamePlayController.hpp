@@ -1,5 +1,6 @@
 #pragma once
 
+#include "level/LevelTuning.hpp"
 #include "platform/assets/Templates.hpp"
 #include "platform/audio/AudioClip.hpp"
 #include "platform/object/Component.hpp"
@@ -22,13 +23,13 @@ class TextMesh;
 struct EnemyKilledArgs;
 
 /// The level director: one per level scene. It resets the run, makes the stage's enemy kinds once before play,
-/// sends the story waves from the wave table, counts kills into experience and the special's charge, keeps the
-/// in-level display, and ends the run with a win or a loss that records progress and opens the result dialog. It
-/// pauses the level through the pause dialog.
+/// sends the story waves from the wave table, or in defence mode the growing waves from both sides, counts kills
+/// into experience and the special's charge, keeps the in-level display, and ends the run with a win or a loss that
+/// records progress and opens the result dialog. It pauses the level through the pause dialog.
 ///
 /// The code spreads over files by topic: UIGamePlayController.cpp (creation, first frame, frame step),
-/// StoryWaves.cpp (stage split and story spawning), LevelDisplay.cpp (kills, experience, special, background,
-/// music) and RunEnd.cpp (win, lose, pause).
+/// StoryWaves.cpp (stage split and story spawning), DefenceWaves.cpp (defence set-up and both sides' waves),
+/// LevelDisplay.cpp (kills, experience, special, background, music) and RunEnd.cpp (win, lose, pause).
 class UIGamePlayController final : public Component {
 public:
     /// The director of the running level, if there is one: the hero's death, the bosses' deaths and the tower's
@@ -63,6 +64,8 @@ public:
     /// The heal button's cooldown overlay and countdown.
     Ref<ClippedSprite> _healthClip;
     Ref<TextMesh> txtTimeClipHealth;
+    /// Defence: the panel tapped to begin, with its collider.
+    Ref<SceneObject> tut;
 
     // --- run state ---------------------------------------------------------------------------------------------------
     /// Every story enemy comes from it; the director's own object carries it.
@@ -70,10 +73,13 @@ public:
     Vector3 PosInstance;
     bool checkWin = false;
     bool checkLose = false;
-    /// The slot of the wave being spawned.
+    /// The slot of the wave being spawned; in defence, the enemies both sides have sent in this wave.
     int countEnemyofTurn = 0;
-    /// The wave being spawned; it also counts the waves spawned whole.
+    /// The wave being spawned; it also counts the waves spawned whole. In defence, the wave being fought, from 0.
     int countWave = 0;
+    /// Defence: the size of the current wave, and whether the rest between waves holds both sides.
+    int maxWave = 0;
+    bool checkWave = false;
     /// The kind being spawned.
     int Enemy = 0;
     /// The stage being played, copied from GameManager::stage at the start.
@@ -123,6 +129,22 @@ public:
     /// True while `number` enemies or fewer are alive.
     bool checkListEnemyDie(int number);
 
+    // --- defence waves (DefenceWaves.cpp)
+    // ------------------------------------------------------------------------------
+    /// The first frame of a defence run: the wave before the stage's first, its diamonds, the panel to tap.
+    void SetUpDefense();
+    Routine EndTutDefense();
+    void OnclickTutDefense();
+    /// Starts both sides afresh: one chain each, whatever was pending.
+    void InstanceGameDefense();
+    void InstanceEnemyDefenseLeft();
+    void InstanceEnemyDefenseRight();
+    void InstanceWaveDefense(bool isR);
+    void TinhMaxWave();
+    /// Raises the best-wave record to the milestone of the wave reached; never lowers it.
+    void SetWave();
+    void EndCheckWave();
+
     // --- kills, experience and display (LevelDisplay.cpp) ------------------------------------------------------------
     void OnDeath(EnemyController& sender, const EnemyKilledArgs& e);
     void checkExpAndClipExp();
@@ -147,9 +169,17 @@ public:
 
 private:
     bool IsStoryStage() const;
+    /// A place drawn from the spawn point.
+    static Vector3 PointOf(const LevelTuning::SpawnPoint& point);
     /// The enemy of this kind from the pool at PosInstance, registered with the level; null for a kind with no
     /// template.
     SceneObject* SpawnKind(int kind);
+    /// Finds the kind's template and makes one out of sight, so play spawns it from the pool; false for a kind
+    /// with no template, which is never spawned.
+    bool PreloadKind(int kind);
+    /// The next wave of defence: its size, its record, its banner, and every few waves the rest.
+    void StepDefenseWave();
+    void ShowDefenseWave();
     void Register(EnemyController& enemy);
     void DrawExperience();
     /// Fills a bar to the share, 0 to 1.

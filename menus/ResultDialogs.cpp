@@ -2,9 +2,11 @@
 #include "core/AudioController.hpp"
 #include "core/GameManager.hpp"
 #include "core/SaveGameController.hpp"
+#include "level/DefenceTuning.hpp"
 #include "level/LevelTuning.hpp"
 #include "level/UIGamePlayController.hpp"
 #include "menus/SystemLoseController.hpp"
+#include "menus/SystemLoseGameDefense.hpp"
 #include "menus/SystemWinController.hpp"
 #include "platform/object/World.hpp"
 #include "platform/render/TextMesh.hpp"
@@ -29,8 +31,12 @@ std::string Labelled(std::string_view label, int number) {
     return text;
 }
 
-void PlayStage(World& world, int stage) {
+void ButtonSound() {
     if (AudioController* player = AudioController::Instance()) player->SoundButtonAll();
+}
+
+void PlayStage(World& world, int stage) {
+    ButtonSound();
     GameManager::stage = stage;
     world.LoadScene(std::string(LevelScene));
 }
@@ -90,6 +96,16 @@ void SystemLoseController::Start() {
 
 void SystemLoseController::OnclickReplay() {
     PlayStage(GetWorld(), crrStage);
+}
+
+void SystemLoseGameDefense::Start() {
+    Show(textMeshWave.Get(), Labelled("Wave reached ", Wave + 1));
+    SaveGameController::SaveAllGame();
+}
+
+void SystemLoseGameDefense::OnclickReplay() {
+    ButtonSound();
+    GetWorld().LoadScene(std::string(DefenceTuning::DefenceScene));
 }
 
 } // namespace bg

@@ -56,9 +56,19 @@ RaycastHit2D StartHit(const b2Fixture& fixture, Vector2 origin, Vector2 unit) {
     return {&ColliderOf(fixture), origin, -unit, 0, 0};
 }
 
+/// Up to this many hits are sorted in place: a query made every frame allocates nothing, as the standard stable
+/// sort's buffer would.
+constexpr std::size_t InPlaceSortLimit = 32;
+
 void SortByDistance(std::vector<RaycastHit2D>& hits) {
-    std::stable_sort(hits.begin(), hits.end(),
-                     [](const RaycastHit2D& a, const RaycastHit2D& b) { return a.distance < b.distance; });
+    const auto nearer = [](const RaycastHit2D& a, const RaycastHit2D& b) { return a.distance < b.distance; };
+    if (hits.size() > InPlaceSortLimit) {
+        std::stable_sort(hits.begin(), hits.end(), nearer);
+        return;
+    }
+    // Insertion: each hit goes after every one not further than it, so equal distances keep their order.
+    for (auto at = hits.begin(); at != hits.end(); ++at)
+        std::rotate(std::upper_bound(hits.begin(), at, *at, nearer), at, at + 1);
 }
 
 b2AABB PointBox(Vector2 point, float margin) {
@@ -68,16 +78,44 @@ b2AABB PointBox(Vector2 point, float margin) {
     return box;
 }
 
+/// How near Box2D's polygons' cores come where it says they touch, and where its sweeps stop.
+constexpr float TouchingGap = 2 * b2_polygonRadius;
+constexpr float SweepGap = b2_polygonRadius;
+
+bool Unturned(const b2Rot& q) {
+    return q.s == 0 && q.c == 1;
+}
+
+/// The world bounds of a box fixture on an unturned body, or false for any other shape.
+bool UnturnedBox(const b2Fixture& fixture, b2Vec2& lower, b2Vec2& upper) {
+    if (fixture.GetType() != b2Shape::e_polygon || !Unturned(fixture.GetBody()->GetTransform().q)) return false;
+    const auto& polygon = static_cast<const b2PolygonShape&>(*fixture.GetShape());
+    if (polygon.m_count != 4) return false;
+    lower = upper = polygon.m_vertices[0];
+    for (int i = 0; i < polygon.m_count; ++i) {
+        const b2Vec2 normal = polygon.m_normals[i];
+        if (normal.x != 0 && normal.y != 0) return false;
+        lower = b2Min(lower, polygon.m_vertices[i]);
+        upper = b2Max(upper, polygon.m_vertices[i]);
+    }
+    const b2Vec2 at = fixture.GetBody()->GetPosition();
+    lower += at;
+    upper += at;
+    return true;
+}
+
 /// The swept box of a box cast.
 struct CastBox {
     b2PolygonShape shape;
     b2Transform start;
     b2Vec2 translation;
     b2AABB bounds;
+    b2Vec2 half;
 
     CastBox(Vector2 origin, Vector2 size, float degrees, Vector2 unit, float distance) {
-        shape.SetAsBox(std::max(std::fabs(size.x) / 2, MinimumHalfExtent),
-                       std::max(std::fabs(size.y) / 2, MinimumHalfExtent));
+        half.Set(std::max(std::fabs(size.x) / 2, MinimumHalfExtent),
+                 std::max(std::fabs(size.y) / 2, MinimumHalfExtent));
+        shape.SetAsBox(half.x, half.y);
         start.Set(ToB2(origin), degrees * Mathf::Deg2Rad);
         translation = ToB2(unit * distance);
         b2Transform end = start;
@@ -90,6 +128,10 @@ struct CastBox {
 
     /// The box's hit on one shape, if it meets it along the sweep.
     bool Hit(const b2Fixture& fixture, Vector2 origin, Vector2 unit, float distance, RaycastHit2D& hit) const {
+        b2Vec2 lower;
+        b2Vec2 upper;
+        if (Unturned(start.q) && UnturnedBox(fixture, lower, upper))
+            return HitUnturned(fixture, lower, upper, origin, unit, distance, hit);
         const b2Transform& placed = fixture.GetBody()->GetTransform();
         if (b2TestOverlap(&shape, 0, fixture.GetShape(), 0, start, placed)) {
             hit = StartHit(fixture, origin, unit);
@@ -104,6 +146,56 @@ struct CastBox {
         b2ShapeCastOutput output;
         if (!b2ShapeCast(&output, &input) || output.lambda > 1) return false;
         hit = MakeHit(fixture, output.point, output.normal, output.lambda, distance);
+        return true;
+    }
+
+    /// The same for an unturned box against an unturned box, as the fighters' bodies are: the overlap and the
+    /// time of the meeting are sums of intervals along the two axes, where Box2D's general routines would search
+    /// for them. The gaps are Box2D's, so both ways give the same hits.
+    bool HitUnturned(const b2Fixture& fixture, b2Vec2 lower, b2Vec2 upper, Vector2 origin, Vector2 unit, float distance,
+                     RaycastHit2D& hit) const {
+        const b2Vec2 centre = 0.5f * (lower + upper);
+        const b2Vec2 reach = 0.5f * (upper - lower) + half;
+        if (std::fabs(origin.x - centre.x) < reach.x + TouchingGap &&
+            std::fabs(origin.y - centre.y) < reach.y + TouchingGap) {
+            hit = StartHit(fixture, origin, unit);
+            return true;
+        }
+        // The box's centre, swept along the line, against the fixture grown by the box and the gap.
+        float enter = 0;
+        float leave = distance;
+        int axis = -1;
+        for (int a = 0; a < 2; ++a) {
+            const float from = a == 0 ? origin.x : origin.y;
+            const float along = a == 0 ? unit.x : unit.y;
+            const float low = (a == 0 ? centre.x - reach.x : centre.y - reach.y) - SweepGap;
+            const float high = (a == 0 ? centre.x + reach.x : centre.y + reach.y) + SweepGap;
+            if (along == 0) {
+                if (from <= low || from >= high) return false;
+                continue;
+            }
+            const float first = ((along > 0 ? low : high) - from) / along;
+            const float last = ((along > 0 ? high : low) - from) / along;
+            if (first > enter) {
+                enter = first;
+                axis = a;
+            }
+            leave = std::min(leave, last);
+        }
+        if (axis < 0 || enter > leave || distance <= 0) return false;
+        // Where it meets the fixture's face, on the face's grown surface as Box2D puts it.
+        const Vector2 at = origin + unit * enter;
+        const float side = (axis == 0 ? unit.x : unit.y) > 0 ? -1.f : 1.f;
+        Vector2 normal;
+        Vector2 point{std::clamp(at.x, lower.x, upper.x), std::clamp(at.y, lower.y, upper.y)};
+        if (axis == 0) {
+            normal = {side, 0};
+            point.x = (side < 0 ? lower.x : upper.x) + side * b2_polygonRadius;
+        } else {
+            normal = {0, side};
+            point.y = (side < 0 ? lower.y : upper.y) + side * b2_polygonRadius;
+        }
+        hit = {&ColliderOf(fixture), point, normal, enter, enter / distance};
         return true;
     }
 };

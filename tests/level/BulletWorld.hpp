@@ -19,6 +19,25 @@
 
 namespace bg::test {
 
+/// A level's wide ground with the real hero standing on it at heroX.
+inline void BuildGroundWithHero(World& world, float heroX) {
+    Layers::ApplyCollisionRules(world.GetSystem<Physics2D>());
+    SceneObject& ground = world.CreateObject("ground");
+    ground.SetTag(std::string(Tags::Ground));
+    ground.SetLayer(Layers::Ground);
+    ground.GetTransform().SetPosition({0, -1, 0});
+    ground.AddComponent<BoxCollider2D>().SetSize({80, 2});
+    Instantiate(HeroTemplate, {heroX, 0.05f, 0});
+}
+
+/// Copies of a template in the scene, not yet going.
+inline int LiveCopies(World& world, std::string_view name) {
+    int count = 0;
+    for (const auto& object : world.Objects())
+        count += object->TemplateName() == name && !object->IsDestroying() ? 1 : 0;
+    return count;
+}
+
 /// A level's ground with the real hero standing at x 0 and enemies placed from their templates, held where they
 /// stand (the run is stopped) with more health than any test takes.
 class BulletWorldTest : public WorldTest {
@@ -29,15 +48,7 @@ protected:
 
     void SetUp() override {
         GameManager::isStop = true;
-        harness.Build([](World& world) {
-            Layers::ApplyCollisionRules(world.GetSystem<Physics2D>());
-            SceneObject& ground = world.CreateObject("ground");
-            ground.SetTag(std::string(Tags::Ground));
-            ground.SetLayer(Layers::Ground);
-            ground.GetTransform().SetPosition({0, -1, 0});
-            ground.AddComponent<BoxCollider2D>().SetSize({60, 2});
-            Instantiate(HeroTemplate, {0, 0.05f, 0});
-        });
+        harness.Build([](World& world) { BuildGroundWithHero(world, 0); });
         harness.Step(20);
         hero = harness.GetWorld().FindObjectOfType<PlayerController>();
         hero->dodge = 0;
@@ -63,13 +74,7 @@ protected:
         return bullet;
     }
 
-    /// Copies of a template in the scene, not yet going.
-    int Count(std::string_view resource) {
-        int count = 0;
-        for (const auto& object : harness.GetWorld().Objects())
-            count += object->TemplateName() == resource && !object->IsDestroying() ? 1 : 0;
-        return count;
-    }
+    int Count(std::string_view resource) { return LiveCopies(harness.GetWorld(), resource); }
 
     float HeroX() const { return hero->GetTransform().Position().x; }
     static bool Hurt(const EnemyController& enemy) { return enemy.HealthMaxEnemy < Sturdy; }

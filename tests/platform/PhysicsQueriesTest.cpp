@@ -100,6 +100,44 @@ TEST_F(QueryTest, BoxCastMeetsWhatTheRayPassesOver) {
     EXPECT_EQ(NameOf(Physics().BoxCast({6, 3}, {1, 1}, 0, {1, 0}, 10)), "nothing");
 }
 
+TEST_F(QueryTest, ABoxCastMeetsAnUnturnedBoxAsItMeetsTheSameBoxTurnedAQuarter) {
+    // The quarter-turned twin, 2 by 1 turned to stand 1 by 2 as the enemy does, at the enemy's place on a layer of
+    // its own: Box2D works its hits out in general, the unturned box's are worked out along the axes.
+    constexpr int TwinLayer = 20;
+    Physics2D::SetLayerName(TwinLayer, "Twin");
+    SceneObject& twin = Body("twin", {8, 0}, BodyType2D::Dynamic).GetObject();
+    twin.SetLayer(TwinLayer);
+    twin.GetTransform().SetRotation(90);
+    Box(twin, {2, 1});
+    struct Cast {
+        Vector2 origin;
+        Vector2 size;
+        Vector2 direction;
+        float distance;
+    };
+    for (const Cast& cast : {Cast{{6.2f, 1.25f}, {1, 1}, {1, 0}, 10}, Cast{{10, 0.3f}, {0.4f, 0.6f}, {-1, 0}, 10},
+                             Cast{{8.3f, 4}, {0.5f, 0.5f}, {0, -1}, 5}, Cast{{5, -2.5f}, {0.5f, 0.5f}, {1, 1}, 8},
+                             Cast{{8, 0.2f}, {0.2f, 0.2f}, {0, 1}, 1}, Cast{{6, 1.6f}, {1, 1}, {1, 0}, 10},
+                             Cast{{6.9f, 0}, {1, 1}, {1, 0}, 0.2f}, Cast{{6.2f, 0}, {1, 1}, {1, 0}, 0.2f}}) {
+        const RaycastHit2D turned =
+            Physics().BoxCast(cast.origin, cast.size, 0, cast.direction, cast.distance, Physics2D::MaskOf("Twin"));
+        const RaycastHit2D unturned =
+            Physics().BoxCast(cast.origin, cast.size, 0, cast.direction, cast.distance, Physics2D::MaskOf("Enemy"));
+        ASSERT_EQ(static_cast<bool>(turned), static_cast<bool>(unturned)) << cast.origin.x << ", " << cast.origin.y;
+        if (!turned) continue;
+        EXPECT_NEAR(unturned.distance, turned.distance, 5e-3f) << cast.origin.x << ", " << cast.origin.y;
+        EXPECT_NEAR(unturned.fraction, turned.fraction, 1e-3f);
+        EXPECT_NEAR(unturned.normal.x, turned.normal.x, 1e-3f);
+        EXPECT_NEAR(unturned.normal.y, turned.normal.y, 1e-3f);
+        if (turned.distance > 0) {
+            // Along the face met the point is anywhere the two touch; across it, on the face.
+            const bool acrossX = std::fabs(turned.normal.x) > 0.5f;
+            EXPECT_NEAR(acrossX ? unturned.point.x : unturned.point.y, acrossX ? turned.point.x : turned.point.y,
+                        5e-3f);
+        }
+    }
+}
+
 TEST_F(QueryTest, OverlapsFilterByMask) {
     EXPECT_EQ(&Physics().OverlapPoint({8, 0.9f})->GetObject(), harness.Find("enemy"));
     EXPECT_EQ(Physics().OverlapPoint({8, 0.9f}, Physics2D::MaskOf("Hero")), nullptr);

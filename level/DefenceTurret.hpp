@@ -1,0 +1,56 @@
+#pragma once
+
+#include "level/DefenceTuning.hpp"
+#include "platform/object/Component.hpp"
+#include "platform/object/SceneObject.hpp"
+#include "platform/skeleton/SkeletonAnimation.hpp"
+
+#include <string_view>
+
+namespace bg {
+
+class TextMesh;
+
+/// What the gate and the turrets share: a level bought with the run's diamonds, which sets the damage and the
+/// next level's price by the kind's pricing, and the two labels of its upgrade button.
+class DefenceTurret : public Component {
+public:
+    int level = DefenceTuning::TurretStartLevel;
+    /// The next level's price.
+    int price = 0;
+    /// Of each hit; the ice turret, which does not hurt, leaves it 0.
+    int damage = 0;
+    Ref<TextMesh> textMeshLevel;
+    Ref<TextMesh> textMeshprice;
+
+    void Start() override { ApplyLevel(); }
+    /// Buys the next level if the diamonds reach its price; nothing at all happens otherwise.
+    void OnclickUpgrade();
+    /// Damage, price and labels of the level.
+    void SetDamageLevel();
+
+protected:
+    explicit DefenceTurret(const DefenceTuning::TurretPricing& pricing) : pricing_(pricing) {}
+    /// What a level changes: damage, price and labels; the laser's beam and the ice turret's reach besides.
+    virtual void ApplyLevel() { SetDamageLevel(); }
+    /// floor(P * level).
+    int PriceOf(int atLevel) const;
+    void ShowLabels();
+
+    /// For the turrets with a skeleton: their animation-end and keyframe callbacks.
+    template <class T>
+    static void Hook(const Ref<SkeletonAnimation>& skeleton, T& turret) {
+        if (SkeletonAnimation* animated = skeleton.Get()) {
+            AnimationState& state = animated->GetAnimationState();
+            state.Complete.Add(turret, &T::AnimComplete);
+            state.Keyframe.Add(turret, &T::ActiveSkill);
+        }
+    }
+    /// Plays the animation on track 0 unless it is playing already.
+    static void Play(const Ref<SkeletonAnimation>& skeleton, std::string_view animation, bool loop);
+
+private:
+    const DefenceTuning::TurretPricing& pricing_;
+};
+
+} // namespace bg

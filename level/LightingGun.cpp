@@ -1,0 +1,27 @@
+#include "level/LightingGun.hpp"
+
+#include "core/GameManager.hpp"
+#include "enemies/EnemyController.hpp"
+#include "level/DefenceTargets.hpp"
+#include "platform/object/Time.hpp"
+
+#include <cmath>
+
+namespace bg {
+
+using namespace DefenceTuning;
+
+void LightingGun::Update() {
+    curTime += Time::deltaTime;
+    if (curTime < LightingInterval) return;
+    const float x = GetTransform().Position().x;
+    for (SceneObject& object : GameManager::AllEnemy.Walk()) {
+        EnemyController* enemy = DefenceTargets::Live(&object);
+        if (!enemy) continue;
+        distance = std::fabs(object.GetTransform().Position().x - x);
+        if (distance < SharedRange) enemy->LightingHit(damage);
+    }
+    curTime = LightingRestart;
+}
+
+} // namespace bg
