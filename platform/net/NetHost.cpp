@@ -31,8 +31,12 @@ enet_uint32 PacketFlags(NetChannel channel) {
     return channel == NetChannel::Reliable ? ENET_PACKET_FLAG_RELIABLE : 0;
 }
 
-void Configure(ENetPeer* peer) {
+void SetTimeouts(ENetPeer* peer) {
     enet_peer_timeout(peer, TimeoutLimit, TimeoutMinimumMs, TimeoutMaximumMs);
+}
+
+/// Once connected (a throttle setting sent during the handshake breaks it).
+void SetThrottle(ENetPeer* peer) {
     // Streams are small and only the latest counts: never thin them out when packets go missing.
     enet_peer_throttle_configure(peer, ENET_PEER_PACKET_THROTTLE_INTERVAL, ENET_PEER_PACKET_THROTTLE_SCALE, 0);
 }
@@ -82,7 +86,8 @@ std::unique_ptr<NetHost> NetHost::Listen(const std::string& address, std::uint16
 std::unique_ptr<NetHost> NetHost::Client(std::string& error) {
     InitializeOnce();
     auto impl = std::make_unique<Impl>();
-    impl->host = enet_host_create(nullptr, 1, NetChannelCount, 0, 0);
+    // Two: a redirect to another server connects there while the goodbye to the first goes out.
+    impl->host = enet_host_create(nullptr, 2, NetChannelCount, 0, 0);
     if (!impl->host) {
         error = "cannot open a UDP socket";
         return nullptr;
@@ -97,7 +102,7 @@ NetPeerId NetHost::Connect(const std::string& host, std::uint16_t port) {
     address.port = port;
     ENetPeer* peer = enet_host_connect(impl_->host, &address, NetChannelCount, 0);
     if (!peer) return -1;
-    Configure(peer);
+    SetTimeouts(peer);
     return impl_->Id(peer);
 }
 
@@ -112,7 +117,8 @@ bool NetHost::Service(NetEvent& event, std::uint32_t timeoutMs) {
     event.data = {};
     switch (raw.type) {
     case ENET_EVENT_TYPE_CONNECT:
-        Configure(raw.peer);
+        SetTimeouts(raw.peer);
+        SetThrottle(raw.peer);
         event.type = NetEvent::Type::Connected;
         return true;
     case ENET_EVENT_TYPE_DISCONNECT:

@@ -36,7 +36,7 @@ public:
     /// connections. Null, with the reason in `error`, when the port cannot be had.
     static std::unique_ptr<NetHost> Listen(const std::string& address, std::uint16_t port, std::size_t peers,
                                            std::string& error);
-    /// A host for one outgoing connection.
+    /// A host for outgoing connections: one at a time, and the one it is leaving.
     static std::unique_ptr<NetHost> Client(std::string& error);
     ~NetHost();
     NetHost(const NetHost&) = delete;

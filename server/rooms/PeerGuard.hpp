@@ -19,8 +19,8 @@ public:
     static constexpr double StreamsPerSecond = 120;
     static constexpr double StreamsBurst = 240;
     /// Strikes that end the connection, and how fast they fade.
-    static constexpr double StrikeLimit = 32;
-    static constexpr double StrikesForgivenPerSecond = 1;
+    static constexpr double StrikeLimit = 100;
+    static constexpr double StrikesForgivenPerSecond = 2;
 
     enum class Verdict { Refuse, Disconnect };
 
