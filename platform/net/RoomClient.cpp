@@ -74,12 +74,13 @@ NetworkView* RoomClient::FindView(int viewId) const {
 }
 
 int RoomClient::AllocateIn(int block) {
+    // From the block's first id on, round again once the block is used up: ids of destroyed objects come back.
     int& next = block == 0 ? nextRoomId_ : nextOwnId_;
-    const int first = block * ViewsPerActor + (block == 0 ? 1 : 0);
-    const int count = ViewsPerActor - (block == 0 ? 1 : 0);
+    const int first = block * ViewsPerActor + 1;
+    const int count = ViewsPerActor - 1;
     for (int tried = 0; tried < count; ++tried) {
         const int id = first + (next++ % count);
-        if (id != 0 && !views_.contains(id)) return id;
+        if (!views_.contains(id)) return id;
     }
     Log::Error("room client: every view id of block ", block, " is in use");
     return 0;
