@@ -41,7 +41,7 @@ constexpr std::chrono::seconds Duration{30};
 /// After the last send: time for everything on its way to arrive.
 constexpr std::chrono::seconds Drain{3};
 constexpr int Threads = 8;
-constexpr std::chrono::microseconds RoundRest{100};
+constexpr std::chrono::microseconds RoundRest{300};
 constexpr double P99GoalMs = 5.0;
 
 using Clock = std::chrono::steady_clock;
@@ -195,7 +195,7 @@ public:
                 client->Poll();
             }
             // At real-time priority a thread that never sleeps would keep its processor from the rest of the
-            // machine; a round takes about three times as long as this.
+            // machine, the kernel's own network work included; a round takes about as long as this rest.
             std::this_thread::sleep_for(RoundRest);
         }
         const auto drained = Clock::now() + Drain;
@@ -276,8 +276,10 @@ void BM_RoomServerUnderLoad(benchmark::State& state) {
         std::int64_t sent = 0;
         std::int64_t received = 0;
         std::int64_t outOfOrder = 0;
+        int disconnected = 0;
         for (auto& group : groups) {
             for (auto& client : group->Clients()) {
+                disconnected += client->InRoom() ? 0 : 1;
                 latencies.insert(latencies.end(), client->latenciesMs.begin(), client->latenciesMs.end());
                 callLatencies.insert(callLatencies.end(), client->callLatenciesMs.begin(),
                                      client->callLatenciesMs.end());
@@ -296,6 +298,7 @@ void BM_RoomServerUnderLoad(benchmark::State& state) {
         state.counters["call_latency_p99_ms"] = Percentile(callLatencies, 0.99);
         state.counters["calls_lost"] = static_cast<double>(sent - received);
         state.counters["calls_out_of_order"] = static_cast<double>(outOfOrder);
+        state.counters["clients_disconnected"] = disconnected;
         state.counters["realtime"] = serverRealTime && clientsRealTime ? 1 : 0;
     }
 }

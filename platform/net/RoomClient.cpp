@@ -128,8 +128,11 @@ SceneObject* RoomClient::InstantiateRoomObject(std::string_view templateName, Ve
 
 SceneObject* RoomClient::Spawn(std::string_view templateName, Vector3 position, float rotation, int group,
                                NetValues data, bool roomObject) {
-    if (!InRoom() || !World::CurrentOrNull() || !Templates::Exists(templateName)) {
-        Log::Warning("room client: cannot spawn ", templateName, InRoom() ? ": no such template" : " outside a room");
+    if (!InRoom() || !World::CurrentOrNull() || !Templates::Exists(templateName) || group < 0 || group > 255) {
+        Log::Warning("room client: cannot spawn ", templateName,
+                     !InRoom()                         ? " outside a room"
+                     : Templates::Exists(templateName) ? " in that group"
+                                                       : ": no such template");
         return nullptr;
     }
     Spawning spawn{{}, 0, true, roomObject, group, data};

@@ -11,6 +11,8 @@ namespace {
 constexpr double TimeRequestSeconds = 2.0;
 /// A clock answer counts when its round trip is about as short as the best yet: a long one says little.
 constexpr double RoundTripSlackSeconds = 0.002;
+/// Event codes and spawn groups travel as one byte.
+constexpr int MaxByte = 255;
 } // namespace
 
 const char* ClientStateName(ClientState state) {
@@ -278,11 +280,13 @@ bool RoomConnection::SendRpc(int viewId, std::string_view method, RpcTarget targ
 }
 
 bool RoomConnection::RaiseEvent(int code, const NetValues& content, RpcTarget target, int targetActor) {
+    if (code < 0 || code > MaxByte) return false;
     return InRoom() && Send(writer_.RaiseEvent(code, target, targetActor, content));
 }
 
 bool RoomConnection::SendInstantiate(std::string_view templateName, std::span<const int> viewIds, Vector3 position,
                                      float rotation, int group, const NetValues& data) {
+    if (group < 0 || group > MaxByte) return false;
     return InRoom() && Send(writer_.Instantiate(templateName, viewIds, position, rotation, group, data));
 }
 

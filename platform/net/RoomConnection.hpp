@@ -127,7 +127,7 @@ public:
 
     // --- traffic ---
     bool SendRpc(int viewId, std::string_view method, RpcTarget target, int targetActor, const NetValues& args);
-    /// To the others of the room by default.
+    /// To the others of the room by default; `code` from 0 to 255.
     bool RaiseEvent(int code, const NetValues& content, RpcTarget target = RpcTarget::Others, int targetActor = 0);
     bool SendInstantiate(std::string_view templateName, std::span<const int> viewIds, Vector3 position, float rotation,
                          int group, const NetValues& data);

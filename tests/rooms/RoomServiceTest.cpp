@@ -225,6 +225,18 @@ TEST(RoomServiceGameTest, TwoGameProcessesMeetInARoomAndExchangeCallsPropertiesA
     EXPECT_NE(ann.Output().find("greeted by bob (player 2)"), std::string::npos) << ann.Output();
 }
 
+TEST(RoomServiceConnectTest, AServerHoldsNoMoreRoomsThanItsLimit) {
+    RoomServerProcess server({"--max-rooms", "1"});
+    RecordingPeer ann("ann");
+    RecordingPeer bob("bob");
+    ASSERT_TRUE(ann.ConnectTo(server.Port()));
+    ASSERT_TRUE(bob.ConnectTo(server.Port()));
+    ASSERT_TRUE(ann.Create("only"));
+    EXPECT_FALSE(bob.Create("another"));
+    EXPECT_TRUE(bob.Heard("OnCreateRoomFailed this server holds no more rooms"));
+    EXPECT_TRUE(bob.Join("only")) << "the room there is still open to join";
+}
+
 TEST(RoomServiceConnectTest, AnotherGameVersionIsRefusedWithAReasonTheClientShows) {
     RoomServerProcess server;
     RecordingPeer old("old");
