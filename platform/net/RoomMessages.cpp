@@ -12,33 +12,7 @@ static_assert(static_cast<int>(RoomOperation::SetProperties) == static_cast<int>
 
 namespace {
 
-using ViewStates = flatbuffers::Vector<flatbuffers::Offset<wire::ViewState>>;
-
-bool IsStreamKind(std::uint8_t kind) {
-    return kind == static_cast<std::uint8_t>(StreamKind::Int) || kind == static_cast<std::uint8_t>(StreamKind::Float) ||
-           kind == static_cast<std::uint8_t>(StreamKind::Bool);
-}
-
-/// Every view state has one known kind per word, and floats are finite.
-bool AreStreams(const ViewStates* views) {
-    if (!views) return false;
-    for (const wire::ViewState* view : *views) {
-        const auto* kinds = view->kinds();
-        const auto* words = view->words();
-        const std::size_t count = kinds ? kinds->size() : 0;
-        if ((words ? words->size() : 0) != count) return false;
-        for (flatbuffers::uoffset_t i = 0; i < count; ++i) {
-            if (!IsStreamKind(kinds->Get(i))) return false;
-            if (kinds->Get(i) == static_cast<std::uint8_t>(StreamKind::Float)) {
-                float value;
-                const std::uint32_t word = words->Get(i);
-                std::memcpy(&value, &word, sizeof value);
-                if (!std::isfinite(value)) return false;
-            }
-        }
-    }
-    return true;
-}
+using wire::ViewStates;
 
 std::optional<PlayerInfo> ReadPlayer(const wire::PlayerInfo* player) {
     if (!player) return std::nullopt;
@@ -52,8 +26,10 @@ std::optional<PlayerInfo> ReadPlayer(const wire::PlayerInfo* player) {
 
 /// A client message the server passed on.
 std::optional<ServerEvent> ReadRelay(const wire::Relay& relay) {
+    // The generated accessor of the nested message reads through an absent one.
+    if (!relay.message()) return std::nullopt;
     const wire::ClientMessage* message = relay.message_nested_root();
-    if (!message) return std::nullopt;
+    if (!message->body()) return std::nullopt;
     const int sender = relay.sender();
     switch (message->body_type()) {
     case wire::Request::Rpc: {
@@ -64,7 +40,8 @@ std::optional<ServerEvent> ReadRelay(const wire::Relay& relay) {
         return event;
     }
     case wire::Request::Streams:
-        if (!AreStreams(message->body_as_Streams()->views())) return std::nullopt;
+        if (!message->body_as_Streams()->views() || !wire::AreStreams(message->body_as_Streams()->views()))
+            return std::nullopt;
         return ServerEvents::Streams(sender, message->body_as_Streams()->views());
     case wire::Request::Instantiate: {
         const auto* spawn = message->body_as_Instantiate();
@@ -150,7 +127,7 @@ int ServerEvents::Streams::ViewId(std::size_t i) const {
 
 StreamValues ServerEvents::Streams::Values(std::size_t i) const {
     const wire::ViewState* view = static_cast<const ViewStates*>(views_)->Get(static_cast<flatbuffers::uoffset_t>(i));
-    if (!view->kinds()) return {};
+    if (!view->kinds() || !view->words()) return {}; // an empty tick may leave either list out
     return {view->kinds()->data(), reinterpret_cast<const std::uint8_t*>(view->words()->data()), view->kinds()->size()};
 }
 

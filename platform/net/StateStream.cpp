@@ -1,5 +1,6 @@
 #include "net/StateStream.hpp"
 
+#include <cmath>
 #include <cstring>
 
 namespace bg {
@@ -29,8 +30,11 @@ void StateStream::Serialize(int& value) {
 }
 
 void StateStream::Serialize(float& value) {
+    // The room refuses a tick that carries a float that is no number, and ends a connection that keeps sending
+    // them: a broken field travels as 0 rather than cost the player the match.
+    const float sent = mode_ == Mode::Write && !std::isfinite(value) ? 0.0f : value;
     std::uint32_t word;
-    std::memcpy(&word, &value, sizeof word);
+    std::memcpy(&word, &sent, sizeof word);
     Value(StreamKind::Float, word);
     if (mode_ == Mode::Read && !failed_) std::memcpy(&value, &word, sizeof word);
 }

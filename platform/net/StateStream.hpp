@@ -10,7 +10,8 @@ namespace bg {
 
 /// A networked object's state, as one fixed list of values. The same StreamState method both writes it (on the
 /// owner) and reads it (everywhere else): each Serialize call names one field, in order, so writer and reader
-/// cannot disagree. Only 32-bit integers, 32-bit floats and booleans travel.
+/// cannot disagree. Only 32-bit integers, 32-bit floats and booleans travel; a float that is no number is written as
+/// 0.
 class StateStream {
 public:
     bool IsWriting() const { return mode_ == Mode::Write; }

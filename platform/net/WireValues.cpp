@@ -1,5 +1,6 @@
 #include "net/WireValues.hpp"
 
+#include <bit>
 #include <cmath>
 
 namespace bg::wire {
@@ -16,7 +17,9 @@ const Root* Verified(std::span<const std::uint8_t> bytes, std::size_t cap) {
     options.max_tables = static_cast<flatbuffers::uoffset_t>(cap / 4);
     flatbuffers::Verifier verifier(bytes.data(), bytes.size(), options);
     if (!verifier.VerifyBuffer<Root>(nullptr)) return nullptr;
-    return flatbuffers::GetRoot<Root>(bytes.data());
+    const Root* root = flatbuffers::GetRoot<Root>(bytes.data());
+    // The verifier lets a union name its kind and leave its table out; nothing here reads such a message.
+    return root->body() ? root : nullptr;
 }
 
 bool IsText(const flatbuffers::String* text) {
@@ -90,43 +93,87 @@ flatbuffers::Offset<StringList> WriteStrings(Builder& builder, const std::vector
     return builder.CreateVectorOfStrings(strings);
 }
 
+bool IsValue(const Value* value) {
+    if (!value) return true;
+    const Vec3* vector = value->vector_value();
+    auto finite = [](float f) { return std::isfinite(f); };
+    switch (value->kind()) {
+    case ValueKind::Null:
+    case ValueKind::Int:
+    case ValueKind::Bool:
+        return true;
+    case ValueKind::Float:
+        return finite(value->float_value());
+    case ValueKind::Double:
+        return std::isfinite(value->double_value());
+    case ValueKind::String:
+        return IsText(value->string_value());
+    case ValueKind::Vector2:
+        return vector && finite(vector->x()) && finite(vector->y());
+    case ValueKind::Vector3:
+        return vector && finite(vector->x()) && finite(vector->y()) && finite(vector->z());
+    }
+    return false;
+}
+
+bool AreValues(const ValueList* values) {
+    if (!values) return true;
+    for (const Value* value : *values) {
+        if (!IsValue(value)) return false;
+    }
+    return true;
+}
+
+bool AreStreams(const ViewStates* views) {
+    if (!views) return true;
+    for (const ViewState* view : *views) {
+        const auto* kinds = view->kinds();
+        const auto* words = view->words();
+        const std::size_t count = kinds ? kinds->size() : 0;
+        if ((words ? words->size() : 0) != count) return false;
+        for (flatbuffers::uoffset_t i = 0; i < count; ++i) {
+            const auto kind = static_cast<ValueKind>(kinds->Get(i));
+            if (kind != ValueKind::Int && kind != ValueKind::Float && kind != ValueKind::Bool) return false;
+            if (kind == ValueKind::Float && !std::isfinite(std::bit_cast<float>(words->Get(i)))) return false;
+        }
+    }
+    return true;
+}
+
 bool ReadValue(const Value* value, NetValue& out) {
+    if (!IsValue(value)) return false;
     if (!value) {
         out = std::monostate{};
         return true;
     }
     const Vec3* vector = value->vector_value();
-    auto finite = [](float f) { return std::isfinite(f); };
     switch (value->kind()) {
     case ValueKind::Null:
         out = std::monostate{};
-        return true;
+        break;
     case ValueKind::Int:
         out = value->int_value();
-        return true;
+        break;
     case ValueKind::Float:
         out = value->float_value();
-        return finite(value->float_value());
+        break;
     case ValueKind::Double:
         out = value->double_value();
-        return std::isfinite(value->double_value());
+        break;
     case ValueKind::Bool:
         out = value->bool_value();
-        return true;
+        break;
     case ValueKind::String:
-        if (!IsText(value->string_value())) return false;
         out = value->string_value()->str();
-        return true;
+        break;
     case ValueKind::Vector2:
-        if (!vector || !finite(vector->x()) || !finite(vector->y())) return false;
         out = Vector2(vector->x(), vector->y());
-        return true;
+        break;
     case ValueKind::Vector3:
-        if (!vector || !finite(vector->x()) || !finite(vector->y()) || !finite(vector->z())) return false;
         out = Vector3(vector->x(), vector->y(), vector->z());
-        return true;
+        break;
     }
-    return false;
+    return true;
 }
 
 bool ReadValues(const ValueList* values, NetValues& out) {

@@ -17,6 +17,7 @@ using Builder = flatbuffers::FlatBufferBuilder;
 using ValueList = flatbuffers::Vector<flatbuffers::Offset<Value>>;
 using PropertyList = flatbuffers::Vector<flatbuffers::Offset<Property>>;
 using StringList = flatbuffers::Vector<flatbuffers::Offset<flatbuffers::String>>;
+using ViewStates = flatbuffers::Vector<flatbuffers::Offset<ViewState>>;
 
 /// Caps on what a peer may send; a message past one is refused whole.
 struct Limits {
@@ -32,7 +33,7 @@ struct Limits {
     static constexpr flatbuffers::uoffset_t Depth = 8;
 };
 
-/// The message in `bytes` when the verifier passes every byte of it, else null.
+/// The message in `bytes` when the verifier passes every byte of it and it has a body, else null.
 const ClientMessage* VerifiedClientMessage(std::span<const std::uint8_t> bytes);
 const ServerMessage* VerifiedServerMessage(std::span<const std::uint8_t> bytes);
 
@@ -45,8 +46,14 @@ flatbuffers::Offset<ValueList> WriteValues(Builder& builder, const NetValues& va
 flatbuffers::Offset<PropertyList> WriteProperties(Builder& builder, const NetProperties& properties);
 flatbuffers::Offset<StringList> WriteStrings(Builder& builder, const std::vector<std::string>& strings);
 
-/// Reads a value; false for one the engine refuses: an unknown kind, a text past its cap or missing, a float that
-/// is not finite. A missing value reads as the empty one (a removal).
+/// Whether the engine takes a value: not of an unknown kind, not a text past its cap or missing, not a float that is
+/// not finite. A missing value is the empty one (a removal).
+bool IsValue(const Value* value);
+bool AreValues(const ValueList* values);
+/// Every view state holds one known stream kind (Int, Float, Bool) per word, and its floats are finite.
+bool AreStreams(const ViewStates* views);
+
+/// Reads a value the engine takes; false, leaving `out` as it was, for one it does not.
 bool ReadValue(const Value* value, NetValue& out);
 bool ReadValues(const ValueList* values, NetValues& out);
 /// Keys must be names; a key given twice keeps the last value.

@@ -3,6 +3,7 @@
 #include "platform/object/Log.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 namespace bg::rooms {
 
@@ -438,6 +439,10 @@ void RoomService::Instantiate(NetPeerId id, const wire::Instantiate& request, st
     const auto* ids = request.view_ids();
     if (!wire::IsName(request.template_name()) || !ids || ids->size() == 0 || ids->size() > MostViewsPerSpawn)
         return Refuse(id, "a spawn without a template or views");
+    const wire::Vec3* at = request.position();
+    if (!wire::AreValues(request.data()) || !std::isfinite(request.rotation()) ||
+        (at && !(std::isfinite(at->x()) && std::isfinite(at->y()) && std::isfinite(at->z()))))
+        return Refuse(id, "a spawn with values the room does not carry");
     const int owner = OwnerOfViewBlock(ids->Get(0));
     for (int viewId : *ids) {
         if (room->OwnerOf(viewId) != sender || OwnerOfViewBlock(viewId) != owner)
@@ -463,6 +468,7 @@ void RoomService::Rpc(NetPeerId id, const wire::Rpc& request, std::span<const st
     if (!room) return Refuse(id, "a call from outside any room");
     if (!wire::IsName(request.method()) || request.target() > wire::Target::MAX)
         return Refuse(id, "a call with no method or target");
+    if (!wire::AreValues(request.args())) return Refuse(id, "a call with values the room does not carry");
     SendTo(*room, static_cast<RpcTarget>(request.target()), request.target_actor(),
            peers_[static_cast<std::size_t>(id)].actor, bytes, NetChannel::Reliable);
 }
@@ -471,6 +477,7 @@ void RoomService::RaiseEvent(NetPeerId id, const wire::RaiseEvent& request, std:
     Room* room = RoomOf(id);
     if (!room) return Refuse(id, "an event from outside any room");
     if (request.target() > wire::Target::MAX) return Refuse(id, "an event with no target");
+    if (!wire::AreValues(request.content())) return Refuse(id, "an event with values the room does not carry");
     SendTo(*room, static_cast<RpcTarget>(request.target()), request.target_actor(),
            peers_[static_cast<std::size_t>(id)].actor, bytes, NetChannel::Reliable);
 }
@@ -480,6 +487,7 @@ void RoomService::Streams(NetPeerId id, const wire::Streams& request, std::span<
     if (!room) return Refuse(id, "streams from outside any room");
     const int sender = peers_[static_cast<std::size_t>(id)].actor;
     if (!request.views()) return;
+    if (!wire::AreStreams(request.views())) return Refuse(id, "a stream with values the room does not carry");
     for (const wire::ViewState* view : *request.views()) {
         if (room->OwnerOf(view->view_id()) != sender) return Refuse(id, "a stream of a view the sender does not own");
     }

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstring>
+
 namespace bg::test {
 namespace {
 
@@ -92,6 +95,23 @@ TEST_P(RoomRefusalsTest, IsDroppedLoggedOnceAndChangesNothingForTheOthers) {
     ExpectNoEffect();
 }
 
+/// A well-made message with its body left out: the kind of its body named, the body itself absent. The verifier
+/// lets that through (an absent table is valid), so the reader has to ask.
+std::vector<std::uint8_t> WithoutBody(std::span<const std::uint8_t> message) {
+    std::vector<std::uint8_t> bytes(message.begin(), message.end());
+    auto read32 = [&](std::size_t at) {
+        std::int32_t value;
+        std::memcpy(&value, bytes.data() + at, sizeof value);
+        return value;
+    };
+    const std::size_t table = static_cast<std::size_t>(read32(0));
+    const std::size_t vtable = table - static_cast<std::size_t>(read32(table));
+    // The vtable's entries after its two sizes: the body's kind, then the body, whose offset 0 means absent.
+    const std::uint16_t absent = 0;
+    std::memcpy(bytes.data() + vtable + 6, &absent, sizeof absent);
+    return bytes;
+}
+
 const BadMessage badMessages[] = {
     {"AStreamOfAnotherPlayersView", "a stream of a view the sender does not own",
      [](RawPeer& peer) {
@@ -109,6 +129,16 @@ const BadMessage badMessages[] = {
          peer.Writer().AddViewState(7, kinds, words);
          peer.Send(peer.Writer().FinishStreams(), NetChannel::Stream);
      }},
+    {"AStreamWhoseKindsAndValuesDisagree", "a stream with values the room does not carry",
+     [](RawPeer& peer) {
+         peer.Writer().BeginStreams();
+         const StreamKind kinds[] = {StreamKind::Int, StreamKind::Float};
+         const std::uint32_t words[] = {1};
+         peer.Writer().AddViewState(3001, kinds, words);
+         peer.Send(peer.Writer().FinishStreams(), NetChannel::Stream);
+     }},
+    {"ACallWithAFloatThatIsNotANumber", "a call with values the room does not carry",
+     [](RawPeer& peer) { peer.Send(peer.Writer().Rpc(1001, "getHit_Enemy", RpcTarget::All, 0, {std::nanf("")})); }},
     {"ADestroyOfAnotherPlayersView", "a destroy of a view the sender does not own",
      [](RawPeer& peer) { peer.Send(peer.Writer().Destroy(1001)); }},
     {"ASpawnInAnotherPlayersBlock", "a spawn of a view id the sender does not own",
@@ -126,6 +156,8 @@ const BadMessage badMessages[] = {
          peer.Send(peer.Writer().SetProperties(1, {{"ready", false}}));
      }},
     {"BytesThatFailTheVerifier", "a message that fails the verifier", [](RawPeer& peer) { peer.Send(Garbage(64)); }},
+    {"AMessageWithoutItsBody", "a message that fails the verifier",
+     [](RawPeer& peer) { peer.Send(WithoutBody(peer.Writer().Destroy(1001))); }},
     {"AStreamThatFailsTheVerifier", "a message that fails the verifier",
      [](RawPeer& peer) { peer.Send(Garbage(40), NetChannel::Stream); }},
     {"AMessageOverTheSizeCap", "a message over the size cap",
