@@ -1,9 +1,9 @@
 // bladeguard-rooms: the room server of the online modes.
 #include "platform/object/Log.hpp"
+#include "platform/store/NumberText.hpp"
 #include "server/rooms/RoomServer.hpp"
 
 #include <atomic>
-#include <charconv>
 #include <csignal>
 #include <cstdio>
 #include <iostream>
@@ -39,14 +39,6 @@ void PrintUsage(std::ostream& out) {
            "  --verbose          log one line per room event\n";
 }
 
-template <class T>
-std::optional<T> ParseNumber(std::string_view text) {
-    T value{};
-    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-    return value;
-}
-
 std::optional<bg::rooms::RoomServerOptions> ParseArguments(int argc, char** argv) {
     bg::rooms::RoomServerOptions options;
     for (int i = 1; i < argc; ++i) {
@@ -70,14 +62,14 @@ std::optional<bg::rooms::RoomServerOptions> ParseArguments(int argc, char** argv
         }
         const std::string_view value = argv[++i];
         if (arg == "--port") {
-            auto port = ParseNumber<std::uint16_t>(value);
-            if (!port) {
+            auto port = bg::NumberText::ToInt(value);
+            if (!port || *port < 0 || *port > 65535) {
                 std::cerr << "bladeguard-rooms: --port needs a port from 0 to 65535, not '" << value << "'\n";
                 return std::nullopt;
             }
-            options.port = *port;
+            options.port = static_cast<std::uint16_t>(*port);
         } else if (arg == "--max-rooms") {
-            auto rooms = ParseNumber<int>(value);
+            auto rooms = bg::NumberText::ToInt(value);
             if (!rooms || *rooms < 1) {
                 std::cerr << "bladeguard-rooms: --max-rooms needs a whole number of 1 or more, not '" << value << "'\n";
                 return std::nullopt;

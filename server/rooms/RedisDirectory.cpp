@@ -1,11 +1,11 @@
 #include "server/rooms/RoomDirectory.hpp"
 
 #include "platform/object/Log.hpp"
+#include "platform/store/NumberText.hpp"
 #include "server/rooms/ServerMessageWriter.hpp"
 
 #include <hiredis/hiredis.h>
 
-#include <charconv>
 #include <set>
 
 namespace bg::rooms {
@@ -206,12 +206,13 @@ std::unique_ptr<RoomDirectory> RoomDirectory::Open(const std::string& url, const
     int port = 6379;
     if (const auto colon = rest.rfind(':'); colon != std::string_view::npos) {
         host = std::string(rest.substr(0, colon));
-        auto digits = rest.substr(colon + 1);
-        auto [end, failed] = std::from_chars(digits.data(), digits.data() + digits.size(), port);
-        if (failed != std::errc() || end != digits.data() + digits.size() || port <= 0 || port > 65535) {
+        const auto digits = rest.substr(colon + 1);
+        const auto number = NumberText::ToInt(digits);
+        if (!number || *number <= 0 || *number > 65535) {
             error = "--directory: '" + std::string(digits) + "' is not a port";
             return nullptr;
         }
+        port = *number;
     }
     if (host.empty()) {
         error = "--directory: no host in '" + url + "'";

@@ -464,22 +464,23 @@ void RoomService::Destroy(NetPeerId id, int viewId, std::span<const std::uint8_t
 }
 
 void RoomService::Rpc(NetPeerId id, const wire::Rpc& request, std::span<const std::uint8_t> bytes) {
-    Room* room = RoomOf(id);
-    if (!room) return Refuse(id, "a call from outside any room");
-    if (!wire::IsName(request.method()) || request.target() > wire::Target::MAX)
-        return Refuse(id, "a call with no method or target");
-    if (!wire::AreValues(request.args())) return Refuse(id, "a call with values the room does not carry");
-    SendTo(*room, static_cast<RpcTarget>(request.target()), request.target_actor(),
-           peers_[static_cast<std::size_t>(id)].actor, bytes, NetChannel::Reliable);
+    if (!wire::IsName(request.method())) return Refuse(id, "a call with no method");
+    PassOn(id, "a call", request.target(), request.target_actor(), request.args(), bytes);
 }
 
 void RoomService::RaiseEvent(NetPeerId id, const wire::RaiseEvent& request, std::span<const std::uint8_t> bytes) {
+    PassOn(id, "an event", request.target(), request.target_actor(), request.content(), bytes);
+}
+
+void RoomService::PassOn(NetPeerId id, std::string_view what, wire::Target target, int targetActor,
+                         const wire::ValueList* values, std::span<const std::uint8_t> bytes) {
     Room* room = RoomOf(id);
-    if (!room) return Refuse(id, "an event from outside any room");
-    if (request.target() > wire::Target::MAX) return Refuse(id, "an event with no target");
-    if (!wire::AreValues(request.content())) return Refuse(id, "an event with values the room does not carry");
-    SendTo(*room, static_cast<RpcTarget>(request.target()), request.target_actor(),
-           peers_[static_cast<std::size_t>(id)].actor, bytes, NetChannel::Reliable);
+    const std::string message(what);
+    if (!room) return Refuse(id, message + " from outside any room");
+    if (target > wire::Target::MAX) return Refuse(id, message + " with no target");
+    if (!wire::AreValues(values)) return Refuse(id, message + " with values the room does not carry");
+    SendTo(*room, static_cast<RpcTarget>(target), targetActor, peers_[static_cast<std::size_t>(id)].actor, bytes,
+           NetChannel::Reliable);
 }
 
 void RoomService::Streams(NetPeerId id, const wire::Streams& request, std::span<const std::uint8_t> bytes) {

@@ -61,6 +61,9 @@ private:
     void Streams(NetPeerId id, const wire::Streams& request, std::span<const std::uint8_t> bytes);
     void RaiseEvent(NetPeerId id, const wire::RaiseEvent& request, std::span<const std::uint8_t> bytes);
     void Pickup(NetPeerId id, int viewId, std::span<const std::uint8_t> bytes);
+    /// A call or an event: checked, then passed on to its target group.
+    void PassOn(NetPeerId id, std::string_view what, wire::Target target, int targetActor,
+                const wire::ValueList* values, std::span<const std::uint8_t> bytes);
 
     // --- rooms ---
     Room* RoomOf(NetPeerId id);
