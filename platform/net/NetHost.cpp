@@ -18,6 +18,10 @@ constexpr enet_uint32 TimeoutMinimumMs = 3000;
 constexpr enet_uint32 TimeoutMaximumMs = 8000;
 /// The largest packet ENet itself reassembles: the service's own caps are far below it.
 constexpr std::size_t MaximumPacketBytes = 2 << 20;
+/// A server's socket buffers: a thousand clients send some twenty thousand datagrams a second, and a server that
+/// loses the processor for a few tens of milliseconds must find them waiting, not dropped (a dropped call comes
+/// again only after a resend timer). The system caps them at its own maximum.
+constexpr int ServerSocketBufferBytes = 4 << 20;
 
 void InitializeOnce() {
     static std::once_flag once;
@@ -80,6 +84,8 @@ std::unique_ptr<NetHost> NetHost::Listen(const std::string& address, std::uint16
         return nullptr;
     }
     impl->host->maximumPacketSize = MaximumPacketBytes;
+    enet_socket_set_option(impl->host->socket, ENET_SOCKOPT_RCVBUF, ServerSocketBufferBytes);
+    enet_socket_set_option(impl->host->socket, ENET_SOCKOPT_SNDBUF, ServerSocketBufferBytes);
     return std::unique_ptr<NetHost>(new NetHost(std::move(impl)));
 }
 
@@ -158,6 +164,10 @@ void NetHost::Flush() {
 
 void NetHost::Disconnect(NetPeerId id, NetGoodbye goodbye) {
     if (ENetPeer* peer = impl_->Peer(id)) enet_peer_disconnect_later(peer, static_cast<enet_uint32>(goodbye));
+}
+
+void NetHost::DisconnectNow(NetPeerId id, NetGoodbye goodbye) {
+    if (ENetPeer* peer = impl_->Peer(id)) enet_peer_disconnect_now(peer, static_cast<enet_uint32>(goodbye));
 }
 
 void NetHost::Drop(NetPeerId id) {

@@ -53,6 +53,8 @@ public:
     void Flush();
     /// Says goodbye once what is queued has gone; the Disconnected event follows.
     void Disconnect(NetPeerId peer, NetGoodbye goodbye);
+    /// Says goodbye and forgets the peer at once, waiting for nothing: for a host about to go. No event follows.
+    void DisconnectNow(NetPeerId peer, NetGoodbye goodbye);
     /// Forgets the peer at once, sending nothing: the other side times out. No event follows.
     void Drop(NetPeerId peer);
 

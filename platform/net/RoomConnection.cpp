@@ -43,7 +43,10 @@ const char* ClientStateName(ClientState state) {
 
 RoomConnection::RoomConnection() : epoch_(std::chrono::steady_clock::now()) {}
 
-RoomConnection::~RoomConnection() = default;
+RoomConnection::~RoomConnection() {
+    // A connection that goes with its owner still says goodbye, so that the server need not wait for its silence.
+    if (host_ && peer_ >= 0 && state_ != ClientState::Connecting) host_->DisconnectNow(peer_, NetGoodbye::Left);
+}
 
 double RoomConnection::LocalSeconds() const {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - epoch_).count();
