@@ -24,11 +24,14 @@
 #include "platform/ui/InputSystem.hpp"
 #include "shell/account/AppFaceMgr.hpp"
 
-#include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <filesystem>
 #include <functional>
 #include <iostream>
 #include <optional>
@@ -46,6 +49,20 @@ constexpr int LevelTutorialDone = 1;
 /// An unattended run gives up on a stage after this many frames (ten minutes of play).
 constexpr int AutoplayFrames = 36000;
 constexpr double WindowFrameSeconds = 1.0 / 60.0;
+
+/// Set when the game is told to stop (SIGTERM, or SIGHUP when the terminal that runs it closes): the frame loop
+/// ends at its next frame and the game quits as when its window closes, saving on the way out. A signal handler
+/// may only set a flag; the game's own code runs in the loop.
+volatile std::sig_atomic_t quitRequested = 0;
+
+extern "C" void RequestQuit(int) {
+    quitRequested = 1;
+}
+
+void QuitOnStopSignals() {
+    for (int signal : {SIGTERM, SIGHUP})
+        std::signal(signal, RequestQuit);
+}
 
 struct Options {
     bool headless = false;
@@ -70,11 +87,11 @@ void PrintUsage(std::ostream& out) {
            "  --scene NAME       scene to start in (default "
         << DefaultScene
         << ", the story)\n"
-           "  --stage N          story stage to play, 1 to "
+           "  --stage N          story stage to play, 1 to the furthest one open (the default)\n"
+           "  --autoplay         a simple bot plays the stage, any from 1 to "
         << bg::StoryStageCount
-        << " (default: the furthest one open)\n"
-           "  --autoplay         a simple bot plays the stage; prints its result in one line and leaves the saved\n"
-           "                     game as it was\n"
+        << "; prints its result in one line and\n"
+           "                     leaves the saved game as it was\n"
            "  --data-dir DIR     folder of the saved game (default $"
         << bg::DataFolder::EnvironmentVariable
         << ", else $XDG_DATA_HOME/bladeguard or ~/.local/share/bladeguard)\n"
@@ -91,6 +108,19 @@ std::optional<T> ParseNumber(std::string_view text) {
     auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
     return value;
+}
+
+/// Why no file can be written where `path` names it, empty when one can: found by opening it for appending, and
+/// removing it again when it was not there, before the run spends its frames.
+std::string CannotWrite(const std::filesystem::path& path) {
+    std::error_code error;
+    if (std::filesystem::is_directory(path, error)) return "it is a folder";
+    const bool existed = std::filesystem::exists(path, error);
+    std::FILE* file = std::fopen(path.c_str(), "ab");
+    if (!file) return std::strerror(errno);
+    std::fclose(file);
+    if (!existed) std::filesystem::remove(path, error);
+    return {};
 }
 
 /// Reads the command line; prints what is wrong and returns nothing on a bad one.
@@ -116,8 +146,16 @@ std::optional<Options> ParseArguments(int argc, char** argv) {
             if (arg == "--scene") {
                 options.scene = std::string(*text);
             } else if (arg == "--data-dir") {
+                if (text->empty()) {
+                    std::cerr << "bladeguard: --data-dir needs a folder, not an empty name\n";
+                    return std::nullopt;
+                }
                 options.dataDir = std::string(*text);
             } else if (arg == "--screenshot") {
+                if (const std::string why = CannotWrite(*text); !why.empty()) {
+                    std::cerr << "bladeguard: --screenshot cannot write '" << *text << "': " << why << '\n';
+                    return std::nullopt;
+                }
                 options.screenshot = std::string(*text);
             } else if (arg == "--stage") {
                 auto stage = ParseNumber<int>(*text);
@@ -169,6 +207,8 @@ bool OpenSavedGame(const Options& options) {
         return false;
     }
     auto store = bg::SettingsStore::Open(folder.folder / bg::DataFolder::SettingsFileName);
+    // The bot plays on a copy of the saved game: what it wins, and the stages it plays, are not the player's.
+    if (store && options.autoplay) store = store->InMemoryCopy();
     if (!store) {
         std::cerr << "bladeguard: cannot open the saved game in " << folder.folder.string() << '\n';
         return false;
@@ -189,7 +229,7 @@ std::unique_ptr<bg::Window> OpenWindow(const Options& options) {
 
 /// Steps the world frame by frame: in real time in a window until it closes or the frames run out, at the fixed
 /// headless frame time otherwise (and for screenshots, so the same command gives the same picture).
-/// Stops early once `finished` says so.
+/// Stops early once `finished` says so, or when the game is told to stop.
 void RunFrames(bg::World& world, bg::Window* window, const Options& options, const std::function<bool()>& finished) {
     const bool realTime = window && !options.screenshot;
     const int frames = options.frames.value_or(options.autoplay ? AutoplayFrames
@@ -198,7 +238,7 @@ void RunFrames(bg::World& world, bg::Window* window, const Options& options, con
     using Clock = std::chrono::steady_clock;
     auto last = Clock::now();
     for (int frame = 0; frames < 0 || frame < frames; ++frame) {
-        if ((window && window->CloseRequested()) || finished()) break;
+        if ((window && window->CloseRequested()) || quitRequested || finished()) break;
         if (!realTime) {
             world.Step(bg::World::HeadlessFrameSeconds);
             continue;
@@ -259,20 +299,27 @@ int Run(const Options& options) {
     bg::Log::SetQuiet(true);
     if (!OpenSavedGame(options)) return 1;
     const bool savedBefore = bg::SettingsStore::Current().HasKey(bg::AppFaceMgr::LocalCopyKey);
+    // The saved game is read before the first scene, which plays from it.
+    bg::SaveGameController::LoadGame();
+    const std::string scene = options.scene.value_or(std::string(DefaultScene));
+    if (scene == DefaultScene) {
+        // A player plays the stages the saved game has opened; the bot plays any, on its copy of the saved game.
+        const int furthest = bg::GameManager::key_stage;
+        if (options.stage && *options.stage - 1 > furthest && !options.autoplay) {
+            std::cerr << "bladeguard: stage " << *options.stage << " is not open yet; the furthest open stage is "
+                      << furthest + 1 << '\n';
+            return 2;
+        }
+        bg::GameManager::stage = options.stage ? *options.stage - 1 : furthest;
+    }
     bg::Random::InitState(options.seed);
     auto window = OpenWindow(options);
-    const std::string scene = options.scene.value_or(std::string(DefaultScene));
     SoundDevice sound(window != nullptr && !options.screenshot);
     bg::World world;
     world.GetSystem<bg::InputSystem>();
     auto& render = world.GetSystem<bg::RenderSystem>();
-    // The save manager outlives every scene. The saved game is read before the first scene, which plays from it.
+    // The save manager outlives every scene; it finds the record read already.
     world.CreateObject("SaveGameController").AddComponent<bg::SaveGameController>();
-    bg::SaveGameController::LoadGame();
-    if (scene == DefaultScene) {
-        bg::GameManager::stage =
-            options.stage ? *options.stage - 1 : std::clamp(bg::GameManager::key_stage, 0, bg::StoryStageCount - 1);
-    }
     // The first-play tutorial begins in the menus; while the game has none, a level started here goes straight
     // to the fight, and the saved tutorial step is kept as it was.
     const int tutorialStep = bg::GameManager::Tutorial;
@@ -311,11 +358,16 @@ int Run(const Options& options) {
     const std::string file = bg::SettingsStore::Current().File().string();
     if (bg::SaveGameController::IsRecordLoaded()) {
         if (skipTutorial) bg::GameManager::Tutorial = tutorialStep;
-        // The game saves on its way out: the whole record, in one transaction.
-        bg::AppFaceMgr::Instance().Store()->SaveData2Json();
-        std::printf("saved game %s (%s): level %d, %d coins, %d gems, furthest stage %d\n", file.c_str(),
-                    savedBefore ? "loaded" : "new", bg::GameManager::levelPlayer, bg::GameManager::totalCoin,
-                    bg::GameManager::totalGem, bg::GameManager::key_stage + 1);
+        // The game saves on its way out, as at every save point.
+        using G = bg::GameManager;
+        if (bg::SaveGameController::SaveAllGame()) {
+            std::printf("saved game %s (%s): level %d, %d coins, %d gems, furthest stage %d\n", file.c_str(),
+                        savedBefore ? "loaded" : "new", G::levelPlayer, G::totalCoin, G::totalGem, G::key_stage + 1);
+        } else {
+            std::printf("could not save the game to %s: level %d, %d coins, %d gems and furthest stage %d are not on "
+                        "disk (the error above says why)\n",
+                        file.c_str(), G::levelPlayer, G::totalCoin, G::totalGem, G::key_stage + 1);
+        }
     } else {
         std::printf("saved game %s: not loaded, as no frame ran; left as it was\n", file.c_str());
     }
@@ -325,6 +377,8 @@ int Run(const Options& options) {
 } // namespace
 
 int main(int argc, char** argv) {
+    // First of all: a stop signal arriving at any moment after this ends the game cleanly.
+    QuitOnStopSignals();
     bg::RegisterContent();
     auto options = ParseArguments(argc, argv);
     if (!options) {

@@ -55,7 +55,6 @@ void StartRun(const std::filesystem::path& file) {
 
 void SaveRun() {
     bg::SaveGameController::SaveAllGame();
-    bg::AppFaceMgr::Instance().Store()->SaveData2Json();
 }
 
 /// The bytes one save of the record writes: the account store's text and the arrays' texts.
@@ -68,11 +67,12 @@ std::size_t RecordBytes() {
     return bytes;
 }
 
-/// Every field of the record takes a new value, as after a long session.
+/// Every field of the record takes a new value, the next one round its range, as after a long session.
 void ChangeEverything(int n) {
     for (const bg::SaveRecordEntry& entry : bg::SaveRecord()) {
         if (auto* field = std::get_if<int*>(&entry.field)) {
-            **field += 1;
+            const bg::SavedRange& range = entry.range;
+            **field = range.min + (**field + 1 - range.min) % (range.max - range.min + 1);
         } else if (auto* text = std::get_if<std::string*>(&entry.field)) {
             **text = "player " + std::to_string(n);
         } else {

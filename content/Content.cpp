@@ -19,7 +19,10 @@ void RegisterContent() {
     RegisterWidgets();
     RegisterHero();
     RegisterHeroStatusEffects();
+    RegisterSpecials();
+    RegisterPets();
     RegisterBullets();
+    RegisterSkillEffects();
     RegisterYard();
     RegisterLevel();
 }

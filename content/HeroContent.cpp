@@ -3,15 +3,16 @@
 #include "content/EnemyProjectiles.hpp"
 #include "content/LevelFeedback.hpp"
 #include "content/Registration.hpp"
+#include "content/SkillEffects.hpp"
 #include "core/GameCounts.hpp"
 #include "core/GameManager.hpp"
 #include "core/SceneNames.hpp"
-#include "hero/CompleteAnim.hpp"
 #include "hero/EquipmentClothes.hpp"
 #include "hero/EquipmentWeapon.hpp"
 #include "hero/HeroItems.hpp"
 #include "hero/HeroTuning.hpp"
 #include "hero/PlayerController.hpp"
+#include "hero/SkillTuning.hpp"
 #include "hero/SpecialPlayer.hpp"
 #include "level/BulletTuning.hpp"
 #include "level/TutorialController.hpp"
@@ -21,6 +22,7 @@
 #include "platform/physics/RigidBody2D.hpp"
 #include "platform/render/ClippedSprite.hpp"
 #include "platform/render/GhostTrail.hpp"
+#include "platform/render/ParticleEmitter.hpp"
 #include "platform/render/SkeletonRenderer.hpp"
 #include "platform/render/SpriteRenderer.hpp"
 #include "platform/render/TextMesh.hpp"
@@ -53,10 +55,8 @@ constexpr Color AttackBoostColor{0.9f, 0.2f, 0.15f, 0.35f};
 constexpr Color DefenceBoostColor{0.2f, 0.5f, 0.95f, 0.35f};
 constexpr Vector2 BoostSize{1.5f, 2.1f};
 constexpr Vector3 BoostAt{0, 0.9f, 0.05f};
-constexpr Color LongSwordColor = Color::Hex(0xd6eaf8);
-constexpr Vector2 LongSwordSize{1.8f, 0.16f};
-constexpr Color SoulColor{0.6f, 0.8f, 1.0f, 0.6f};
-constexpr Vector2 SoulSize{0.5f, 1.4f};
+constexpr Color ZodiacAuraColor{1.0f, 0.85f, 0.4f, 0.3f};
+constexpr Vector2 ZodiacAuraSize{1.9f, 2.5f};
 constexpr Vector3 SoulAt{-0.9f, 1.2f, 0};
 
 /// Under the head texts: the health left, over a dark back.
@@ -77,16 +77,18 @@ constexpr Vector2 GaugeSegmentSize{0.08f, 0.08f};
 constexpr float PowerBarY = -0.32f;
 constexpr Vector2 PowerBarSize{0.9f, 0.06f};
 
-/// The guns' own objects: the machine gun's shells, the laser's blast, the music gun's note and stream and the
-/// electric gun's beam.
+/// The guns' own objects: the machine gun's shells, the music gun's note and stream and the electric gun's beam.
 constexpr Vector2 ShellSize{0.08f, 0.14f};
 constexpr Color ShellColor = Color::Hex(0xd4ac0d);
-constexpr Vector2 LaserSize{6, 0.35f};
-constexpr Color LaserColor{1.0f, 0.2f, 0.35f, 0.75f};
 constexpr Vector2 NoteSize{0.3f, 0.3f};
 constexpr Color NoteColor = Color::Hex(0xaf7ac5);
 constexpr Vector2 StreamSize{4, 0.5f};
 constexpr Color StreamColor{0.7f, 0.5f, 0.9f, 0.45f};
+/// The notes the stream sprays: as many a second, flying along it and drifting a little up or down.
+constexpr int StreamNotes = 32;
+constexpr float StreamNoteRate = 24;
+constexpr float StreamNoteSpeed = 7;
+constexpr float StreamNoteDrift = 0.6f;
 constexpr Vector2 BeamSize{5, 0.25f};
 constexpr Color BeamColor{0.55f, 0.85f, 1.0f, 0.75f};
 constexpr Vector2 ChargeSize{0.45f, 0.45f};
@@ -209,6 +211,12 @@ void BuildHero(SceneObject& root) {
     hero.blood = Templates::Find(FeedbackTemplates::Blood);
     hero.bloodForce = Templates::Find(BloodSplashTemplate);
     hero.bigShieldBlock = Templates::Find(BlockShieldTemplate);
+    hero.skill2Whip = Templates::Find(BulletTuning::Resources::WhipSkill);
+    hero.skill2Scythe = Templates::Find(SkillTuning::Resources::Scythe);
+    hero.skill3Xoay = Templates::Find(SkillTuning::Resources::Spin);
+    hero.skill3Cloud = Templates::Find(SkillTuning::Resources::Cloud);
+    hero.skill2Double = Templates::Find(BulletTuning::Resources::StrikeWave);
+    hero.skill1SwordAndShield = Templates::Find(BulletTuning::Resources::SkillWave);
 
     SceneObject& shadow = Part(root, HeroParts::Shadow, {});
     AddSprite(shadow, Shape::Circle, ShadowSize, ShadowColor, "Default");
@@ -248,11 +256,14 @@ void BuildHero(SceneObject& root) {
     SceneObject& defence = Part(root, HeroParts::DefenceBoost, BoostAt, false);
     AddSprite(defence, Shape::Circle, BoostSize, DefenceBoostColor, CharactersLayer).SetSortingOrder(-1);
     hero.effDef = defence;
+    SceneObject& aura = Part(root, HeroParts::ZodiacAura, BoostAt, false);
+    AddSprite(aura, Shape::Circle, ZodiacAuraSize, ZodiacAuraColor, CharactersLayer).SetSortingOrder(-2);
+    hero.zodiaceff = aura;
     SceneObject& sword = Part(root, HeroParts::LongSword, HeroTuning::longSwordOffset, false);
-    AddSprite(sword, Shape::Rect, LongSwordSize, LongSwordColor, EffectsLayer);
+    BuildLongSword(sword);
     hero.lsword = sword;
     SceneObject& soul = Part(root, HeroParts::Soul, SoulAt, false);
-    AddSprite(soul, Shape::Rect, SoulSize, SoulColor, EffectsLayer);
+    BuildSoul(soul);
     hero.SoulLsword = soul;
 }
 
@@ -281,16 +292,28 @@ void RegisterHero() {
         AddSprite(root, Shape::Rect, ShellSize, ShellColor, EffectsLayer);
         root.AddComponent<RigidBody2D>();
     });
-    // The art reaches forward from the muzzle, so a blast or beam turned over by its scale reaches backward.
-    Templates::Register(std::string(LaserTemplate), [](SceneObject& root) {
-        AddSprite(root, Shape::Rect, LaserSize, LaserColor, EffectsLayer).offset = {LaserSize.x / 2, 0};
-        root.AddComponent<CompleteAnim>().reach = LaserSize.x;
-    });
+    // The art reaches forward from the gun, so a beam turned over by its scale reaches backward.
     Templates::Register(std::string(NoteTemplate),
                         [](SceneObject& root) { AddSprite(root, Shape::Circle, NoteSize, NoteColor, EffectsLayer); });
+    // The stream sprays notes along itself; released, it stops, and the notes out fade before it goes.
     Templates::Register(std::string(StreamTemplate), [](SceneObject& root) {
         AddSprite(Part(root, "head", {}), Shape::Circle, NoteSize * 1.5f, NoteColor, EffectsLayer);
         AddSprite(root, Shape::Rect, StreamSize, StreamColor, EffectsLayer).offset = {StreamSize.x / 2, 0};
+        auto& notes = root.AddComponent<ParticleEmitter>();
+        notes.SetSortingLayer(EffectsLayer);
+        notes.SetSortingOrder(1);
+        notes.maxParticles = StreamNotes;
+        notes.rate = StreamNoteRate;
+        notes.lifetimeMin = HeroTuning::musicFadeTime * 0.6f;
+        notes.lifetimeMax = HeroTuning::musicFadeTime;
+        notes.velocityMin = {StreamNoteSpeed * 0.8f, -StreamNoteDrift};
+        notes.velocityMax = {StreamNoteSpeed, StreamNoteDrift};
+        notes.spawnArea = {0.2f, StreamSize.y};
+        notes.startColor = NoteColor;
+        notes.endColor = NoteColor.WithAlpha(0);
+        notes.startSize = NoteSize.x * 0.7f;
+        notes.endSize = NoteSize.x * 0.4f;
+        notes.shape = Shape::Circle;
     });
     Templates::Register(std::string(BeamTemplate), [](SceneObject& root) {
         AddSprite(root, Shape::Rect, BeamSize, BeamColor, EffectsLayer).offset = {BeamSize.x / 2, 0};

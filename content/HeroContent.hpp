@@ -30,6 +30,7 @@ inline constexpr std::string_view DefenceBoost = "defence boost";
 inline constexpr std::string_view LongSword = "long sword";
 inline constexpr std::string_view Soul = "long sword soul";
 inline constexpr std::string_view HealthBar = "health bar";
+inline constexpr std::string_view ZodiacAura = "zodiac aura";
 } // namespace HeroParts
 
 } // namespace bg

@@ -1,7 +1,8 @@
-// The visuals the hero wears while it burns, is shocked or is slowed, and the flash of a level-up.
+// The visuals the hero wears while it burns, is shocked or is slowed, and the flashes of a level-up and a potion.
 #include "content/Registration.hpp"
 
 #include "hero/HeroTuning.hpp"
+#include "hero/RewardTuning.hpp"
 #include "platform/assets/Templates.hpp"
 #include "platform/object/SceneObject.hpp"
 #include "platform/render/SpriteRenderer.hpp"
@@ -23,6 +24,7 @@ constexpr StatusLook Looks[] = {
     {HeroTuning::shockEffectResource, Shape::Circle, {0.7f, 0.35f}, {1.0f, 0.95f, 0.3f, 0.85f}},
     {HeroTuning::slowEffectResource, Shape::Rect, {1.2f, 0.25f}, {0.3f, 0.85f, 0.35f, 0.6f}},
     {HeroTuning::levelUpEffect, Shape::Circle, {1.6f, 1.6f}, {1.0f, 0.9f, 0.35f, 0.5f}},
+    {RewardTuning::healEffect, Shape::Circle, {1.4f, 1.8f}, {0.35f, 1.0f, 0.45f, 0.5f}},
 };
 
 } // namespace

@@ -21,6 +21,7 @@ using E = StrikeEvent;
 using R = DamageRule;
 using S = StrikeStep;
 using X = StrikeAction;
+using O = SkillObject;
 constexpr StrikeMode Gun = StrikeMode::Gun;
 
 // Reaches along x, from a short blow to a sweep.
@@ -136,7 +137,7 @@ constexpr std::array Rows{
               .back = Skill(Near)},
     StrikeRow{.event = E::Hit, .id = plainSkill3WeaponId, .front = Blow()},
 
-    StrikeRow{.event = E::Hit, .id = cloudWeaponId, .animation = AnimSkill3, .action = X::SkillObject},
+    StrikeRow{.event = E::Hit, .id = cloudWeaponId, .animation = AnimSkill3, .object = O::Effect},
     StrikeRow{.event = E::Hit, .id = cloudWeaponId, .animation = AnimSkill2, .front = Skill(Far)},
     StrikeRow{.event = E::Hit, .id = cloudWeaponId, .sound = &A::SoundSwordSkill2, .front = Blow()},
 
@@ -172,7 +173,7 @@ constexpr std::array Rows{
 
     StrikeRow{
         .event = E::Hit, .id = scytheWeaponId, .animation = AnimSkill1, .sound = &A::SoundScythe, .front = Skill(Far)},
-    StrikeRow{.event = E::Hit, .id = scytheWeaponId, .animation = AnimSkill2, .action = X::SkillObject},
+    StrikeRow{.event = E::Hit, .id = scytheWeaponId, .animation = AnimSkill2, .object = O::Scythe},
     StrikeRow{.event = E::Hit,
               .id = scytheWeaponId,
               .animation = AnimSkill3,
@@ -186,16 +187,21 @@ constexpr std::array Rows{
               .animation = AnimAttackA,
               .sound = &A::SoundSwordAtk,
               .front = Blow(Mid)},
-    StrikeRow{.event = E::Hit, .id = longSwordWeaponId, .animation = AnimSkill2, .action = X::SkillObject},
-    StrikeRow{.event = E::Hit, .id = longSwordWeaponId, .animation = AnimSkill3, .action = X::SkillObject},
+    StrikeRow{.event = E::Hit, .id = longSwordWeaponId, .animation = AnimSkill2, .object = O::SoulSword},
+    StrikeRow{.event = E::Hit, .id = longSwordWeaponId, .animation = AnimSkill3, .object = O::LongSword},
     StrikeRow{.event = E::Hit, .id = longSwordWeaponId, .sound = &A::SoundSwordAtk, .front = Blow(Mid)},
 
     // The whip's strikes are its two lashes, C and D.
     StrikeRow{.event = E::Hit, .id = whipWeaponId, .animation = AnimAttackC, .front = Blow(Far)},
     StrikeRow{.event = E::Hit, .id = whipWeaponId, .animation = AnimAttackD, .front = Blow(Far, Back)},
     StrikeRow{.event = E::Hit, .id = whipWeaponId, .animation = AnimSkill1, .front = Skill(Sweep)},
-    StrikeRow{.event = E::Hit, .id = whipWeaponId, .animation = AnimSkill2, .action = X::SkillObject},
-    StrikeRow{.event = E::Hit, .id = whipWeaponId, .animation = AnimSkill3, .front = Blow(Sweep, Heavy)},
+    StrikeRow{.event = E::Hit, .id = whipWeaponId, .animation = AnimSkill2, .object = O::WhipFan},
+    // The third skill's lash brings out the pair of whip swords.
+    StrikeRow{.event = E::Hit,
+              .id = whipWeaponId,
+              .animation = AnimSkill3,
+              .front = Blow(Sweep, Heavy),
+              .object = O::WhipSwords},
 
     // --- the guns' fire: every shot and hold fires at its animation's keyframe ---------------------------------
     StrikeRow{.event = E::Hit, .mode = Gun, .id = pistolGunId, .action = X::PistolShot, .muzzle = {0.9f, 1.05f, 0}},
@@ -413,24 +419,32 @@ constexpr std::array Rows{
     // --- the back strike of the hammer's finisher -------------------------------------------------------------
     StrikeRow{.event = E::AttackC, .id = hammerWeaponId, .back = Blow(Mid)},
 
-    // --- the skills' releases -----------------------------------------------------------------------------------
+    // --- the skills' releases: the rows of pieces, and the throws ---------------------------------------------
     StrikeRow{.event = E::Release,
               .id = specialWeaponIdA,
               .sound = &A::SoundPaladinAtk,
               .after = S::Shake,
-              .front = Scan(Far, Heavy, true, R::Times, 2)},
+              .front = Scan(Far, Heavy, true, R::Times, 2),
+              .object = O::SwordAndShieldRow},
     StrikeRow{.event = E::Release,
               .id = specialWeaponIdB,
               .sound = &A::SoundAtkBall1,
               .after = S::Shake,
-              .front = Skill(Far, Heavy)},
-    StrikeRow{.event = E::Release, .id = cloudWeaponId, .after = S::Shake},
-    // The hammer's third skill throws it.
+              .front = Skill(Far, Heavy),
+              .object = O::DoubleRow,
+              .objectFirst = true},
+    StrikeRow{.event = E::Release, .id = cloudWeaponId, .after = S::Shake, .object = O::CloudRow},
+    // The hammer's third skill throws it, the spin's its blades.
     StrikeRow{.event = E::Release,
               .id = hammerWeaponId,
               .animation = AnimSkill3,
               .sound = &A::SoundHammerFire,
-              .action = X::HammerThrow},
+              .object = O::Hammer},
+    StrikeRow{.event = E::Release,
+              .id = spinWeaponId,
+              .animation = AnimSkill3,
+              .sound = &A::SoundXoayRange,
+              .object = O::Spin},
     StrikeRow{.event = E::Release, .id = specialWeaponIdC, .action = X::CountSkill},
     StrikeRow{.event = E::Release, .mode = Gun, .id = chargeGunId, .action = X::ChargedRelease},
 

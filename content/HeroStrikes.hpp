@@ -28,8 +28,30 @@ enum class DamageRule : std::uint8_t { Plain, Times, Over, Scaled, Talent };
 /// air strike's push down.
 enum class StrikeStep : std::uint8_t { None, Lunge, EnemyPush, Shake, AirPush };
 
+/// What a skill's keyframe makes besides its strike: an object, a row of pieces the hero lays out over a while, or
+/// a throw.
+enum class SkillObject : std::uint8_t {
+    None,
+    /// The skill-3 effect, a look that goes by itself.
+    Effect,
+    Scythe,
+    SoulSword,
+    LongSword,
+    /// The whip's fan of pieces, pulled back to the hero a while later.
+    WhipFan,
+    WhipSwords,
+    /// The spin's blades, thrown forward.
+    Spin,
+    /// The hammer, thrown forward.
+    Hammer,
+    SwordAndShieldRow,
+    DoubleRow,
+    CloudRow,
+};
+
 enum class StrikeAction : std::uint8_t {
-    /// Sound, before, once, the front scan and the back scan, after.
+    /// Sound, before, once, the front scan and the back scan with the row's skill object after them (or before
+    /// them, where the row says), after.
     Strike,
     /// Sound and before, then the front scan with the talent rule once the skill-hit talent is learned, and the
     /// untalented scan until then.
@@ -41,10 +63,6 @@ enum class StrikeAction : std::uint8_t {
     Flip,
     /// Counts a keyframe of the skill, so its once-steps are spent.
     CountSkill,
-    /// A skill's own object does the work; the hero spawns nothing for it yet.
-    SkillObject,
-    /// Sound, then the hammer thrown forward.
-    HammerThrow,
     // --- guns ---
     PistolShot,
     /// The pistol shot without its sound.
@@ -98,6 +116,9 @@ struct StrikeRow {
     StrikeScan ungated{};
     /// A shot's muzzle, for the hero facing right.
     Vector3 muzzle{};
+    SkillObject object = SkillObject::None;
+    /// The object comes before the scans.
+    bool objectFirst = false;
 };
 
 inline constexpr int AnyItem = -1;

@@ -58,6 +58,9 @@ struct Pickup {
     std::string_view tag;
     int kind;
     Look look;
+    /// The boosts blink and go when left lying; coins, gems and medals lie until the level ends, and fly to the
+    /// hero when the run stops.
+    bool expires = false;
 };
 constexpr float DropRadius = 0.2f;
 constexpr Pickup Pickups[] = {
@@ -70,11 +73,13 @@ constexpr Pickup Pickups[] = {
     {EnemyTuning::DamageDropTemplate,
      Tags::ItemAttack,
      CoinDrop::AttackKind,
-     {Shape::Rect, {0.4f, 0.4f}, Color::Hex(0xe74c3c)}},
+     {Shape::Rect, {0.4f, 0.4f}, Color::Hex(0xe74c3c)},
+     true},
     {EnemyTuning::DefenseDropTemplate,
      Tags::ItemDefense,
      CoinDrop::DefenseKind,
-     {Shape::Rect, {0.4f, 0.4f}, Color::Hex(0x3498db)}},
+     {Shape::Rect, {0.4f, 0.4f}, Color::Hex(0x3498db)},
+     true},
 };
 constexpr Look DiamondLook{Shape::Rect, {0.3f, 0.3f}, Color::Hex(0x76d7c4)};
 constexpr Look ShineLook{Shape::Circle, {0.7f, 0.7f}, {1, 1, 0.8f, 0.35f}};
@@ -93,7 +98,7 @@ void BuildPickup(SceneObject& root, const Pickup& pickup) {
     Paint(shine, ShineLook).SetSortingOrder(-1);
     shine.SetActive(false);
     drop.Eff = shine;
-    root.AddComponent<DestroyItemController>();
+    if (pickup.expires) root.AddComponent<DestroyItemController>();
 }
 
 } // namespace

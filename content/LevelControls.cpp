@@ -111,26 +111,29 @@ void AddAttackAdapter(SceneObject& button, int kind, PlayerController& hero) {
 
 } // namespace
 
-void BuildLevelControls(World& world, Transform& camera, PlayerController& hero) {
+SceneObject& BuildLevelControls(World& world, Transform& camera, PlayerController& hero) {
     // Touch buttons take no part in the physics of the level.
     auto& physics = world.GetSystem<Physics2D>();
     for (int layer = 0; layer < Physics2D::LayerCount; ++layer)
         physics.IgnoreLayerCollision(Layers::Touch, layer);
+    SceneObject& controls = world.CreateObject(std::string(ControlNames::Controls), &camera);
+    Transform& under = controls.GetTransform();
 
-    TouchButton left = MakeTouchButton(world, ControlNames::LeftArrow, camera, LeftArrowAt, Shape::Rect, ArrowSize,
+    TouchButton left = MakeTouchButton(world, ControlNames::LeftArrow, under, LeftArrowAt, Shape::Rect, ArrowSize,
                                        ArrowColor, "\u25c0", {});
     left.button.onDown.Add(hero, &PlayerController::MoveLeft);
     left.button.onUp.Add(hero, &PlayerController::OnStopPlayer);
     hero.lightleft = MakeLamp(world, left.object);
-    TouchButton right = MakeTouchButton(world, ControlNames::RightArrow, camera, RightArrowAt, Shape::Rect, ArrowSize,
+    TouchButton right = MakeTouchButton(world, ControlNames::RightArrow, under, RightArrowAt, Shape::Rect, ArrowSize,
                                         ArrowColor, "\u25b6", {});
     right.button.onDown.Add(hero, &PlayerController::MoveRight);
     right.button.onUp.Add(hero, &PlayerController::OnStopPlayer);
     hero.lightright = MakeLamp(world, right.object);
 
-    auto& stick =
-        MakeScreenObject(world, std::string(ControlNames::Joystick), nullptr, {Anchor::BottomLeft, StickAt, StickSize})
-            .AddComponent<Joystick>();
+    SceneObject& stickObject =
+        MakeScreenObject(world, std::string(ControlNames::Joystick), nullptr, {Anchor::BottomLeft, StickAt, StickSize});
+    stickObject.GetTransform().SetParent(&under, false);
+    auto& stick = stickObject.AddComponent<Joystick>();
     stick.onMove.Add(hero, &PlayerController::OnMoveJoy);
     stick.onRelease.Add(hero, &PlayerController::OnStopPlayer);
     Image& light = MakeImage(world, std::string(ControlNames::Joystick) + "/light", &stick.GetTransform(),
@@ -139,17 +142,17 @@ void BuildLevelControls(World& world, Transform& camera, PlayerController& hero)
     light.GetObject().SetActive(false);
     hero.lightThumb = light.GetObject();
 
-    TouchButton attack = MakeTouchButton(world, ControlNames::Attack, camera, AttackAt, Shape::Circle, AttackSize,
+    TouchButton attack = MakeTouchButton(world, ControlNames::Attack, under, AttackAt, Shape::Circle, AttackSize,
                                          AttackColor, "Attack", "Attack");
     AddAttackAdapter(attack.object, BtnAttackController::AttackButton, hero);
     hero.btnAtk = attack.object;
     TouchButton gun =
-        MakeTouchButton(world, ControlNames::Gun, camera, GunAt, Shape::Circle, RoundSize, GunColor, "Gun", "Gun");
+        MakeTouchButton(world, ControlNames::Gun, under, GunAt, Shape::Circle, RoundSize, GunColor, "Gun", "Gun");
     AddAttackAdapter(gun.object, BtnAttackController::GunButton, hero);
     // Letting the gun button go releases a gun held down.
     gun.button.onUp.Add(hero, &PlayerController::Gun6);
     hero.btnGun = gun.object;
-    MakeTouchButton(world, ControlNames::Jump, camera, JumpAt, Shape::Circle, RoundSize, JumpColor, "Jump", "Jump")
+    MakeTouchButton(world, ControlNames::Jump, under, JumpAt, Shape::Circle, RoundSize, JumpColor, "Jump", "Jump")
         .button.onClick.Add(hero, &PlayerController::OnclickJump);
 
     constexpr std::array<std::string_view, 3> skillNames{ControlNames::Skill1, ControlNames::Skill2,
@@ -157,7 +160,7 @@ void BuildLevelControls(World& world, Transform& camera, PlayerController& hero)
     constexpr std::array<void (PlayerController::*)(), 3> skillHandlers{
         &PlayerController::OnclickSkill1, &PlayerController::OnclickSkill2, &PlayerController::OnclickSkill3};
     for (std::size_t slot = 0; slot < skillNames.size(); ++slot) {
-        SceneObject& skill = MakeOnCamera(world, skillNames[slot], camera, SkillAt[slot]);
+        SceneObject& skill = MakeOnCamera(world, skillNames[slot], under, SkillAt[slot]);
         BuildSkillButton(skill, static_cast<int>(slot));
         skill.GetComponent<Button>()->onClick.Add(hero, skillHandlers[slot]);
         hero.allSkill[slot] = skill.GetComponent<IconSkillController>();
@@ -167,6 +170,7 @@ void BuildLevelControls(World& world, Transform& camera, PlayerController& hero)
     SceneObject& combo = Instantiate(FeedbackTemplates::Combo, {}, 0, &camera);
     combo.GetTransform().SetLocalPosition(ComboAt);
     hero.combo = combo.GetComponent<ComBoController>();
+    return controls;
 }
 
 } // namespace bg

@@ -24,6 +24,8 @@ inline constexpr std::string_view Skill3 = "skill 3";
 inline constexpr std::string_view LeftArrow = "left arrow";
 inline constexpr std::string_view RightArrow = "right arrow";
 inline constexpr std::string_view Joystick = "joystick";
+/// What holds them all.
+inline constexpr std::string_view Controls = "controls";
 } // namespace ControlNames
 
 struct TouchButton {
@@ -36,9 +38,9 @@ TouchButton MakeTouchButton(World& world, std::string_view name, Transform& pare
                             Vector2 size, Color color, const char* label, std::string_view control);
 
 /// The hero's controls in a level: the arrows and the stick on the left, attack, gun, jump and the three skills
-/// on the right, each on its keys. The buttons are touch objects riding on the camera; the stick is on the screen,
-/// under the same parent, so hiding the parent hides them all. Every control is bound to the hero, and the hero to
-/// their lamps and buttons.
-void BuildLevelControls(World& world, Transform& camera, PlayerController& hero);
+/// on the right, each on its keys. The buttons are touch objects riding on the camera; the stick is on the screen.
+/// All of them hang under the object returned, which rides on the camera, so hiding it takes every control away.
+/// Every control is bound to the hero, and the hero to their lamps and buttons.
+SceneObject& BuildLevelControls(World& world, Transform& camera, PlayerController& hero);
 
 } // namespace bg

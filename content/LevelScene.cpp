@@ -63,6 +63,8 @@ constexpr Vector3 PauseAt{8.8f, 4.75f, 0};
 constexpr Vector2 PauseSize{0.8f, 0.8f};
 constexpr Vector3 SpecialAt{6.5f, -2.55f, 0};
 constexpr Vector2 SpecialSize{1.1f, 1.1f};
+constexpr Vector3 HealAt{4.85f, -2.55f, 0};
+constexpr Vector2 HealSize{1.0f, 1.0f};
 constexpr Vector3 DialogAt{0, 0.3f, 0};
 /// Dialogs draw their board over the controls, and their texts and buttons over the board.
 constexpr int BoardOrder = 3;
@@ -73,6 +75,8 @@ constexpr Color Frame = Color::Hex(0x1b2631);
 constexpr Color ExpColor = Color::Hex(0x58d68d);
 constexpr Color SpecialColor = Color::Hex(0xaf7ac5);
 constexpr Color PauseColor = Color::Hex(0x5d6d7e);
+constexpr Color HealColor = Color::Hex(0x27ae60);
+constexpr Color HealOverlayColor{0, 0, 0, 0.55f};
 constexpr Color BoardColor = Color::Hex(0x212f3d);
 constexpr Color DialogButtonColor = Color::Hex(0x2874a6);
 constexpr Color OffMarkColor = Color::Hex(0xc0392b);
@@ -279,22 +283,31 @@ void BuildLevel(World& world) {
     auto& hero = *heroObject.GetComponent<PlayerController>();
     follow.Player = heroObject;
     hero.CMR = follow;
-    BuildLevelControls(world, view, hero);
-    // The movement controls go together: the first-play tutorial and the run's end hide them, and the pause.
-    SceneObject& movement = world.CreateObject("movement", &view);
-    for (std::string_view part : {ControlNames::LeftArrow, ControlNames::RightArrow})
-        world.Find(std::string(part) + " place")->GetTransform().SetParent(&movement.GetTransform(), true);
-    world.Find(std::string(ControlNames::Joystick))->GetTransform().SetParent(&movement.GetTransform(), false);
+    // The hero's controls go together, the zodiac special's and the heal buttons with them: the first-play
+    // tutorial, the pause and the run's end take them all away.
+    SceneObject& controls = BuildLevelControls(world, view, hero);
 
     SceneObject& mid = world.CreateObject("point mid", &view);
     mid.GetTransform().SetLocalPosition(DialogAt);
     TouchButton pause =
         MakeTouchButton(world, "pause", view, PauseAt, Shape::Rect, PauseSize, PauseColor, "II", "Pause");
-    TouchButton special =
-        MakeTouchButton(world, "special", view, SpecialAt, Shape::Circle, SpecialSize, Color::White(), "", "Special");
+    TouchButton special = MakeTouchButton(world, "special", controls.GetTransform(), SpecialAt, Shape::Circle,
+                                          SpecialSize, Color::White(), "", "Special");
     SceneObject& glow =
         Sprite(world, "special/glow", special.object.GetTransform(), {}, Shape::Circle,
                {SpecialSize.x + 0.3f, SpecialSize.y + 0.3f}, Color::Hex(0xf4d03f).WithAlpha(0.5f), ControlsLayer, -1);
+
+    TouchButton heal = MakeTouchButton(world, "heal", controls.GetTransform(), HealAt, Shape::Circle, HealSize,
+                                       HealColor, "+", "Heal");
+    SceneObject& healOverlay = world.CreateObject("heal/cooldown", &heal.object.GetTransform());
+    auto& overlay = healOverlay.AddComponent<ClippedSprite>();
+    overlay.size = HealSize;
+    overlay.SetColor(HealOverlayColor);
+    overlay.SetSortingLayer(ControlsLayer);
+    overlay.SetSortingOrder(2);
+    overlay.SetClipRect(0, 0, 1, 0);
+    TextMesh& countdown = Text(world, "heal/seconds", heal.object.GetTransform(), {}, LabelSize, 3);
+    countdown.GetObject().SetActive(false);
 
     // The director last: it wakes with every part of the scene in place.
     auto& director = directorObject.AddComponent<UIGamePlayController>();
@@ -302,7 +315,7 @@ void BuildLevel(World& world) {
     director.pointInstanceBG = backgroundPoint;
     director.pointInstancePlatform = platformPoint;
     director.Player = heroObject;
-    director.systemJoytick = movement;
+    director.systemJoytick = controls;
     director.btnPause = pause.object;
     director.textMeshStage = Text(world, "stage", view, StageLabelAt, LabelSize, 2);
     director.textMeshWave = Text(world, "wave", view, WaveLabelAt, LabelSize, 2);
@@ -314,9 +327,13 @@ void BuildLevel(World& world) {
     director.particleButtonZodiac = glow;
     director.AudioGamePlay = music;
     director.AudioClipClip = LevelTunes();
+    director._healthClip = overlay;
+    director.txtTimeClipHealth = countdown;
     for (const AudioClipPtr& tune : director.AudioClipClip)
         Audio::Prepare(tune);
     pause.button.onClick.Add(director, &UIGamePlayController::OnclickPause);
+    heal.button.onClick.Add(director, &UIGamePlayController::OnClickHealth);
+    special.button.onClick.Add(hero, &PlayerController::OnclickSpecial);
     hero._UIGamePlay = director;
 }
 

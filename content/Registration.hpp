@@ -13,7 +13,10 @@ void RegisterSoundPlayer();
 void RegisterWidgets();
 void RegisterHero();
 void RegisterHeroStatusEffects();
+void RegisterSpecials();
+void RegisterPets();
 void RegisterBullets();
+void RegisterSkillEffects();
 void RegisterYard();
 
 } // namespace bg

@@ -658,24 +658,24 @@ constexpr float TalentDef10[] = {0.0f, 5.0f, 10.0f, 15.0f, 20.0f, 25.0f};
 constexpr TableRow<float> TalentDefRows[] = {TalentDef0, TalentDef1, TalentDef2, TalentDef3, TalentDef4, TalentDef5,
                                              TalentDef6, TalentDef7, TalentDef8, TalentDef9, TalentDef10};
 
-// sign 0
-constexpr float Constellation0[] = {8.0f, 9.2f, 10.4f, 11.6f, 12.8f, 14.0f, 15.2f, 16.4f, 17.6f, 18.8f, 20.0f};
-// sign 1
-constexpr float Constellation1[] = {6.0f, 6.8f, 7.6f, 8.4f, 9.2f, 10.0f, 10.8f, 11.6f, 12.4f, 13.2f, 14.0f};
-// sign 2
+// sign 0, the power: the share cut from the skills' cooldowns
+constexpr float Constellation0[] = {10.0f, 11.5f, 13.0f, 14.5f, 16.0f, 17.5f, 19.0f, 20.5f, 22.0f, 23.5f, 25.0f};
+// sign 1, the shield: its health, as a share of the hero's maximum
+constexpr float Constellation1[] = {30.0f, 33.0f, 36.0f, 39.0f, 42.0f, 45.0f, 48.0f, 51.0f, 54.0f, 57.0f, 60.0f};
+// sign 2, the lion: the attack speed and damage it adds
 constexpr float Constellation2[] = {5.0f, 5.5f, 6.0f, 6.5f, 7.0f, 7.5f, 8.0f, 8.5f, 9.0f, 9.5f, 10.0f};
-// sign 3
-constexpr float Constellation3[] = {10.0f, 11.5f, 13.0f, 14.5f, 16.0f, 17.5f, 19.0f, 20.5f, 22.0f, 23.5f, 25.0f};
+// sign 3, the assassin: how long it fights
+constexpr float Constellation3[] = {8.0f, 9.2f, 10.4f, 11.6f, 12.8f, 14.0f, 15.2f, 16.4f, 17.6f, 18.8f, 20.0f};
 constexpr TableRow<float> ConstellationRows[] = {Constellation0, Constellation1, Constellation2, Constellation3};
 
-// sign 0
+// sign 0, the power: how long it lasts
 constexpr float Constellation20[] = {4.0f, 4.4f, 4.8f, 5.2f, 5.6f, 6.0f, 6.4f, 6.8f, 7.2f, 7.6f, 8.0f};
-// sign 1
+// sign 1, the shield: how long it stands
 constexpr float Constellation21[] = {5.0f, 5.5f, 6.0f, 6.5f, 7.0f, 7.5f, 8.0f, 8.5f, 9.0f, 9.5f, 10.0f};
-// sign 2
+// sign 2, the lion: how long it lasts
 constexpr float Constellation22[] = {3.0f, 3.3f, 3.6f, 3.9f, 4.2f, 4.5f, 4.8f, 5.1f, 5.4f, 5.7f, 6.0f};
-// sign 3
-constexpr float Constellation23[] = {6.0f, 6.6f, 7.2f, 7.8f, 8.4f, 9.0f, 9.6f, 10.2f, 10.8f, 11.4f, 12.0f};
+// sign 3, the assassin: its strike, as a share of the hero's melee damage
+constexpr float Constellation23[] = {60.0f, 66.0f, 72.0f, 78.0f, 84.0f, 90.0f, 96.0f, 102.0f, 108.0f, 114.0f, 120.0f};
 constexpr TableRow<float> Constellation2Rows[] = {Constellation20, Constellation21, Constellation22, Constellation23};
 
 // Experience that completes each hero level, from level 1.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 namespace bg {
 
 // How many of each thing the game has: the sizes of the balance tables, of the saved level arrays and of the stage
@@ -31,6 +33,16 @@ inline constexpr int StoryStageCount = 150;
 inline constexpr int BossStageCount = 10;
 inline constexpr int FirstBossStage = StoryStageCount;
 inline constexpr int EndlessStage = FirstBossStage + BossStageCount;
+
+/// The most a currency or a counter holds (coins, gems, experience, kills, mission progress): nine digits, as the
+/// screens show them, and low enough that the sum of two never leaves the int range.
+inline constexpr int MaxCount = 999'999'999;
+
+/// Adds `amount` to a currency or a counter, which stops at MaxCount and never drops below 0: a long game or a
+/// large saved value must not wrap round.
+constexpr void RaiseCount(int& count, int amount = 1) {
+    count = static_cast<int>(std::clamp(static_cast<long long>(count) + amount, 0LL, static_cast<long long>(MaxCount)));
+}
 
 inline constexpr int TieredMissionCount = 12;
 inline constexpr int DailyMissionCount = 6;

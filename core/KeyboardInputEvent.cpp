@@ -1,15 +1,17 @@
 #include "core/KeyboardInputEvent.hpp"
 
+#include "platform/object/World.hpp"
+#include "platform/ui/InputSystem.hpp"
+
 namespace bg {
 
 void KeyboardInputEvent::Update() {
-    if (!keyReader) return;
-    // By index: a handler may add entries to the map.
-    for (std::size_t i = 0; i < keyInputs.size(); ++i) {
-        const KeyFrame frame = keyReader(keyInputs[i].key);
-        if (frame.down) keyInputs[i].onKeyDown.Raise();
-        if (frame.held) keyInputs[i].onKeyHold.Raise();
-        if (frame.up) keyInputs[i].onKeyUp.Raise();
+    if (keyInputs.empty()) return;
+    const InputSystem& input = GetWorld().GetSystem<InputSystem>();
+    for (KeyInputEvent& entry : keyInputs) {
+        if (input.GetKeyDown(entry.key)) entry.onKeyDown.Raise();
+        if (input.GetKey(entry.key)) entry.onKeyHold.Raise();
+        if (input.GetKeyUp(entry.key)) entry.onKeyUp.Raise();
     }
 }
 

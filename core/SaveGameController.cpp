@@ -1,17 +1,21 @@
 #include "core/SaveGameController.hpp"
 
-#include "core/Data.hpp"
 #include "core/GameManager.hpp"
 #include "core/SaveRecord.hpp"
 #include "platform/locale/Locale.hpp"
 #include "platform/object/Log.hpp"
 #include "platform/object/World.hpp"
+#include "platform/store/NumberText.hpp"
 #include "platform/store/PrefsArray.hpp"
+#include "platform/store/SettingsStore.hpp"
+#include "shell/account/AppFaceMgr.hpp"
 #include "shell/account/GameModel.hpp"
 #include "shell/account/PlayerPrefsHelper.hpp"
 
 #include <algorithm>
+#include <optional>
 #include <stdexcept>
+#include <utility>
 
 namespace bg {
 
@@ -70,15 +74,31 @@ void PadTo(std::vector<int>& array, std::size_t length) {
 }
 
 // --- the store pairs: a save member writes and asks the store to persist; a get member returns the stored value,
-// or writes the current one when the key is missing ---------------------------------------------------------------
+// or writes the current one when the key is missing. A stored value that does not read is moved aside, under a key
+// of its own in its store, and the key counts as missing: the save writes nothing over the player's data. ---------
+
+/// What a load found that did not read: each key and the key its value is kept under now.
+using KeptAside = std::vector<std::pair<std::string_view, std::string>>;
 
 void SaveInt(int value, std::string_view key) {
     PrefsHelper::SetInt(key, value);
     PrefsHelper::Save();
 }
 
-int GetInt(int value, std::string_view key) {
-    if (PrefsHelper::HasKey(key)) return PrefsHelper::GetInt(key, value); // unreadable text gives `value` back
+/// Moves the account store's text under `key` to a key of its own beside it, and returns that key.
+std::string MoveAside(std::string_view key, const std::string& text) {
+    std::string aside =
+        SettingsStore::AsideName(key, [](const std::string& name) { return PrefsHelper::HasKey(name); });
+    PrefsHelper::SetString(aside, text);
+    PrefsHelper::DeleteKey(key);
+    return aside;
+}
+
+int GetInt(int value, std::string_view key, KeptAside& keptAside) {
+    if (const std::optional<std::string> text = PrefsHelper::GetObject(key)) {
+        if (const std::optional<int> number = NumberText::ToInt(*text)) return *number;
+        keptAside.emplace_back(key, MoveAside(key, *text));
+    }
     SaveInt(value, key);
     return value;
 }
@@ -99,8 +119,11 @@ void SaveArrayInt(const std::vector<int>& value, std::string_view key) {
     PrefsHelper::Save();
 }
 
-std::vector<int> GetArrayInt(const std::vector<int>& value, std::string_view key) {
-    if (PrefsArray::HasKey(key)) return PrefsArray::GetIntArray(key).value_or(value);
+std::vector<int> GetArrayInt(const std::vector<int>& value, std::string_view key, KeptAside& keptAside) {
+    if (PrefsArray::HasKey(key)) {
+        if (std::optional<std::vector<int>> stored = PrefsArray::GetIntArray(key)) return std::move(*stored);
+        keptAside.emplace_back(key, SettingsStore::Current().MoveAside(key));
+    }
     SaveArrayInt(value, key);
     return value;
 }
@@ -114,16 +137,39 @@ struct Saver {
 
 struct Loader {
     std::string_view key;
-    void operator()(int* field) const { *field = GetInt(*field, key); }
+    KeptAside& keptAside;
+    void operator()(int* field) const { *field = GetInt(*field, key, keptAside); }
     void operator()(std::string* field) const { *field = GetString(*field, key); }
-    void operator()(std::vector<int>* field) const { *field = GetArrayInt(*field, key); }
+    void operator()(std::vector<int>* field) const { *field = GetArrayInt(*field, key, keptAside); }
 };
 
-/// A loaded id outside [0, count), and not the "none" value when the field has one, goes back to its default.
-void CheckId(int& id, int count, int defaultId, const char* what) {
-    if ((id >= 0 && id < count) || id == defaultId) return;
-    Log::Warning("save: ", what, " ", id, " is not in the game; back to ", defaultId);
-    id = defaultId;
+/// Says in one line which saved values did not read, and where they are kept.
+void Report(const KeptAside& keptAside) {
+    if (keptAside.empty()) return;
+    std::string kept;
+    for (const auto& [key, aside] : keptAside)
+        kept += (kept.empty() ? "" : ", ") + std::string(key) + " as '" + aside + "'";
+    Log::Warning("save: ", keptAside.size(), " saved values did not read and start from their defaults; kept: ", kept);
+}
+
+/// Brings a loaded number inside its range, saying what it was.
+void BringWithin(int& value, const SavedRange& range, std::string_view key) {
+    const int within = range.Within(value);
+    if (within == value) return;
+    Log::Warning("save: ", key, " ", value, " is outside ", range.min, " to ", range.max, "; now ", within);
+    value = within;
+}
+
+/// Brings every loaded number of a list inside its range, saying how many were not.
+void BringWithin(std::vector<int>& values, const SavedRange& range, std::string_view key) {
+    int outside = 0;
+    for (std::size_t index = 0; index < values.size(); ++index) {
+        int& value = values[index];
+        const int within = range.Within(value, static_cast<int>(index));
+        outside += within != value ? 1 : 0;
+        value = within;
+    }
+    if (outside > 0) Log::Warning("save: ", outside, " entries of ", key, " were outside their range; brought within");
 }
 
 } // namespace
@@ -132,24 +178,41 @@ bool SaveGameController::IsRecordLoaded() {
     return loadedFrom == PlayerPrefsHelper::Generation();
 }
 
-void SaveGameController::SaveAllGame() {
+bool SaveGameController::SaveAllGame() {
     if (!IsRecordLoaded()) {
         Log::Warning("save: the saved record has not been loaded from this store yet; not saving over it");
-        return;
+        return false;
     }
+    if (PlayerPerfsDataMgr* store = AppFaceMgr::Instance().Store()) {
+        // Serialising the account store writes the record into it first (its serialise hook), and a guest's text
+        // goes to the settings file with the arrays, in one transaction.
+        store->SaveData2Json();
+    } else {
+        WriteRecord();
+        SettingsStore::Current().Save();
+    }
+    return !SettingsStore::Current().HasUnsavedChanges();
+}
+
+void SaveGameController::WriteRecord() {
+    // A store serialised before the record was read from it keeps what it holds.
+    if (!IsRecordLoaded()) return;
     for (const SaveRecordEntry& entry : SaveRecord())
         std::visit(Saver{entry.key}, entry.field);
     PrefsHelper::Save();
 }
 
 void SaveGameController::LoadGame() {
+    KeptAside keptAside;
     for (const SaveRecordEntry& entry : SaveRecord())
-        std::visit(Loader{entry.key}, entry.field);
+        std::visit(Loader{entry.key, keptAside}, entry.field);
+    Report(keptAside);
     UpgradeLayouts();
     PadArrays();
-    CheckIds();
     if (GameManager::_languageSave.empty()) Locale::SetLanguage(DefaultLanguage);
     if (GameManager::totalPoint < talentPointFloor) GameManager::totalPoint = GameManager::levelPlayer;
+    // Last, once every value is in its field: from here on the game reads them without guarding.
+    CheckRanges();
     loadedFrom = PlayerPrefsHelper::Generation();
 }
 
@@ -176,16 +239,13 @@ void SaveGameController::PadArrays() {
     PadTo(GameManager::progressMissionDaily, GameManager::receiveDaily.size());
 }
 
-void SaveGameController::CheckIds() {
-    CheckId(GameManager::idGun, Data::damageGun.Rows(), GameManager::StartingItemId, "gun");
-    CheckId(GameManager::idWp, Data::damageWp.Rows(), GameManager::StartingItemId, "weapon");
-    CheckId(GameManager::idSkin, Data::damageSkin.Rows(), GameManager::StartingSkinId, "skin");
-    CheckId(GameManager::idPet, PetCount, GameManager::NoPet, "pet");
-    CheckId(GameManager::idZodiac, Data::Constellation.Rows(), GameManager::NoZodiac, "zodiac sign");
-    if (GameManager::levelPlayer < 1 || GameManager::levelPlayer > GameManager::ExpMaxlevelPlayer.Count()) {
-        Log::Warning("save: player level ", GameManager::levelPlayer, " is not in the game; back to ",
-                     GameManager::StartingPlayerLevel);
-        GameManager::levelPlayer = GameManager::StartingPlayerLevel;
+void SaveGameController::CheckRanges() {
+    for (const SaveRecordEntry& entry : SaveRecord()) {
+        if (auto* number = std::get_if<int*>(&entry.field)) {
+            BringWithin(**number, entry.range, entry.key);
+        } else if (auto* numbers = std::get_if<std::vector<int>*>(&entry.field)) {
+            BringWithin(**numbers, entry.range, entry.key);
+        }
     }
 }
 

@@ -14,8 +14,8 @@ namespace bg {
 
 /// Keeps the persistent part of GameManager in the account package's store: SaveAllGame writes the whole record
 /// (SaveRecord), LoadGame reads it back when the first scene starts and after every account login. Loading brings
-/// arrays of older layouts up to the current one, pads short ones, puts ids the tables do not have back to their
-/// defaults, gives the localisation a default language on a first start and repairs the talent points.
+/// arrays of older layouts up to the current one, pads short ones, gives the localisation a default language on a
+/// first start, repairs the talent points and brings every number inside the range the record gives it.
 class SaveGameController final : public Component, public BaseModelEvent {
 public:
     // The layout history of the saved arrays: an upgrade fires when the stored length equals its trigger, and
@@ -46,11 +46,17 @@ public:
     /// SaveGameServer calls.
     static inline int countSave = 0;
 
-    /// Writes the whole record into the store. Refused, with a warning, while the record has not been loaded
-    /// from the store in use: the defaults would replace the player's saved progress.
-    static void SaveAllGame();
+    /// Writes the whole record into the store and the store to disk, in one transaction: every save point of the
+    /// game keeps what the player has won so far, whatever ends the game after it. True once it is on disk.
+    /// Refused, with a warning, while the record has not been loaded from the store in use: the defaults would
+    /// replace the player's saved progress.
+    static bool SaveAllGame();
+    /// Writes the whole record into the store, without committing it: the account store's serialise hook, so its
+    /// text always holds the current state. Nothing while the record has not been loaded from the store in use.
+    static void WriteRecord();
     /// Reads the whole record. An entry that is missing is written with the field's current value; one that does
-    /// not read keeps the field's current value, and the rest still load.
+    /// not read keeps the field's current value, its stored value is kept aside under a key of its own, and the
+    /// rest still load.
     static void LoadGame();
     /// Whether LoadGame has read the record from the store in use, so SaveAllGame may write it.
     static bool IsRecordLoaded();
@@ -69,7 +75,7 @@ public:
 private:
     static void UpgradeLayouts();
     static void PadArrays();
-    static void CheckIds();
+    static void CheckRanges();
 
     /// The store the record was last loaded from (PlayerPrefsHelper::Generation); 0 before any load.
     static inline std::uint64_t loadedFrom = 0;

@@ -1,53 +1,68 @@
 #include "core/SaveRecord.hpp"
 
+#include "core/Data.hpp"
 #include "core/GameManager.hpp"
 
 namespace bg {
 
 namespace {
 using G = GameManager;
+using Outside = SavedRange::Outside;
+
+/// Day of the year and year of the last daily reset; 0 before the first.
+constexpr int LastDayOfYear = 366;
+constexpr int LastYear = 9999;
+
+constexpr SavedRange Flag{0, 1};
+constexpr SavedRange Count{0, MaxCount};
+constexpr SavedRange Id(int count, int fallback) {
+    return {0, count - 1, Outside::Default, fallback};
+}
+constexpr SavedRange Levels(int top, const Table<int>* levels = nullptr) {
+    return {0, top, Outside::Clamp, 0, levels};
+}
 
 constexpr SaveRecordEntry Entries[] = {
-    {"rate", &G::rate},
-    {"tutorial", &G::Tutorial},
-    {"sound", &G::key_sound},
-    {"music", &G::key_music},
-    {"stage", &G::key_stage},
-    {"waveDefense", &G::key_waveDefense},
-    {"levelPlayer", &G::levelPlayer},
-    {"coin", &G::totalCoin},
-    {"gem", &G::totalGem},
-    {"medal", &G::totalMedal},
-    {"potion", &G::totalHP},
-    {"talentPoint", &G::totalPoint},
-    {"gun", &G::idGun},
-    {"weapon", &G::idWp},
-    {"skin", &G::idSkin},
-    {"pet", &G::idPet},
-    {"zodiac", &G::idZodiac},
-    {"exp", &G::Exp},
-    {"expSpecial", &G::ExpSpecial},
-    {"saveDay", &G::saveDay},
-    {"saveYear", &G::saveYear},
-    {"enemyKills", &G::countEnemy},
-    {"userId", &G::userID},
-    {"loginType", &G::_typeLogin},
-    {"login", &G::isLogin},
-    {"userName", &G::userName},
-    {"levelWeapon", &G::levelWeapon, WeaponLevelSlots},
-    {"levelGun", &G::levelGun, GunLevelSlots},
-    {"levelSkin", &G::levelSkin, SkinLevelSlots},
-    {"levelPet", &G::levelPet, PetLevelSlots},
-    {"mission", &G::progressMission, TieredMissionCount},
-    {"missionClaimed", &G::receive, TieredMissionCount},
-    {"missionDaily", &G::progressMissionDaily, DailyMissionCount},
-    {"missionDailyClaimed", &G::receiveDaily, DailyMissionCount},
-    {"talentWeapon", &G::levelTalentWp, WeaponTalentCount},
-    {"talentGun", &G::levelTalentGun, GunTalentCount},
-    {"talentDefense", &G::levelTalentDef, DefenseTalentCount},
-    {"levelZodiac", &G::levelZodiac, ZodiacLevelSlots},
-    {"stageBonus", &G::bonusStage, StageBonusSlots},
-    {"language", &G::_languageSave},
+    {"rate", &G::rate, 0, Flag},
+    {"tutorial", &G::Tutorial, 0, Count},
+    {"sound", &G::key_sound, 0, {G::SoundOff, G::SoundOn}},
+    {"music", &G::key_music, 0, {G::SoundOff, G::SoundOn}},
+    {"stage", &G::key_stage, 0, {0, StoryStageCount - 1}},
+    {"waveDefense", &G::key_waveDefense, 0, Count},
+    {"levelPlayer", &G::levelPlayer, 0, {G::StartingPlayerLevel, MaxPlayerLevel}},
+    {"coin", &G::totalCoin, 0, Count},
+    {"gem", &G::totalGem, 0, Count},
+    {"medal", &G::totalMedal, 0, Count},
+    {"potion", &G::totalHP, 0, Count},
+    {"talentPoint", &G::totalPoint, 0, Count},
+    {"gun", &G::idGun, 0, Id(GunCount, G::StartingItemId)},
+    {"weapon", &G::idWp, 0, Id(WeaponCount, G::StartingItemId)},
+    {"skin", &G::idSkin, 0, Id(SkinCount, G::StartingSkinId)},
+    {"pet", &G::idPet, 0, Id(PetCount, G::NoPet)},
+    {"zodiac", &G::idZodiac, 0, Id(ZodiacCount, G::NoZodiac)},
+    {"exp", &G::Exp, 0, Count},
+    {"expSpecial", &G::ExpSpecial, 0, Count},
+    {"saveDay", &G::saveDay, 0, {0, LastDayOfYear}},
+    {"saveYear", &G::saveYear, 0, {0, LastYear}},
+    {"enemyKills", &G::countEnemy, 0, Count},
+    {"userId", &G::userID, 0, {}},
+    {"loginType", &G::_typeLogin, 0, {G::GuestLoginType, G::SocialLoginType, Outside::Default, 0}},
+    {"login", &G::isLogin, 0, {G::LoggedOut, G::LoggedIn}},
+    {"userName", &G::userName, 0, {}},
+    {"levelWeapon", &G::levelWeapon, WeaponLevelSlots, Levels(WeaponMaxLevel, &Data::damageWp)},
+    {"levelGun", &G::levelGun, GunLevelSlots, Levels(GunMaxLevel, &Data::damageGun)},
+    {"levelSkin", &G::levelSkin, SkinLevelSlots, Levels(SkinMaxLevel, &Data::damageSkin)},
+    {"levelPet", &G::levelPet, PetLevelSlots, Count},
+    {"mission", &G::progressMission, TieredMissionCount, Count},
+    {"missionClaimed", &G::receive, TieredMissionCount, Count},
+    {"missionDaily", &G::progressMissionDaily, DailyMissionCount, Count},
+    {"missionDailyClaimed", &G::receiveDaily, DailyMissionCount, Count},
+    {"talentWeapon", &G::levelTalentWp, WeaponTalentCount, Levels(TalentMaxLevel)},
+    {"talentGun", &G::levelTalentGun, GunTalentCount, Levels(TalentMaxLevel)},
+    {"talentDefense", &G::levelTalentDef, DefenseTalentCount, Levels(TalentMaxLevel)},
+    {"levelZodiac", &G::levelZodiac, ZodiacLevelSlots, Levels(ZodiacMaxLevel)},
+    {"stageBonus", &G::bonusStage, StageBonusSlots, Count},
+    {"language", &G::_languageSave, 0, {}},
 };
 template <class Field>
 constexpr int CountOf() {

@@ -27,10 +27,9 @@ namespace Anim = EnemyAnimations;
 
 namespace {
 
-/// One step up a mission counter, for a slot the saved list reaches.
+/// One step up a mission counter; the saved lists are as long as a new game's at least, so the slot is in them.
 void CountMission(std::vector<int>& progress, int slot) {
-    if (slot >= 0 && slot < static_cast<int>(progress.size()))
-        progress[static_cast<std::size_t>(slot)] += KillMissionStep;
+    RaiseCount(progress[static_cast<std::size_t>(slot)], KillMissionStep);
 }
 
 } // namespace

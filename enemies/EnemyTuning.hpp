@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/GameCounts.hpp"
+#include "hero/HeroItems.hpp"
 #include "platform/object/Math.hpp"
 #include "platform/object/Random.hpp"
 
@@ -170,7 +171,7 @@ inline constexpr int RageTalent = 3;
 inline constexpr int GunBonusTalent = 4;
 inline constexpr int HeadShotTalent = 5;
 /// The lion sign, whose special adds to every hit.
-inline constexpr int LionSign = 2;
+inline constexpr int LionSign = HeroItems::lionSign;
 /// The execute bonus holds on an enemy at or below this share of its maximum, numerator over denominator.
 inline constexpr int ExecuteShareNumerator = 3;
 inline constexpr int ExecuteShareDenominator = 10;

@@ -131,16 +131,16 @@ Record LoadRun(const std::filesystem::path& file) {
 
 void RequirePlayableState() {
     using G = bg::GameManager;
-    Require(G::idGun >= 0 && G::idGun < bg::GunCount);
-    Require(G::idWp >= 0 && G::idWp < bg::WeaponCount);
-    Require(G::idSkin >= 0 && G::idSkin < bg::SkinCount);
-    Require(G::idPet == G::NoPet || (G::idPet >= 0 && G::idPet < bg::PetCount));
-    Require(G::idZodiac == G::NoZodiac || (G::idZodiac >= 0 && G::idZodiac < bg::ZodiacCount));
-    Require(G::levelPlayer >= 1 && G::levelPlayer <= bg::MaxPlayerLevel);
-    Require(G::totalPoint >= bg::SaveGameController::talentPointFloor);
+    // Every loaded number inside the range the record gives it, and every array as long as a new game's.
     for (const bg::SaveRecordEntry& entry : bg::SaveRecord()) {
-        if (auto* array = std::get_if<std::vector<int>*>(&entry.field))
+        if (auto* number = std::get_if<int*>(&entry.field)) Require(entry.range.Within(**number) == **number);
+        if (auto* array = std::get_if<std::vector<int>*>(&entry.field)) {
             Require((*array)->size() >= static_cast<std::size_t>(entry.builtInLength));
+            for (std::size_t index = 0; index < (*array)->size(); ++index) {
+                const int value = (**array)[index];
+                Require(entry.range.Within(value, static_cast<int>(index)) == value);
+            }
+        }
     }
     Require(G::progressMission.size() == G::receive.size());
     Require(G::progressMissionDaily.size() >= G::receiveDaily.size());
@@ -158,8 +158,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     WriteFile(file, data, size);
     const Record first = LoadRun(file);
     RequirePlayableState();
-    bg::SaveGameController::SaveAllGame();
-    bg::AppFaceMgr::Instance().Store()->SaveData2Json();
+    Require(bg::SaveGameController::SaveAllGame());
     Require(LoadRun(file) == first);
     bg::SettingsStore::Install(nullptr);
     return 0;

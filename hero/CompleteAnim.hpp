@@ -1,27 +1,46 @@
 #pragma once
 
 #include "platform/object/Component.hpp"
+#include "platform/skeleton/AnimationState.hpp"
+
+#include <string>
 
 namespace bg {
 
-/// A skill's blast: the laser shot's and the like. It strikes once, hitDelay seconds after it appears, every
-/// enemy within its reach on the side it faces, then goes when its life ends.
+class SkeletonAnimation;
+
+/// A skill's blast on a skeleton animation: the laser shot's, each cloud of the cloud skill's row, the thrown
+/// hammer's explosion. It plays its animation once and strikes, at each hit event of it, every enemy within its
+/// reach on the side it faces; by its kind (SkillTuning::BlastKind) it also strikes everything around it the
+/// moment it appears, or every enemy that touches it. It goes when its animation ends.
 class CompleteAnim final : public Component {
 public:
     // --- set on the template ---
-    /// Reach along x from the blast's own x, strictly.
+    int type = 0;
+    /// The animation it plays, and the reach of its hit event along x from its own x, strictly.
+    std::string animation;
     float reach = 6;
-    float hitDelay = 0.1f;
-    float life = 0.4f;
 
-    // --- set by the hero that makes it ---
+    // --- set by whoever makes it, in the frame it is made ---
     int damage = 0;
-    /// The blast faces right: it strikes from its x rightwards, or else leftwards.
+    /// The blast faces right: its hit event strikes from its x rightwards, or else leftwards.
     bool isR = true;
 
+    /// The last horizontal distance measured.
+    float distance = 0;
+
     void Start() override;
-    /// The blast's one strike.
-    void Hit();
+    void OnTriggerEnter2D(Collider2D& other) override;
+
+    void ActiveSkill(TrackEntry entry, const KeyframeEvent& e);
+    void CompleteAnimation(TrackEntry entry);
+    /// The hit event's strike on the side it faces.
+    void HitEnemy(float distanceCanAttack);
+    /// The strike on everything within the all-around radius, both sides.
+    void KillAllEnemy();
+
+private:
+    SkeletonAnimation* skeleton_ = nullptr;
 };
 
 } // namespace bg

@@ -103,8 +103,18 @@ constexpr bool IsFocusGun(int id) {
 inline constexpr int petIdA = 0;
 inline constexpr int petIdB = 1;
 inline constexpr int petIdC = 2;
+/// What each zodiac sign's special does. The power and the lion last timeS seconds, from their row of
+/// Constellation2; the power shortens the skills' cooldowns by its row of Constellation and the lion quickens the
+/// attacks and strengthens the hits by its own. The shield holds its row of Constellation as a share of the
+/// maximum health for its row of Constellation2 in seconds; the assassin fights for its row of Constellation in
+/// seconds and strikes with its row of Constellation2 as a share of the melee damage.
+inline constexpr int powerSign = 0;
+inline constexpr int shieldSign = 1;
+inline constexpr int lionSign = 2;
+inline constexpr int assassinSign = 3;
 /// Besides sign 0, the sign whose special lasts timeS seconds.
-inline constexpr int timedZodiacSign = 2;
+inline constexpr int timedZodiacSign = lionSign;
+static_assert(powerSign == 0, "the set-up reads sign 0's length as the power special's");
 
 // --- skins ---------------------------------------------------------------------------------------------------------
 /// What a skin's special value means for the hero.

@@ -61,8 +61,6 @@ inline constexpr std::array<float, GunCount> gunRefillSeconds{0.5f, 0.25f, 0.6f,
 inline constexpr float attackSpeedScale = 100;
 /// Base damage: this much, and as much again per hero level.
 inline constexpr int damagePerLevel = 2;
-/// A level-up sets the health to this much per player level, plus the skin's share.
-inline constexpr float levelUpHealthPerLevel = 150;
 inline constexpr std::string_view levelUpEffect = "hero/levelup";
 inline constexpr Vector3 levelUpEffectAt{0, 1.0f, -0.3f};
 inline constexpr float levelUpEffectSeconds = 1.2f;
@@ -96,6 +94,7 @@ inline constexpr int weaponDamageTalent = 0;
 inline constexpr int gunDamageTalent = 0;
 inline constexpr int gunCooldownTalent = 1;
 inline constexpr int killHealTalent = 2;
+inline constexpr int killSpeedTalent = 6;
 inline constexpr int regenTalent = 0;
 inline constexpr int dodgeTalent = 1;
 inline constexpr int healthTalent = 2;

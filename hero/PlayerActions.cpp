@@ -21,6 +21,7 @@ void PlayerController::CheckFinish() {
     isAttackinging = false;
     // A knock-down keeps its state until it ends.
     if (isNga) return;
+    landedWhileDown_ = false;
     numberAttack = 0;
     countSkill = 0;
     isComplete = true;
@@ -59,9 +60,9 @@ void PlayerController::ChangeSDA() {
     Show(systemBullet, isGun);
     playerchild[0]->SetActive(!isGun);
     playerchild[1]->SetActive(isGun);
-    // Putting the gun away ends what the gun was doing: its hold and its draw.
+    // Putting the gun away ends what the gun was doing: its hold, with the stream or beam it made, and its draw.
     if (!isGun) {
-        isFocus = false;
+        EndHold();
         isFocus1 = false;
     }
     DisPlayer();

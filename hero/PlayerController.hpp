@@ -1,10 +1,12 @@
 #pragma once
 
 #include "hero/HeroTuning.hpp"
+#include "hero/SkillTuning.hpp"
 #include "platform/assets/Templates.hpp"
 #include "platform/object/Component.hpp"
 #include "platform/object/SceneObject.hpp"
 #include "platform/skeleton/AnimationState.hpp"
+#include "platform/tween/Tween.hpp"
 
 #include <array>
 #include <cstdint>
@@ -27,6 +29,7 @@ class UIGamePlayController;
 struct StrikeRow;
 struct StrikeScan;
 enum class StrikeStep : std::uint8_t;
+enum class SkillObject : std::uint8_t;
 
 /// The single-player hero. It sets itself up from the equipped items, levels, talents and zodiac sign when it is
 /// created, and wears two skeletons as children: the melee weapon's (playerchild[0]) and the gun's
@@ -329,11 +332,41 @@ public:
     /// Called right after the level director raised the player level: a talent point and a full heal.
     void LevelUp();
 
+    // --- potions and the zodiac specials (PlayerLevelUp.cpp, PlayerSpecials.cpp) ---------------------------------
+    /// The maximum health the level, the skin, the pet and the health talent give: what the set-up starts the hero
+    /// at and a level-up raises it to.
+    float MaxHealth() const;
+    /// The heal button: one potion, if the hero lives and has one, heals fully.
+    void OnclickBuffHealth();
+    /// A full heal: the rage ends and the bar shows full.
+    void BuffHealth();
+
+    /// The aura round the hero while a zodiac special runs.
+    Ref<SceneObject> zodiaceff;
+    /// The special button: with the gauge full and no special running, a living hero spends the gauge on the
+    /// special of its zodiac sign (PlayerSpecials.cpp).
+    void OnclickSpecial();
+    /// Shows the aura and the flash of zodiac effect `a`; OffZodiacEff hides the aura when a special ends.
+    void ShowEffZodiac(int a);
+    void OffZodiacEff();
+    /// The lion's quicker attacks; back to the base speeds at its end, which a shock or slow holds until its own.
+    void SetCrrAtkSpeedWhenLion();
+    void SetCrrAttackSpeed();
+    /// The ends of the lion and of the power, timeS seconds after each starts.
+    Routine AfterLion();
+    Routine AfterPower();
+    /// The shield special's shield, standing or bursting.
+    Ref<SceneObject> _shield;
+    /// Raises the zodiac shield round the hero, with its share of the maximum health, until EndShield.
+    void ShowShield();
+    /// The zodiac shield's end: on its timer, or at once when a hit breaks it. It bursts with what it kept.
+    void EndShield();
+    /// Calls the zodiac assassin to fight beside the hero, striking with its share of the melee damage.
+    void ShowAssassin();
+
     // --- damage taken (PlayerDamage.cpp) ---------------------------------------------------------------------------
     /// The hero's one damage entry; `_Enemy` is the attacker, or null for damage without one (burns, reflections).
     void getHit_Enemy(int damage, SceneObject* _Enemy);
-    /// The zodiac shield's end: on its timer, or at once when a hit breaks it.
-    void EndShield();
 
     // --- status effects (PlayerStatus.cpp) ------------------------------------------------------------------------
     /// The enemies' burn runs; ticks it has dealt; ticks the boss's fire field has dealt in this life.
@@ -369,8 +402,10 @@ public:
     /// A critical hit starts the after-crit state; EndCrit ends it.
     void DmgAfterCrit();
     void EndCrit();
-    /// A kill's reward.
+    /// A kill's reward: the kill heal, and the kill speed boost with its ghost trail.
     void AfterEnemyDie();
+    /// The end of the kill speed boost.
+    void changeSpeed();
     /// Heals `HP`, up to the maximum, and shows it on the bar; back above the rage threshold, the rage ends.
     void buffHP(float HP);
     /// A share of a blow on a thorned enemy comes back to the hero.
@@ -383,6 +418,33 @@ public:
     /// Traps the hero in a band round where it stands, for a while; a new block replaces the standing one.
     void InstanceShieldBlockPlayer();
     void AfterBlockPlayer();
+
+    // --- what the skills' keyframes make (PlayerSkills.cpp) --------------------------------------------------------
+    /// The pieces of the skills' objects: the whip fan's, the scythe, the spin's blades, the cloud, the double
+    /// blade and the sword-and-shield piece.
+    TemplateRef skill2Whip;
+    TemplateRef skill2Scythe;
+    TemplateRef skill3Xoay;
+    TemplateRef skill3Cloud;
+    TemplateRef skill2Double;
+    TemplateRef skill1SwordAndShield;
+    /// The pieces of one whip fan; sk2Whip holds the newest fan's.
+    using WhipFan = std::array<Ref<SceneObject>, SkillTuning::whipFanSize>;
+    WhipFan sk2Whip;
+    /// The rows of pieces the skills lay out, as routines for the caller to start; nothing shows until it does.
+    Routine ShowSkill3Cloud();
+    Routine ShowSkill2Double();
+    Routine ShowSkill1SwordAndShield();
+    /// Throws the spin's blades forward.
+    void ShowSkill3Xoay();
+    /// Brings the newest whip fan back to `posBack` and ends it there; started at once, it keeps that fan's
+    /// pieces, whatever fans come after.
+    Routine Skill2WhipReturn(Vector3 posBack);
+    /// Destroys the pieces of the fan that still exist.
+    static void DestroyBullet(const WhipFan& fan);
+    /// Put the long sword and the soul away after a while.
+    Routine HideLsword();
+    Routine HideSoulLsword();
 
 private:
     /// Shows or hides a part that may be unset.
@@ -468,9 +530,25 @@ private:
     /// The level director ends the level in a loss.
     void LoseLevel();
 
+    /// Ends a hold of the music or electric gun (PlayerGun.cpp): its stream stops and fades, its beam fades, and
+    /// the next hold makes its own.
+    void EndHold();
+
+    // Skill objects (PlayerSkills.cpp).
+    void MakeSkillObject(SkillObject object);
+    Routine LayRow(SkillTuning::SkillRow row, TemplateRef piece);
+    void WhipFanOut();
+    void WhipSwords();
+    void LongSword();
+    void SoulSword();
+    void Scythe();
+    void SkillEffect();
+    /// The soul's slide to the hero, killed when a new one starts.
+    Tween soulSlide_;
+
     Ref<GhostTrail> ghostTrail_;
-    /// The entry whose animation completed last.
-    TrackEntry lastCompleted_;
+    /// The hero landed while it lay knocked down, and the action waits for the end of the fall to end.
+    bool landedWhileDown_ = false;
     /// The ammunition text is rebuilt every frame; its text keeps its room.
     char ammoText_[24]{};
 };

@@ -122,6 +122,8 @@ void PlayerController::ShowDamage(int damage) {
 void PlayerController::Die() {
     isDeath = true;
     CheckEndDead();
+    // A hold under way ends with the hero: its stream or beam does not stay behind.
+    EndHold();
     SetAnim(HeroAnimations::AnimDown, false);
     if (HeroItems::WeaponOf(idWp).special) Show(special, false);
     LoseLevel();
@@ -131,10 +133,6 @@ void PlayerController::LoseLevel() {
     Log::Info("the hero has fallen: the level is lost");
     // A scene without a level director (the yard, a test's) has no run to end.
     if (UIGamePlayController* director = UIGamePlayController::Current()) director->Lose();
-}
-
-void PlayerController::EndShield() {
-    isShield = false;
 }
 
 } // namespace bg

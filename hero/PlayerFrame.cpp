@@ -44,8 +44,9 @@ void PlayerController::SetAnim(std::string_view nameAnim, bool loop) {
     if (!skeletonAnimationHead) return;
     AnimationState& state = skeletonAnimationHead->GetAnimationState();
     const TrackEntry current = state.GetCurrent(HeroTrack);
-    // A one-shot animation that has completed holds its last pose, but plays no longer: it may start again.
-    const bool playing = current && !(current == lastCompleted_ && !current.Loop());
+    // A one-shot animation that has completed holds its last pose, but plays no longer: it may start again. Each
+    // skeleton's own entry says so, as the hidden skeleton keeps what it held when the hero swapped away from it.
+    const bool playing = current && (current.Loop() || current.Completions() == 0);
     if (playing && current.AnimationName() == nameAnim) return;
     state.SetAnimation(HeroTrack, nameAnim, loop);
 }
@@ -228,6 +229,8 @@ void PlayerController::ChargeHeldGun() {
 void PlayerController::OnCollisionEnter2D(Collision2D& contact) {
     if (!contact.GetObject().CompareTag(Tags::Ground)) return;
     if (rigi) rigi->SetGravityScale(normalGravityScale);
+    // A hero knocked down in the air lands lying: the landing ends the action once the fall is over.
+    if (isNga) landedWhileDown_ = true;
     CheckFinish();
 }
 
@@ -242,7 +245,6 @@ void PlayerController::Rest() {
 }
 
 void PlayerController::AnimationComplete(TrackEntry entry) {
-    lastCompleted_ = entry;
     const std::string& name = entry.AnimationName();
     if (name == AnimDown) {
         // The dead stay down.
@@ -251,6 +253,8 @@ void PlayerController::AnimationComplete(TrackEntry entry) {
         isFocus1 = false;
         crrTime = crrTimeStart;
         CancelInvoke(&PlayerController::EndNga);
+        // Still in the air, the hero waits for its landing as a jump does; down already, it gets up.
+        if (landedWhileDown_) CheckFinish();
     } else if (name == AnimAttackA || name == AnimAttackB || name == AnimSkill1 || name == AnimSkill2 ||
                name == AnimSkill3 || name == AnimFollowUp || name == AnimDrawGun) {
         Rest();

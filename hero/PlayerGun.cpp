@@ -5,6 +5,7 @@
 #include "platform/object/Time.hpp"
 #include "platform/object/World.hpp"
 #include "platform/render/ClippedSprite.hpp"
+#include "platform/render/ParticleEmitter.hpp"
 
 #include <algorithm>
 
@@ -16,6 +17,10 @@ namespace {
 
 void SetBar(ClippedSprite* bar, const std::array<float, 4>& rect) {
     if (bar) bar->SetClipRect(rect[0], rect[1], rect[2], rect[3]);
+}
+
+void StopEmitting(SceneObject& object) {
+    if (auto* particles = object.GetComponent<ParticleEmitter>()) particles->SetEmitting(false);
 }
 
 } // namespace
@@ -57,15 +62,7 @@ void PlayerController::Gun6() {
     if (!isGun) return;
     if (idGun == HeroItems::chargeGunId && crrTime >= chargeReleaseTime) SetAnim(HeroAnimations::AnimAttackC, false);
     if (idGun == HeroItems::musicGunId) {
-        if (SceneObject* stream = music.Get()) {
-            // The notes already out fade; the stream's head goes at once.
-            if (stream->GetTransform().ChildCount() > 0)
-                Destroy(stream->GetTransform().Children().front()->GetObject());
-            Destroy(*stream, musicFadeTime);
-        }
-        count = 0;
-        isFocus = false;
-        crrTime = crrTimeStart;
+        EndHold();
         isAttack = false;
         return;
     }
@@ -73,10 +70,22 @@ void PlayerController::Gun6() {
     // Quick releases keep the charge a while longer.
     CancelInvoke(&PlayerController::EndTime);
     Invoke(&PlayerController::EndTime, chargeResetDelay);
-    if (idGun != HeroItems::electricGunId) return;
+    if (idGun == HeroItems::electricGunId) EndHold();
+}
+
+void PlayerController::EndHold() {
+    if (SceneObject* stream = music.Get()) {
+        // The stream stops spraying notes, and the notes already out fade; its head goes at once.
+        StopEmitting(*stream);
+        for (Transform* child : stream->GetTransform().Children())
+            StopEmitting(child->GetObject());
+        if (stream->GetTransform().ChildCount() > 0) Destroy(stream->GetTransform().Children().front()->GetObject());
+        Destroy(*stream, musicFadeTime);
+    }
     if (SceneObject* beam = electric.Get()) Destroy(*beam, electricFadeTime);
-    crrTime = crrTimeStart;
     count = 0;
+    isFocus = false;
+    crrTime = crrTimeStart;
 }
 
 void PlayerController::EndTime() {

@@ -1,7 +1,9 @@
 #include "hero/PlayerController.hpp"
 
+#include "core/Data.hpp"
 #include "core/GameManager.hpp"
 #include "hero/HeroRules.hpp"
+#include "hero/RewardTuning.hpp"
 #include "level/ComBoController.hpp"
 #include "platform/object/SceneObject.hpp"
 #include "platform/render/ClippedSprite.hpp"
@@ -30,6 +32,19 @@ void PlayerController::EndCrit() {
 
 void PlayerController::AfterEnemyDie() {
     if (LevelOf(GameManager::levelTalentGun, killHealTalent) > 0) buffHP(static_cast<float>(hpEnemyDie));
+    const int boost = LevelOf(GameManager::levelTalentGun, killSpeedTalent);
+    if (boost <= 0) return;
+    // Each kill adds to the live speed; the boost ends whole, once, after the last kill.
+    speed += currentSpeed * Data::TalentGun.At(killSpeedTalent, boost) / percentScale;
+    isGhost = true;
+    CancelInvoke(&PlayerController::changeSpeed);
+    Invoke(&PlayerController::changeSpeed, RewardTuning::killBoostSeconds);
+}
+
+void PlayerController::changeSpeed() {
+    isGhost = false;
+    // A shock or a slow holds the speed down; its own end puts the base speed back.
+    if (!isSlow && !isSock) speed = currentSpeed;
 }
 
 void PlayerController::buffHP(float HP) {

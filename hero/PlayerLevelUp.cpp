@@ -1,7 +1,9 @@
+// The level-up and the potion: both end in a full heal.
 #include "hero/PlayerController.hpp"
 
 #include "core/AudioController.hpp"
 #include "core/GameManager.hpp"
+#include "hero/RewardTuning.hpp"
 #include "platform/object/World.hpp"
 #include "platform/render/ClippedSprite.hpp"
 
@@ -12,15 +14,30 @@ using namespace HeroTuning;
 void PlayerController::LevelUp() {
     PlaySound(&AudioController::SoundLevelUp);
     SettextLevel();
-    ++GameManager::totalPoint;
+    RaiseCount(GameManager::totalPoint);
     Transform& self = GetTransform();
     SceneObject& effect = Instantiate(levelUpEffect, self.Position() + levelUpEffectAt, 0, &self);
     effect.GetTransform().SetLocalPosition(levelUpEffectAt);
     Destroy(effect, levelUpEffectSeconds);
-    // The new level's health, whole: the set-up's base, percent and talent shares are not added again.
-    HealthMaxPlayer = levelUpHealthPerLevel * static_cast<float>(GameManager::levelPlayer) + healthSkin;
+    // The new level's maximum with every share the set-up adds, so a level-up never lowers it.
+    currentHealth = MaxHealth();
+    BuffHealth();
+}
+
+void PlayerController::OnclickBuffHealth() {
+    if (isDeath) return;
+    PlaySound(&AudioController::SoundButtonAll);
+    if (GameManager::totalHP <= 0) return;
+    --GameManager::totalHP;
+    Destroy(Instantiate(RewardTuning::healEffect, GetTransform().Position() + RewardTuning::healEffectAt),
+            RewardTuning::healEffectSeconds);
+    BuffHealth();
+    SettextHP();
+}
+
+void PlayerController::BuffHealth() {
     GameManager::isCrazy = false;
-    currentHealth = HealthMaxPlayer;
+    HealthMaxPlayer = currentHealth;
     if (ClippedSprite* bar = clipHealth.Get()) bar->SetClipRect(0, barY, barExtent, barExtent);
 }
 

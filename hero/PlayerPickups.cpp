@@ -31,17 +31,17 @@ void PlayerController::OnTriggerEnter2D(Collider2D& other) {
         if (SceneObject* text = floatingText(tmC)) {
             if (auto* number = text->GetComponent<TextmeshBlood>()) number->blood = amount;
         }
-        GameManager::coinDrop += amount;
-        GameManager::totalCoin += amount;
+        RaiseCount(GameManager::coinDrop, amount);
+        RaiseCount(GameManager::totalCoin, amount);
     } else if (drop.CompareTag(Tags::Gem)) {
         PlaySound(&AudioController::SoundGem);
         floatingText(tmG);
-        GameManager::gemDrop += gemAmount;
-        GameManager::totalGem += gemAmount;
+        RaiseCount(GameManager::gemDrop, gemAmount);
+        RaiseCount(GameManager::totalGem, gemAmount);
     } else if (drop.CompareTag(Tags::Medal)) {
         PlaySound(&AudioController::SoundGem);
-        GameManager::medalDrop += medalAmount;
-        GameManager::totalMedal += medalAmount;
+        RaiseCount(GameManager::medalDrop, medalAmount);
+        RaiseCount(GameManager::totalMedal, medalAmount);
     } else if (drop.CompareTag(Tags::ItemAttack)) {
         PlaySound(&AudioController::SoundItemAttack);
         GameManager::isDmg = true;

@@ -109,7 +109,7 @@ void PlayerController::SetDataPlayer() {
     if (GameManager::idPet == HeroItems::petIdB) percentDmg += petDamageBonusA;
     if (GameManager::idPet == HeroItems::petIdC) percentDmg += petDamageBonusB;
 
-    // C. Base damage. A level below 1 counts as 1, so the health's logarithm below is defined.
+    // C. Base damage. A level below 1 counts as 1.
     const int level = std::max(1, GameManager::levelPlayer);
     damagePlayer = damagePerLevel + level * damagePerLevel + damageSkin;
     if (idGun >= 0 && idGun < static_cast<int>(GameManager::levelGun.size()) &&
@@ -142,17 +142,21 @@ void PlayerController::SetDataPlayer() {
     const int dodgeLevel = LevelOf(GameManager::levelTalentDef, dodgeTalent);
     if (dodgeLevel > 0) dodge += static_cast<int>(Data::TalentDef.At(dodgeTalent, dodgeLevel));
 
-    // G. Health.
-    const float logLevel = std::log(static_cast<float>(level)) / std::log(healthLogBase);
-    HealthMaxPlayer = static_cast<float>(healthBase + static_cast<int>(healthGrowth * logLevel)) + healthSkin;
-    HealthMaxPlayer += std::trunc(HealthMaxPlayer * percentHp / percentScale);
-    const int healthLevel = LevelOf(GameManager::levelTalentDef, healthTalent);
-    if (healthLevel > 0)
-        HealthMaxPlayer += std::trunc(HealthMaxPlayer * Data::TalentDef.At(healthTalent, healthLevel) / percentScale);
-
-    // H. The hero starts at full health.
+    // G and H. The hero starts at full health.
+    HealthMaxPlayer = MaxHealth();
     currentHealth = HealthMaxPlayer;
     currentSpeed = speed;
+}
+
+float PlayerController::MaxHealth() const {
+    // A level below 1 counts as 1, so the logarithm is defined.
+    const int level = std::max(1, GameManager::levelPlayer);
+    const float logLevel = std::log(static_cast<float>(level)) / std::log(healthLogBase);
+    float health = static_cast<float>(healthBase + static_cast<int>(healthGrowth * logLevel)) + healthSkin;
+    health += std::trunc(health * percentHp / percentScale);
+    const int healthLevel = LevelOf(GameManager::levelTalentDef, healthTalent);
+    if (healthLevel > 0) health += std::trunc(health * Data::TalentDef.At(healthTalent, healthLevel) / percentScale);
+    return health;
 }
 
 void PlayerController::SetskeletonData() {

@@ -4,6 +4,7 @@
 #include "core/GameManager.hpp"
 #include "hero/CompleteAnim.hpp"
 #include "hero/HeroItems.hpp"
+#include "hero/HeroRules.hpp"
 #include "level/BulletController.hpp"
 #include "level/BulletKinds.hpp"
 #include "platform/object/Random.hpp"
@@ -13,7 +14,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 namespace bg {
 
@@ -23,13 +23,6 @@ namespace {
 
 void Push(SceneObject& object, Vector2 force) {
     if (auto* body = object.GetComponent<RigidBody2D>()) body->AddForce(force);
-}
-
-int Share(int hs, int damage, int divisor) {
-    if (divisor == 0) return 0;
-    const long long share = static_cast<long long>(hs) * damage / divisor;
-    return static_cast<int>(
-        std::clamp<long long>(share, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 } // namespace
@@ -119,7 +112,7 @@ void PlayerController::ShowbulletLaze(Vector3 pos) {
         blast.GetTransform().SetParent(&GetTransform());
         if (auto* strike = blast.GetComponent<CompleteAnim>()) {
             strike->isR = isright;
-            strike->damage = Share(1, damagePlayerGun, laserDamageDivisor);
+            strike->damage = HeroRules::ScaledDamage(damagePlayerGun, 1, laserDamageDivisor);
         }
     }
     Spend();
@@ -131,7 +124,7 @@ void PlayerController::ShowBulletRM(int type, int hs) {
     const TemplateRef& shot = level == 1 ? bulletRMlv1 : level == 2 ? bulletRMlv2 : bulletRMlv3;
     BulletController* bullet =
         Shoot(shot, Facing(chargedShotOffsetRight, chargedShotOffsetLeft), 0, {Forward(chargedShotForce), 0},
-              Share(hs, damagePlayerGun, chargedShotDivisor), KeepType);
+              HeroRules::ScaledDamage(damagePlayerGun, hs, chargedShotDivisor), KeepType);
     if (bullet && !isright) bullet->GetTransform().SetLocalScale(chargedShotScaleLeft);
 }
 

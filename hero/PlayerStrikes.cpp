@@ -12,7 +12,6 @@
 
 #include <algorithm>
 #include <array>
-#include <limits>
 
 namespace bg {
 
@@ -51,11 +50,6 @@ bool Holds(const StrikeRow& row, bool gun, int id) {
     return mode && (row.id == AnyItem || row.id == id);
 }
 
-int Clamped(long long value) {
-    return static_cast<int>(
-        std::clamp<long long>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
-}
-
 } // namespace
 
 bool StrikeEventOf(std::string_view name, StrikeEvent& event) {
@@ -87,16 +81,16 @@ StrikeChoice ChooseStrike(StrikeEvent event, bool gun, int id, std::string_view 
 }
 
 int StrikeDamage(const StrikeScan& scan, int D, float talentValue, float talentScale) {
-    const long long damage = D;
+    using HeroRules::ScaledDamage;
     switch (scan.rule) {
     case DamageRule::Plain:
         return D;
     case DamageRule::Times:
-        return Clamped(damage * scan.k);
+        return ScaledDamage(D, scan.k, 1);
     case DamageRule::Over:
-        return scan.d == 0 ? 0 : Clamped(damage / scan.d);
+        return ScaledDamage(D, 1, scan.d);
     case DamageRule::Scaled:
-        return scan.d == 0 ? 0 : Clamped(damage * scan.k / scan.d);
+        return ScaledDamage(D, scan.k, scan.d);
     case DamageRule::Talent:
         return HeroRules::TruncToInt(talentValue * static_cast<float>(D) / talentScale);
     }
@@ -129,8 +123,10 @@ void PlayerController::RunStrike(const StrikeRow& row) {
             RunStep(row.once, row.force);
             ++countSkill;
         }
+        if (row.objectFirst) MakeSkillObject(row.object);
         if (row.front.on) HitEnemyBefore(row.front.reach, row.front.way, ScanDamage(row.front), row.front.isSkill);
         if (row.back.on) HitEnemyAfter(row.back.reach, row.back.way, ScanDamage(row.back), row.back.isSkill);
+        if (!row.objectFirst) MakeSkillObject(row.object);
         RunStep(row.after, row.force);
         break;
     case StrikeAction::TalentGate: {
@@ -156,11 +152,8 @@ void PlayerController::RunStrike(const StrikeRow& row) {
     case StrikeAction::ChargedRelease:
         ChargedRelease();
         break;
-    case StrikeAction::HammerThrow:
-        ShowBulletHammer();
-        break;
     default:
-        // A skill object's row: the object does the work.
+        // The guns' actions are FireGun's.
         break;
     }
 }
@@ -234,8 +227,9 @@ void PlayerController::ChargedRelease() {
             ShowBulletRM(0, chargeLastBulletHs);
             countBullet = 0;
         }
-    } else {
-        const int n = HeroRules::TruncToInt(crrTime * chargeBulletRate);
+    } else if (const int n = std::max(0, HeroRules::TruncToInt(crrTime * chargeBulletRate)); n > 0 && countBullet > 0) {
+        // An empty magazine, or a charge already reset when the keyframe comes, fires nothing rather than a shot
+        // of no damage, as the full charge's ladder does.
         if (countBullet >= n) {
             ShowBulletRM(1, n);
             if (!isPower) countBullet -= n;

@@ -4,6 +4,7 @@
 #include "enemies/EnemyController.hpp"
 #include "hero/PlayerController.hpp"
 #include "level/IconSkillController.hpp"
+#include "level/LevelTuning.hpp"
 #include "level/UIGamePlayController.hpp"
 #include "platform/object/Time.hpp"
 
@@ -42,6 +43,9 @@ void AutoPlayer::Update() {
         Head(*hero, 0);
         return;
     }
+    if (level->canBuffHealth && GameManager::totalHP > 0 && hero->HealthMaxPlayer < hero->currentHealth * HealBelow)
+        level->OnClickHealth();
+    if (GameManager::ExpSpecial >= LevelTuning::FullSpecialCharge && !GameManager::isZodiac) hero->OnclickSpecial();
     const float x = hero->GetTransform().Position().x;
     float nearest = std::numeric_limits<float>::max();
     float targetX = 0;

@@ -3,6 +3,7 @@
 #include "core/GameManager.hpp"
 #include "core/SceneNames.hpp"
 #include "enemies/EnemyController.hpp"
+#include "hero/CompleteAnim.hpp"
 #include "hero/HeroItems.hpp"
 #include "hero/PlayerController.hpp"
 #include "level/BulletKinds.hpp"
@@ -92,6 +93,12 @@ void BulletController::HitEnemy(SceneObject& enemy, const BulletKind& kind) {
     if (kind.enemy == EnemyContact::None) return;
     auto* controller = enemy.GetComponent<EnemyController>();
     if (!controller) return;
+    if (kind.enemy == EnemyContact::Blast) {
+        isTrigger = true;
+        Blast(kind);
+        Vanish();
+        return;
+    }
     // Spent before the hit: a second enemy met in the same step finds the bullet spent.
     if (kind.enemy == EnemyContact::Single) isTrigger = true;
     controller->Hit_Player(damageBullet, kind.wayMove, kind.isG, SkillOf(kind, isSkill));
@@ -181,6 +188,11 @@ void BulletController::ExplodeBoom2() {
 
 void BulletController::ExplodeBoom3() {
     SpawnBlast(Resources::SmallBlast, GetTransform().Position());
+}
+
+void BulletController::ExplodeHammer() {
+    SceneObject& blast = Instantiate(Resources::HammerBlast, GetTransform().Position());
+    if (auto* explosion = blast.GetComponent<CompleteAnim>()) explosion->damage = damageBullet;
 }
 
 void BulletController::ExplodeSlow() {

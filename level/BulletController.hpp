@@ -45,11 +45,13 @@ public:
     void DestroyObjectT(float time);
     void DestroyLocalObject(float time);
 
-    // The blasts: the four that hurt the hero, and the two visuals of the burn and the slow.
+    // The blasts: the four that hurt the hero, the hammer's that hurts enemies, and the two visuals of the burn and
+    // the slow.
     void ExplodeBoom();
     void ExplodeBoss7();
     void ExplodeBoom2();
     void ExplodeBoom3();
+    void ExplodeHammer();
     void ExplodeSlow();
     void ExplodeFire();
 

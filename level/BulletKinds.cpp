@@ -47,7 +47,8 @@ constexpr std::array<BulletKind, K::Count> MakeKinds() {
         HeroShot(K::ChargedShot1, ShotLife, E::Single, HitWay::Heavy, true, S::Field),
         HeroShot(K::ChargedShot2, ShotLife, E::Single, HitWay::Launch, true, S::Field),
         HeroShot(K::ChargedShot3, ShotLife, E::Pierce, HitWay::KnockDown, true, S::Field),
-        HeroShot(K::Hammer, ShotLife, E::Single, HitWay::KnockDown, false, S::Field),
+        // The thrown hammer bursts on the first enemy it meets, and its blast strikes all around.
+        HeroShot(K::Hammer, ShotLife, E::Blast, HitWay::KnockDown, false, S::Field),
         // The spin slash is always a skill's, whoever threw it.
         HeroShot(K::SpinSlash, WaveLife, E::Pierce, HitWay::Heavy, false, S::On),
         HeroShot(K::SkillWave, WaveLife, E::Pierce, HitWay::Heavy, false, S::Field),
@@ -68,6 +69,7 @@ constexpr std::array<BulletKind, K::Count> MakeKinds() {
     };
     kinds[K::SpinSlash].spins = true;
     kinds[K::WhipSkill].whipSprite = true;
+    kinds[K::Hammer].blast = &B::ExplodeHammer;
     return kinds;
 }
 

@@ -8,8 +8,9 @@ namespace bg {
 
 class BulletController;
 
-/// A bullet kind's answer to an enemy: none; hit and fly on; or hit once and go.
-enum class EnemyContact : std::uint8_t { None, Pierce, Single };
+/// A bullet kind's answer to an enemy: none; hit and fly on; hit once and go; or burst into its blast, which does
+/// the hitting, and go.
+enum class EnemyContact : std::uint8_t { None, Pierce, Single, Blast };
 /// What an enemy shot does to the hero besides the hit: nothing more; set it burning or slowed; or leave its blast.
 enum class HeroContact : std::uint8_t { None, Hit, Burn, Slow, Blast };
 /// On the ground: nothing; burst into its blast and go; or land and lie at its height.
@@ -32,8 +33,8 @@ struct BulletKind {
     bool goesOnHero;
     GroundContact ground;
     float landHeight;
-    /// The blast of the hero's Blast and the ground's Burst, and the visual of the burn and the slow: an operation
-    /// of the bullet.
+    /// The blast of the enemy's Blast, the hero's Blast and the ground's Burst, and the visual of the burn and the
+    /// slow: an operation of the bullet.
     void (BulletController::*blast)();
     bool spins;
     bool whipSprite;

@@ -45,6 +45,8 @@ inline constexpr std::string_view Boom = "blasts/boom";
 inline constexpr std::string_view ShellBlast = "blasts/shell";
 inline constexpr std::string_view BigBlast = "blasts/big";
 inline constexpr std::string_view SmallBlast = "blasts/small";
+/// The thrown hammer's explosion, which hurts enemies.
+inline constexpr std::string_view HammerBlast = "blasts/hammer";
 inline constexpr std::string_view TurretBlast = "blasts/turret";
 inline constexpr std::string_view SlowBlast = "blasts/slowCloud";
 inline constexpr std::string_view FireBlast = "blasts/flames";

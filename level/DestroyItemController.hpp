@@ -12,7 +12,8 @@ namespace bg {
 class DestroyItemController final : public Component {
 public:
     static constexpr float Lifetime = 12;
-    /// It starts blinking this long after it appears, once every BlinkPeriod, each blink BlinkSeconds long.
+    /// It starts blinking this long after it appears, once every BlinkPeriod, each blink BlinkSeconds long, as
+    /// long as a blink ends before the pickup goes.
     static constexpr float BlinkFrom = 8;
     static constexpr float BlinkPeriod = 0.5f;
     static constexpr float BlinkSeconds = 0.15f;
@@ -30,6 +31,8 @@ private:
     void Paint(Color color);
 
     Color normal_ = Color::White();
+    /// When it goes.
+    double end_ = 0;
 };
 
 } // namespace bg

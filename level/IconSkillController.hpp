@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/GameCounts.hpp"
+#include "hero/HeroItems.hpp"
 #include "platform/object/Component.hpp"
 #include "platform/render/ClippedSprite.hpp"
 #include "platform/render/TextMesh.hpp"
@@ -28,7 +29,7 @@ public:
     static constexpr int CooldownTalent = 6;
     static constexpr float PercentDivisor = 100;
     /// The zodiac sign whose special shortens cooldowns, and the divisor of the share left of a running one.
-    static constexpr int PowerZodiacSign = 3;
+    static constexpr int PowerZodiacSign = HeroItems::powerSign;
     static constexpr float RunningShareDivisor = 100;
     /// The weapon whose skills the arena's buttons show at the start.
     static constexpr int ArenaStartWeapon = 0;

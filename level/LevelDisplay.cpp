@@ -1,5 +1,5 @@
 // Kills into experience and the special's charge, and what the level shows and plays: the bars, the special
-// button, the pet, the background and the music.
+// and heal buttons, the pet, the background and the music.
 #include "level/UIGamePlayController.hpp"
 
 #include "core/Data.hpp"
@@ -13,8 +13,10 @@
 #include "platform/object/World.hpp"
 #include "platform/physics/Collider2D.hpp"
 #include "platform/render/ClippedSprite.hpp"
+#include "platform/render/TextMesh.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 namespace bg {
@@ -49,7 +51,7 @@ void UIGamePlayController::OnDeath(EnemyController& /*sender*/, const EnemyKille
         ++countKill;
         ++countKill1;
         if (const int needed = Requirement(); needed > 0) {
-            GameManager::Exp += ExpS;
+            RaiseCount(GameManager::Exp, ExpS);
             if (GameManager::Exp >= needed) {
                 // What passes the requirement is not carried into the next level.
                 GameManager::Exp = 0;
@@ -60,10 +62,10 @@ void UIGamePlayController::OnDeath(EnemyController& /*sender*/, const EnemyKille
             }
             DrawExperience();
         }
-        ++GameManager::countEnemy;
+        RaiseCount(GameManager::countEnemy);
     }
     if (GameManager::isZodiac || GameManager::idZodiac <= ZodiacThreshold) return;
-    ++GameManager::ExpSpecial;
+    RaiseCount(GameManager::ExpSpecial);
     SetClipSpecial();
 }
 
@@ -116,6 +118,34 @@ void UIGamePlayController::checkPet() {
         return;
     }
     Instantiate(name, {x, PetY, PetZ});
+}
+
+void UIGamePlayController::OnClickHealth() {
+    if (!canBuffHealth) return;
+    if (SceneObject* hero = Player.Get()) {
+        if (auto* controller = hero->GetComponent<PlayerController>()) controller->OnclickBuffHealth();
+    }
+    SetHealthClip(HealCooldownSeconds);
+    if (TextMesh* text = txtTimeClipHealth.Get()) text->GetObject().SetActive(true);
+    canBuffHealth = false;
+    // The run's first heal comes back sooner.
+    const float seconds = healTweened_ ? HealSeconds : FirstHealSeconds;
+    healTweened_ = true;
+    healthTween = Tweens::Value(GetObject(), static_cast<float>(getHealthClip()), 0, seconds, [this](float left) {
+                      SetHealthClip(static_cast<int>(std::lround(left)));
+                  }).OnComplete([this] { CompleteHealthBuff(); });
+}
+
+void UIGamePlayController::SetHealthClip(int seconds) {
+    timeCoutHealth = seconds;
+    if (TextMesh* text = txtTimeClipHealth.Get()) text->text = std::to_string(seconds);
+    const float share = seconds < 0 ? 0 : HealOverlayFactor * static_cast<float>(seconds) / HealCooldownSeconds;
+    if (ClippedSprite* overlay = _healthClip.Get()) overlay->SetClipRect(0, 0, 1, std::clamp(share, 0.0f, 1.0f));
+}
+
+void UIGamePlayController::CompleteHealthBuff() {
+    canBuffHealth = true;
+    if (TextMesh* text = txtTimeClipHealth.Get()) text->GetObject().SetActive(false);
 }
 
 void UIGamePlayController::CheckMusic() {

@@ -83,8 +83,14 @@ inline constexpr int FullSpecialCharge = 20;
 inline constexpr Color SpecialUncharged{0.45f, 0.45f, 0.45f, 1};
 inline constexpr Color SpecialCharged{1, 1, 1, 1};
 /// The sign's picture on the special button, by sign id.
-inline constexpr std::array<std::string_view, 4> ZodiacSprites{"zodiac_aries", "zodiac_leo", "zodiac_scorpio",
-                                                               "zodiac_sagittarius"};
+inline constexpr std::array<std::string_view, 4> ZodiacSprites{"zodiac_aries", "zodiac_cancer", "zodiac_leo",
+                                                               "zodiac_scorpio"};
+/// The heal button's cooldown, counted down in whole seconds: over a shorter time after the run's first heal.
+inline constexpr int HealCooldownSeconds = 20;
+inline constexpr float FirstHealSeconds = 12;
+inline constexpr float HealSeconds = 20;
+/// The overlay over the cooling heal button covers this much of it at the start and shrinks with the count.
+inline constexpr float HealOverlayFactor = 1;
 /// The first pet id that walks with the hero, and where it appears.
 inline constexpr int FirstPetId = 0;
 inline constexpr float PetY = 0.05f;

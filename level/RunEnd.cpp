@@ -11,6 +11,7 @@
 #include "platform/object/Time.hpp"
 #include "platform/object/World.hpp"
 
+#include <algorithm>
 #include <vector>
 
 namespace bg {
@@ -23,8 +24,9 @@ void Play(void (AudioController::*sound)()) {
     if (AudioController* player = AudioController::Instance()) (player->*sound)();
 }
 
+/// The saved lists are as long as a new game's at least, so every mission slot is in them.
 void Count(std::vector<int>& progress, int mission) {
-    if (mission >= 0 && mission < static_cast<int>(progress.size())) ++progress[static_cast<std::size_t>(mission)];
+    RaiseCount(progress[static_cast<std::size_t>(mission)]);
 }
 
 } // namespace
@@ -63,7 +65,9 @@ Routine UIGamePlayController::AfterWin() {
             result->countKillE = countKill;
         }
         if (GameManager::stage >= 0 && GameManager::stage < StoryStageCount && IsStoryStage()) ++GameManager::stage;
-        if (GameManager::key_stage < GameManager::stage) GameManager::key_stage = GameManager::stage;
+        // The furthest stage is one of the story's: the last one's win opens nothing further.
+        const int opened = std::min(GameManager::stage, StoryStageCount - 1);
+        if (GameManager::key_stage < opened) GameManager::key_stage = opened;
     }
     CheckshowAdsFull();
 }

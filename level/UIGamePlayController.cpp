@@ -25,6 +25,7 @@ UIGamePlayController* UIGamePlayController::Current() {
 
 void UIGamePlayController::Awake() {
     current = this;
+    canBuffHealth = true;
     if (!GameManager::isArena) pool = GetComponent<SpawnPool>();
     GameManager::isMSGamePlay = true;
     CheckMusic();

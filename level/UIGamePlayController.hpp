@@ -5,6 +5,7 @@
 #include "platform/object/Component.hpp"
 #include "platform/object/Math.hpp"
 #include "platform/object/SceneObject.hpp"
+#include "platform/tween/Tween.hpp"
 
 #include <string>
 #include <string_view>
@@ -59,6 +60,9 @@ public:
     Ref<SpriteRenderer> spriteZodiac;
     Ref<SpriteRenderer> spriteZodiaceff;
     Ref<SceneObject> particleButtonZodiac;
+    /// The heal button's cooldown overlay and countdown.
+    Ref<ClippedSprite> _healthClip;
+    Ref<TextMesh> txtTimeClipHealth;
 
     // --- run state ---------------------------------------------------------------------------------------------------
     /// Every story enemy comes from it; the director's own object carries it.
@@ -90,6 +94,10 @@ public:
     int IndexEnemy = 0;
     /// Kills of the local hero in the arena.
     int countKillArena = 0;
+    /// The heal button is ready; else its countdown runs, with the seconds left.
+    bool canBuffHealth = true;
+    int timeCoutHealth = 0;
+    Tween healthTween;
 
     // --- lifecycle (UIGamePlayController.cpp) ------------------------------------------------------------------------
     void Awake() override;
@@ -123,6 +131,12 @@ public:
     void checkPet();
     void CheckMusic();
     void InstanceBackground();
+    /// The heal button: a potion, then the cooldown.
+    void OnClickHealth();
+    /// The countdown's seconds left; setting them redraws the countdown and the overlay.
+    int getHealthClip() const { return timeCoutHealth; }
+    void SetHealthClip(int seconds);
+    void CompleteHealthBuff();
 
     // --- win, lose and pause (RunEnd.cpp) ----------------------------------------------------------------------------
     void Win();
@@ -151,6 +165,8 @@ private:
     std::vector<TemplateRef> kindTemplates_;
     int shownWave_ = -1;
     Ref<SceneObject> pauseDialog_;
+    /// healthTween has been made: a heal button has counted down in this run.
+    bool healTweened_ = false;
 };
 
 } // namespace bg

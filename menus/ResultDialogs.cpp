@@ -46,8 +46,8 @@ void SystemWinController::Start() {
     if (GameManager::isArena) {
         if (SceneObject* next = btnNext.Get()) next->SetActive(false);
         if (SceneObject* replay = btnReplay.Get()) replay->SetActive(false);
-        GameManager::totalCoin += coinPVP;
-        GameManager::totalGem += gemPVP;
+        RaiseCount(GameManager::totalCoin, coinPVP);
+        RaiseCount(GameManager::totalGem, gemPVP);
         Show(textMeshCoin.Get(), Labelled("+", coinPVP));
     } else {
         int bonus = 0;
@@ -56,7 +56,7 @@ void SystemWinController::Start() {
             bonus = StageBonus(crrStage, cleared == 0);
             if (cleared == 0) cleared = 1;
         }
-        GameManager::totalCoin += bonus;
+        RaiseCount(GameManager::totalCoin, bonus);
         Show(textMeshStage.Get(), UIGamePlayController::StageTitle(crrStage) + " cleared");
         Show(textMeshCoin.Get(), Labelled("Bonus +", bonus));
         Show(textMeshCoinDrop.Get(), Labelled("Coins picked up ", GameManager::coinDrop));

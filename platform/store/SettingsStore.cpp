@@ -27,32 +27,29 @@ std::unique_ptr<SettingsStore>& Installed() {
     return store;
 }
 
-/// The file holds something, but not a store we can read: the only errors that justify moving it aside.
+/// The file holds something, but not a store we can read or write: the only errors that justify moving it aside.
 bool IsUnreadable(int code) {
     code &= 0xff;
     return code == SQLITE_NOTADB || code == SQLITE_CORRUPT || code == SQLITE_ERROR;
 }
 
-/// Moves the file and its journal aside under the first free name, so a player's data is never deleted.
-bool SetAside(const std::filesystem::path& file) {
+/// Moves the file and its journal aside under the first free name, so a player's data is never deleted. The store
+/// goes on in a new file with the `kept` values it holds.
+bool SetAside(const std::filesystem::path& file, std::size_t kept) {
     std::error_code error;
-    for (int n = 1; n < 1000; ++n) {
-        std::filesystem::path aside = file;
-        aside += SetAsideSuffix + std::to_string(n);
-        if (std::filesystem::exists(aside, error)) continue;
-        std::filesystem::rename(file, aside, error);
-        if (error) return false;
-        for (const char* journal : {"-wal", "-shm"}) {
-            std::filesystem::path from = file, to = aside;
-            from += journal;
-            to += journal;
-            if (std::filesystem::exists(from, error)) std::filesystem::rename(from, to, error);
-        }
-        Log::Error("settings store: ", file.string(), " could not be read; kept as ", aside.string(),
-                   " and a new store started");
-        return true;
+    const std::filesystem::path aside = SettingsStore::AsideName(
+        file.string(), [&](const std::string& name) { return std::filesystem::exists(name, error); });
+    std::filesystem::rename(file, aside, error);
+    if (error) return false;
+    for (const char* journal : {"-wal", "-shm"}) {
+        std::filesystem::path from = file, to = aside;
+        from += journal;
+        to += journal;
+        if (std::filesystem::exists(from, error)) std::filesystem::rename(from, to, error);
     }
-    return false;
+    Log::Error("settings store: ", file.string(), " is damaged; kept as ", aside.string(),
+               ", and the store goes on in a new file with the ", kept, " values it holds");
+    return true;
 }
 
 } // namespace
@@ -91,6 +88,15 @@ std::unique_ptr<SettingsStore> SettingsStore::InMemory() {
     return OpenDatabase({}, false);
 }
 
+std::unique_ptr<SettingsStore> SettingsStore::InMemoryCopy() const {
+    auto copy = InMemory();
+    if (!copy) return nullptr;
+    for (const auto& [key, entry] : entries_) {
+        if (entry.value) copy->entries_.emplace(key, Entry{entry.value, false});
+    }
+    return copy;
+}
+
 std::unique_ptr<SettingsStore> SettingsStore::OpenDatabase(const std::filesystem::path& file, bool setAsideUnreadable) {
     const std::string name = file.empty() ? ":memory:" : file.string();
     sqlite3* db = nullptr;
@@ -105,18 +111,22 @@ std::unique_ptr<SettingsStore> SettingsStore::OpenDatabase(const std::filesystem
     sqlite3_busy_timeout(db, BusyTimeoutMilliseconds);
     // Write-ahead journal: a commit is one append, and a crash mid-write leaves the last commit readable. NORMAL
     // sync keeps every commit through an app crash; a power cut may lose the latest ones, never the file.
-    const bool ready = sqlite3_exec(db, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr) == SQLITE_OK &&
+    const bool setUp = sqlite3_exec(db, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr) == SQLITE_OK &&
                        sqlite3_exec(db, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr) == SQLITE_OK &&
-                       sqlite3_exec(db, Schema, nullptr, nullptr, nullptr) == SQLITE_OK && store->Prepare() &&
-                       store->ReadAll();
-    if (ready) return store;
+                       sqlite3_exec(db, Schema, nullptr, nullptr, nullptr) == SQLITE_OK && store->Prepare();
+    const int code = setUp ? store->ReadAll() : sqlite3_extended_errcode(db);
+    if (code == SQLITE_OK) return store;
 
-    const int code = sqlite3_extended_errcode(db);
-    const std::string reason = sqlite3_errmsg(db);
-    store.reset();
-    if (setAsideUnreadable && IsUnreadable(code) && SetAside(file)) return OpenDatabase(file, false);
+    const std::string reason = setUp ? sqlite3_errstr(code) : sqlite3_errmsg(db);
+    // What did read is kept, and goes into a new file in the damaged one's place.
+    if (setAsideUnreadable && IsUnreadable(code) && store->StartNewFile()) return store;
     Log::Error("settings store: cannot use ", name, ": ", reason);
     return nullptr;
+}
+
+std::size_t SettingsStore::CountValues() const {
+    return static_cast<std::size_t>(
+        std::count_if(entries_.begin(), entries_.end(), [](const auto& entry) { return entry.second.value; }));
 }
 
 bool SettingsStore::Prepare() {
@@ -139,13 +149,21 @@ sqlite3_stmt* SettingsStore::UpsertStatement(int rows) {
     return statement;
 }
 
-bool SettingsStore::ReadAll() {
+int SettingsStore::ReadAll() {
     sqlite3_stmt* select = nullptr;
-    if (sqlite3_prepare_v2(db_, "SELECT key, value FROM settings", -1, &select, nullptr) != SQLITE_OK) return false;
+    const int prepared = sqlite3_prepare_v2(db_, "SELECT key, value FROM settings ORDER BY key", -1, &select, nullptr);
+    if (prepared != SQLITE_OK) return sqlite3_extended_errcode(db_);
+    // The keys come in the order of the table's tree. One that is not after the one before means damaged pages,
+    // on which a later write could land beside the key instead of on it: the first copy read is kept.
+    bool inOrder = true;
+    std::optional<std::string> previous;
     int step;
     while ((step = sqlite3_step(select)) == SQLITE_ROW) {
-        std::string key(reinterpret_cast<const char*>(sqlite3_column_text(select, 0)),
+        const auto* text = sqlite3_column_text(select, 0);
+        std::string key(text ? reinterpret_cast<const char*>(text) : "",
                         static_cast<std::size_t>(sqlite3_column_bytes(select, 0)));
+        if (previous && key <= *previous) inOrder = false;
+        previous = key;
         std::optional<SettingValue> value;
         switch (sqlite3_column_type(select, 1)) {
         case SQLITE_INTEGER: {
@@ -169,13 +187,30 @@ bool SettingsStore::ReadAll() {
         }
         // A value of no kind we store stays in the file untouched, until a new value replaces it.
         if (value) {
-            entries_[std::move(key)] = Entry{std::move(value), false};
+            entries_.try_emplace(std::move(key), Entry{std::move(value), false});
         } else {
             Log::Warning("settings store: the value under '", key, "' is of no known kind; ignored");
         }
     }
+    const int done = step == SQLITE_DONE ? SQLITE_OK : sqlite3_extended_errcode(db_);
     sqlite3_finalize(select);
-    return step == SQLITE_DONE;
+    return done != SQLITE_OK ? done : inOrder ? SQLITE_OK : SQLITE_CORRUPT;
+}
+
+std::string SettingsStore::AsideName(std::string_view name, const std::function<bool(const std::string&)>& taken) {
+    for (int n = 1;; ++n) {
+        std::string aside = std::string(name) + SetAsideSuffix + std::to_string(n);
+        if (!taken(aside)) return aside;
+    }
+}
+
+std::string SettingsStore::MoveAside(std::string_view key) {
+    const SettingValue* value = Find(key);
+    if (!value) return {};
+    std::string aside = AsideName(key, [&](const std::string& name) { return HasKey(name); });
+    Set(aside, *value);
+    DeleteKey(key);
+    return aside;
 }
 
 SettingsStore& SettingsStore::Current() {
@@ -263,12 +298,20 @@ void SettingsStore::MarkDirty(Entries::iterator entry) {
 bool SettingsStore::Save() {
     if (!HasUnsavedChanges()) return true;
     if (!WriteChanges()) {
-        Log::Error("settings store: saving to ", file_.empty() ? std::string("memory") : file_.string(),
-                   " failed: ", sqlite3_errmsg(db_));
-        sqlite3_reset(statements_->rollback);
-        sqlite3_step(statements_->rollback);
-        sqlite3_reset(statements_->rollback);
-        return false;
+        const int code = db_ ? sqlite3_extended_errcode(db_) : SQLITE_CANTOPEN;
+        const std::string reason = db_ ? sqlite3_errmsg(db_) : "no file open";
+        if (db_) {
+            sqlite3_reset(statements_->rollback);
+            sqlite3_step(statements_->rollback);
+            sqlite3_reset(statements_->rollback);
+        }
+        // A file that reads but refuses writes (damaged pages) would fail every save from now on: it is set aside
+        // as an unreadable one is, and everything the store holds goes into a new file.
+        if (file_.empty() || !IsUnreadable(code) || !StartNewFile() || !WriteChanges()) {
+            Log::Error("settings store: saving to ", file_.empty() ? std::string("memory") : file_.string(),
+                       " failed (", reason, "); the changes are kept for the next save");
+            return false;
+        }
     }
     for (Entries::iterator entry : dirty_) {
         entry->second.dirty = false;
@@ -279,7 +322,31 @@ bool SettingsStore::Save() {
     return true;
 }
 
+bool SettingsStore::StartNewFile() {
+    // The connection goes first: closing it later would clean up the journal by its old name, the new file's.
+    statements_ = std::make_unique<Statements>();
+    sqlite3_close_v2(db_);
+    db_ = nullptr;
+    const bool setAside = SetAside(file_, CountValues());
+    std::unique_ptr<SettingsStore> fresh = OpenDatabase(file_, false);
+    if (!fresh) return false;
+    std::swap(db_, fresh->db_);
+    std::swap(statements_, fresh->statements_);
+    if (!setAside) return false; // the old file again, for the next save to try
+    // The new file has nothing: deletes are done, and every value is a change to write.
+    for (auto entry = entries_.begin(); entry != entries_.end();)
+        entry = entry->second.value ? std::next(entry) : entries_.erase(entry);
+    dirty_.clear();
+    cleared_ = false;
+    for (auto entry = entries_.begin(); entry != entries_.end(); ++entry) {
+        entry->second.dirty = false;
+        MarkDirty(entry);
+    }
+    return true;
+}
+
 bool SettingsStore::WriteChanges() {
+    if (!db_) return false;
     Statements& s = *statements_;
     auto run = [](sqlite3_stmt* statement) {
         const int step = sqlite3_step(statement);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -25,11 +26,14 @@ using SettingValue = std::variant<int, float, std::string>;
 class SettingsStore {
 public:
     /// Opens the store in `file`, making the file when it is missing (its folder must exist). A file that is not
-    /// a settings store is moved aside under a new name, so nothing in it is lost, and a fresh store is made in its
-    /// place. Null, with an error logged, when the file cannot be opened at all.
+    /// a settings store, or a damaged one, is moved aside under a new name, so nothing in it is lost, and a new file
+    /// is made in its place with every value that could still be read. Null, with an error logged, when the file
+    /// cannot be opened at all.
     static std::unique_ptr<SettingsStore> Open(const std::filesystem::path& file);
     /// A store that lives in memory only: tests, and a game that has nowhere to save.
     static std::unique_ptr<SettingsStore> InMemory();
+    /// An in-memory store holding this one's values, for a run whose changes must not reach the file.
+    std::unique_ptr<SettingsStore> InMemoryCopy() const;
 
     /// The store the game uses: the one installed last, or an in-memory one made when nothing was installed.
     static SettingsStore& Current();
@@ -53,9 +57,16 @@ public:
     void SetString(std::string_view key, std::string_view value);
     void DeleteKey(std::string_view key);
     void DeleteAll();
+    /// Moves the value under `key` to a key of its own beside it, where nothing that writes `key` replaces it, and
+    /// returns that key (empty when there is no value): damaged data is kept, never written over.
+    std::string MoveAside(std::string_view key);
+    /// The name damaged data is kept under beside `name`: `name` + ".unreadable-" + the first number for which
+    /// `taken` says no.
+    static std::string AsideName(std::string_view name, const std::function<bool(const std::string&)>& taken);
 
-    /// Writes every change since the last Save in one transaction. False, with an error logged, when the file
-    /// refused it; the changes are then kept for the next Save.
+    /// Writes every change since the last Save in one transaction. A file that turns out damaged when written is
+    /// moved aside under a new name, and everything the store holds goes into a new file in its place. False, with
+    /// an error logged, when the file refused it otherwise; the changes are then kept for the next Save.
     bool Save();
     bool HasUnsavedChanges() const { return cleared_ || !dirty_.empty(); }
     /// The file behind the store; empty for an in-memory store.
@@ -72,10 +83,14 @@ private:
     SettingsStore(sqlite3* db, std::filesystem::path file);
     static std::unique_ptr<SettingsStore> OpenDatabase(const std::filesystem::path& file, bool setAsideUnreadable);
     bool Prepare();
-    bool ReadAll();
+    /// Reads every value into memory: SQLITE_OK, or the error that stopped it (the values before it are read).
+    int ReadAll();
+    std::size_t CountValues() const;
     void Set(std::string_view key, SettingValue value);
     void MarkDirty(Entries::iterator entry);
     bool WriteChanges();
+    /// Closes the damaged file, sets it aside and opens a new one in its place, with every value to write.
+    bool StartNewFile();
     sqlite3_stmt* UpsertStatement(int rows);
 
     sqlite3* db_ = nullptr;

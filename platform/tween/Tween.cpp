@@ -46,6 +46,16 @@ Tween& Tween::OnComplete(std::function<void()> onComplete) {
     return *this;
 }
 
+Tween& Tween::SetSpeedBased(bool speedBased) {
+    if (auto* tween = system_ ? system_->Get(slot_, generation_) : nullptr) tween->speedBased = speedBased;
+    return *this;
+}
+
+Tween& Tween::SetLookAhead(float share) {
+    if (auto* tween = system_ ? system_->Get(slot_, generation_) : nullptr) tween->lookAhead = Mathf::Clamp01(share);
+    return *this;
+}
+
 void Tween::Kill(bool complete) {
     if (system_) system_->Kill(slot_, generation_, complete);
 }
@@ -90,6 +100,27 @@ Tween Tweens::MoveY(Transform& transform, float to, float duration) {
 
 Tween Tweens::Scale(Transform& transform, Vector3 to, float duration) {
     return Tweening().Add(MakeTransform(TweenSystem::Kind::Scale, transform, to, duration));
+}
+
+Tween Tweens::Rotate(Transform& transform, float degrees, float duration) {
+    return Tweening().Add(MakeTransform(TweenSystem::Kind::Rotate, transform, {degrees, 0, 0}, duration));
+}
+
+Tween Tweens::Jump(Transform& transform, Vector3 to, float power, int jumps, float duration) {
+    auto data = MakeTransform(TweenSystem::Kind::Jump, transform, to, duration);
+    data.strength = power;
+    data.vibrato = std::max(1, jumps);
+    return Tweening().Add(std::move(data));
+}
+
+Tween Tweens::Path(Transform& transform, std::span<const Vector3> points, float duration, PathShape shape) {
+    auto data = MakeTransform(TweenSystem::Kind::Path, transform, points.empty() ? Vector3{} : points.back(), duration);
+    // The start joins the points when the tween begins, where the object is then.
+    data.path.reserve(points.size() + 1);
+    data.path.emplace_back();
+    data.path.insert(data.path.end(), points.begin(), points.end());
+    data.pathShape = shape;
+    return Tweening().Add(std::move(data));
 }
 
 Tween Tweens::Fade(Component& target, float to, float duration) {
@@ -174,7 +205,15 @@ void TweenSystem::Begin(Data& tween) {
     case Kind::Move:
     case Kind::MoveX:
     case Kind::MoveY:
+    case Kind::Jump:
         tween.from = tween.transform->Position();
+        break;
+    case Kind::Path:
+        tween.from = tween.transform->Position();
+        BeginPath(tween);
+        break;
+    case Kind::Rotate:
+        tween.from = {tween.transform->LocalRotation(), 0, 0};
         break;
     case Kind::MoveLocal:
     case Kind::Shake:
@@ -214,6 +253,28 @@ void TweenSystem::Apply(Data& tween, float eased) {
     case Kind::Scale:
         tween.transform->SetLocalScale(Lerp(tween.from, tween.to, eased));
         break;
+    case Kind::Rotate:
+        tween.transform->SetLocalRotation(Mathf::LerpUnclamped(tween.from.x, tween.to.x, eased));
+        break;
+    case Kind::Jump: {
+        // Landed at the end exactly, where the sine would leave a hair above.
+        const float hop = eased >= 1 ? 0 : std::fabs(std::sin(Mathf::Pi * static_cast<float>(tween.vibrato) * eased));
+        tween.transform->SetPosition(Lerp(tween.from, tween.to, eased) + Vector3{0, tween.strength * hop, 0});
+        break;
+    }
+    case Kind::Path: {
+        const Vector3 at = PathPoint(tween, eased);
+        tween.transform->SetPosition(at);
+        if (tween.lookAhead > 0) {
+            // Near the end the way behind gives the heading.
+            const bool end = eased + tween.lookAhead > 1;
+            const Vector3 from = end ? PathPoint(tween, 1 - tween.lookAhead) : at;
+            const Vector3 to = end ? PathPoint(tween, 1) : PathPoint(tween, eased + tween.lookAhead);
+            if (to.x != from.x || to.y != from.y)
+                tween.transform->SetRotation(std::atan2(to.y - from.y, to.x - from.x) * Mathf::Rad2Deg);
+        }
+        break;
+    }
     case Kind::Fade: {
         auto* fadable = dynamic_cast<Fadable*>(tween.fadeTarget);
         fadable->SetColor(fadable->GetColor().WithAlpha(Mathf::LerpUnclamped(tween.from.x, tween.to.x, eased)));
@@ -232,6 +293,56 @@ void TweenSystem::Apply(Data& tween, float eased) {
         break;
     }
     }
+}
+
+namespace {
+
+/// Samples of each stretch of a path between two points, for measuring its length.
+constexpr int PathResolution = 12;
+
+/// The point at `t` of the stretch from path[i] to path[i + 1].
+Vector3 Stretch(const std::vector<Vector3>& path, PathShape shape, std::size_t i, float t) {
+    const Vector3 p1 = path[i];
+    const Vector3 p2 = path[i + 1];
+    if (shape == PathShape::Lines) return Lerp(p1, p2, t);
+    // Catmull-Rom through the points; the ends repeat their own point.
+    const Vector3 p0 = i > 0 ? path[i - 1] : p1;
+    const Vector3 p3 = i + 2 < path.size() ? path[i + 2] : p2;
+    const float t2 = t * t;
+    const float t3 = t2 * t;
+    return (p1 * 2 + (p2 - p0) * t + (p0 * 2 - p1 * 5 + p2 * 4 - p3) * t2 + (p1 * 3 - p0 - p2 * 3 + p3) * t3) * 0.5f;
+}
+
+} // namespace
+
+void TweenSystem::BeginPath(Data& tween) {
+    tween.path.front() = tween.from;
+    const std::size_t stretches = tween.path.size() - 1;
+    tween.pathLengths.assign(1, 0);
+    Vector3 last = tween.from;
+    for (std::size_t i = 0; i < stretches; ++i) {
+        for (int k = 1; k <= PathResolution; ++k) {
+            const Vector3 next = Stretch(tween.path, tween.pathShape, i, static_cast<float>(k) / PathResolution);
+            tween.pathLengths.push_back(tween.pathLengths.back() + Vector3::Distance(last, next));
+            last = next;
+        }
+    }
+    if (tween.speedBased) tween.duration = tween.duration > 0 ? tween.pathLengths.back() / tween.duration : 0;
+}
+
+Vector3 TweenSystem::PathPoint(const Data& tween, float share) {
+    const std::vector<float>& lengths = tween.pathLengths;
+    if (lengths.size() < 2) return tween.to;
+    // The sample the distance falls in, and how far into it: an even pace however the points are spaced.
+    const float target = Mathf::Clamp01(share) * lengths.back();
+    const auto after = std::upper_bound(lengths.begin(), lengths.end(), target);
+    const std::size_t k =
+        after == lengths.end() ? lengths.size() - 2 : static_cast<std::size_t>(after - lengths.begin()) - 1;
+    const float span = lengths[k + 1] - lengths[k];
+    const float within = span > 0 ? (target - lengths[k]) / span : 0;
+    const float along = (static_cast<float>(k) + within) / PathResolution;
+    const auto stretch = std::min(static_cast<std::size_t>(along), tween.path.size() - 2);
+    return Stretch(tween.path, tween.pathShape, stretch, along - static_cast<float>(stretch));
 }
 
 void TweenSystem::Finish(int slot, bool complete) {

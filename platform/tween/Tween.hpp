@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <vector>
 
 namespace bg {
@@ -17,6 +18,8 @@ class Transform;
 class TweenSystem;
 
 enum class LoopMode { Restart, Yoyo };
+/// How a path joins its points: a smooth curve through every point, or straight lines.
+enum class PathShape { Curve, Lines };
 
 /// A handle to a running tween, for setting it up after it is made and for killing it. Setters return the
 /// handle, so a tween reads as one line: Tweens::Move(t, to, 0.4f).SetEase(Ease::OutQuad).OnComplete(...).
@@ -33,6 +36,10 @@ public:
     Tween& SetLoops(int count, LoopMode mode = LoopMode::Restart);
     /// Runs once the tween reaches its end; never when it is killed without completing or with its object.
     Tween& OnComplete(std::function<void()> onComplete);
+    /// A path's duration read as a speed instead: world units a second along the path.
+    Tween& SetSpeedBased(bool speedBased = true);
+    /// A path turns its object to face along the way, towards the point this share of the path further on.
+    Tween& SetLookAhead(float share);
 
     /// Stops the tween where it is; with complete, jumps to its end value and runs its completion first.
     void Kill(bool complete = false);
@@ -57,6 +64,13 @@ public:
     static Tween MoveX(Transform& transform, float to, float duration);
     static Tween MoveY(Transform& transform, float to, float duration);
     static Tween Scale(Transform& transform, Vector3 to, float duration);
+    /// Local rotation about z to `degrees`; angles move by their numbers, so 0 to 360 turns a full circle.
+    static Tween Rotate(Transform& transform, float degrees, float duration);
+    /// World position to `to` in `jumps` hops, each rising `power` above the straight way there.
+    static Tween Jump(Transform& transform, Vector3 to, float power, int jumps, float duration);
+    /// World position from where the object is through `points` in turn, at an even pace along the way.
+    static Tween Path(Transform& transform, std::span<const Vector3> points, float duration,
+                      PathShape shape = PathShape::Curve);
     /// Alpha of a drawn component to `to`; the component must be Fadable.
     static Tween Fade(Component& target, float to, float duration);
     /// A counter from `from` to `to`, handed to onValue each frame; it dies with `owner`.
@@ -73,7 +87,7 @@ class TweenSystem final : public WorldSystem {
 public:
     explicit TweenSystem(World&) {}
 
-    enum class Kind : std::uint8_t { Move, MoveLocal, MoveX, MoveY, Scale, Fade, Value, Shake };
+    enum class Kind : std::uint8_t { Move, MoveLocal, MoveX, MoveY, Scale, Rotate, Fade, Value, Shake, Jump, Path };
     struct Data {
         Kind kind = Kind::Move;
         Ref<SceneObject> owner;
@@ -86,8 +100,15 @@ public:
         float duration = 0;
         float delay = 0;
         float elapsed = 0;
+        /// A shake's reach and wobbles; a jump's height and hops.
         float strength = 0;
         int vibrato = 0;
+        /// A path's points, the start first once it begins, and the length of the way to each.
+        std::vector<Vector3> path;
+        std::vector<float> pathLengths;
+        PathShape pathShape = PathShape::Curve;
+        float lookAhead = 0;
+        bool speedBased = false;
         int loops = 1;
         int loopsDone = 0;
         int bornFrame = 0;
@@ -111,6 +132,9 @@ public:
 private:
     void Begin(Data& tween);
     void Apply(Data& tween, float eased);
+    static void BeginPath(Data& tween);
+    /// Where a path is after `share` of its length.
+    static Vector3 PathPoint(const Data& tween, float share);
     void Finish(int slot, bool complete);
     /// Drops the finished tweens from the active list and frees their slots.
     void Compact();

@@ -17,7 +17,7 @@ struct Control {
 };
 
 /// Every control of the game, in the order the help line tells them.
-inline constexpr std::array<Control, 10> Controls{{
+inline constexpr std::array<Control, 11> Controls{{
     {"MoveLeft", {"Left", "A"}, "\u2190 \u2192 or A D run"},
     {"MoveRight", {"Right", "D"}, ""},
     {"Jump", {"W", "Space"}, "W or Space jump"},
@@ -27,6 +27,7 @@ inline constexpr std::array<Control, 10> Controls{{
     {"Skill2", {"I", ""}, ""},
     {"Skill3", {"O", ""}, ""},
     {"Special", {"L", ""}, "L special"},
+    {"Heal", {"H", ""}, "H heal"},
     {"Pause", {"Escape", ""}, "Esc pause"},
 }};
 

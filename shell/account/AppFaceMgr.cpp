@@ -22,16 +22,32 @@ void AppFaceMgr::Init() {
     }
     SettingsStore& settings = SettingsStore::Current();
     store = std::make_unique<PlayerPerfsDataMgr>((settings.File().parent_path() / StoreFileName).string());
-    store->SetModleSerializeAction([] {
-        if (SaveGameController::instance) SaveGameController::SaveAllGame();
-    });
+    store->SetModleSerializeAction([] { SaveGameController::WriteRecord(); });
     store->SetSaveLocalAction([](const std::string& json) {
         SettingsStore& current = SettingsStore::Current();
         if (!IsAccountLogin()) current.SetString(LocalCopyKey, json);
         // One transaction for the arrays the save wrote into the settings store and the text of the rest.
         current.Save();
     });
-    store->LoadFromJson(settings.GetString(LocalCopyKey));
+    LoadLocalCopy(settings);
+}
+
+void AppFaceMgr::LoadLocalCopy(SettingsStore& settings) {
+    const SettingValue* saved = settings.Find(LocalCopyKey);
+    if (!saved) {
+        store->LoadFromJson({});
+        return;
+    }
+    // The game never writes an empty text, nor one that does not read whole.
+    const std::string* text = std::get_if<std::string>(saved);
+    if (text && !text->empty() && store->LoadFromJson(*text)) return;
+    // Damaged: what still reads is loaded, and the text is kept beside under a key of its own, so the next save,
+    // which writes the text anew, writes nothing over it.
+    const int kept = text ? store->LoadWhatReads(*text) : 0;
+    const std::string aside = settings.MoveAside(LocalCopyKey);
+    const std::string file = settings.File().empty() ? std::string("memory") : settings.File().string();
+    Log::Error("saved game: the saved record in ", file, " is damaged; its ", kept,
+               " entries that still read are loaded, and the damaged record is kept as '", aside, "'");
 }
 
 } // namespace bg

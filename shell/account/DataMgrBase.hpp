@@ -17,7 +17,7 @@ public:
     const std::string& FilePath() const { return filePath; }
     IData& DataModel() const { return *dataModel; }
 
-    void LoadFromJson(std::string_view) override {}
+    bool LoadFromJson(std::string_view) override { return true; }
     std::string SaveData2Json() override { return {}; }
 
 protected:

@@ -28,8 +28,8 @@ public:
     /// The whole store as one JSON object of string members.
     virtual std::string SerializeData() const = 0;
     /// Replaces the whole store by the one in `json`; throws StoreTextError, leaving the store as it was, when
-    /// the text is not a store.
-    virtual void DeSerializeData(std::string_view json) = 0;
+    /// the text is not a store. False when entries of a kind no store holds were left out.
+    virtual bool DeSerializeData(std::string_view json) = 0;
     virtual void AddIntToList(std::string_view key, int value) = 0;
     /// Empty when absent, empty, or not a list of whole ints (logged).
     virtual std::vector<int> GetIntList(std::string_view key) const = 0;

@@ -9,7 +9,8 @@ namespace bg {
 class IDataSerializer {
 public:
     virtual ~IDataSerializer() = default;
-    virtual void LoadFromJson(std::string_view json) = 0;
+    /// False when the text did not read whole.
+    virtual bool LoadFromJson(std::string_view json) = 0;
     virtual std::string SaveData2Json() = 0;
 };
 

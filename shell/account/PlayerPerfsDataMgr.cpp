@@ -23,16 +23,25 @@ PlayerPerfsDataMgr::PlayerPerfsDataMgr(std::string dataSerializerPath) : DataMgr
     dataModel = std::make_unique<PlayerPrefsMgr>();
 }
 
-void PlayerPerfsDataMgr::LoadFromJson(std::string_view json) {
+bool PlayerPerfsDataMgr::LoadFromJson(std::string_view json) {
     if (json.empty()) {
         Log::Info("store: no saved text to load");
-        return;
+        return true;
     }
     try {
-        dataModel->DeSerializeData(WithoutQuoteMarkers(json));
+        return dataModel->DeSerializeData(WithoutQuoteMarkers(json));
     } catch (const StoreTextError& failure) {
         Log::Warning("store: the saved text could not be read, the store keeps its content: ", failure.what());
+        return false;
     }
+}
+
+int PlayerPerfsDataMgr::LoadWhatReads(std::string_view json) {
+    const StoreText text = PlayerPrefsMgr::ReadText(WithoutQuoteMarkers(json));
+    dataModel->DeleteAll();
+    for (const auto& [key, value] : text.entries)
+        dataModel->SetString(key, value);
+    return static_cast<int>(text.entries.size());
 }
 
 std::string PlayerPerfsDataMgr::SaveData2Json() {

@@ -27,7 +27,11 @@ public:
     }
 
     /// Replaces the store by the one in `json`. An empty text, or one that is not a store, leaves it as it was.
-    void LoadFromJson(std::string_view json) override;
+    /// False when the text did not read whole: not a store, or with entries of a kind no store holds.
+    bool LoadFromJson(std::string_view json) override;
+    /// For a damaged text: replaces the store by the entries of `json` that still read, however the text breaks
+    /// off or whatever else it holds. Returns how many.
+    int LoadWhatReads(std::string_view json);
     /// Runs the serialise hook, serialises, hands the text to the local-copy hook and returns it.
     std::string SaveData2Json() override;
 

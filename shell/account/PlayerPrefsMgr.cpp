@@ -22,9 +22,42 @@ std::string DecimalText(Integer value) {
     return std::string(buffer, error == std::errc() ? end : buffer);
 }
 
+constexpr const char* HexDigits = "0123456789abcdef";
+
+/// Appends `text` as a JSON string of the bytes marker and the text's bytes in hex.
+void AppendJsonBytes(std::string& json, std::string_view text) {
+    json += "\"\\u001b";
+    json.append(PlayerPrefsMgr::BytesMarker.substr(1));
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        json += HexDigits[byte >> 4];
+        json += HexDigits[byte & 0xf];
+    }
+    json += '"';
+}
+
+/// The bytes a read text stands for: itself, or the bytes behind the marker.
+std::string FromJsonText(std::string text) {
+    if (!text.starts_with(PlayerPrefsMgr::BytesMarker)) return text;
+    const std::string_view hex = std::string_view(text).substr(PlayerPrefsMgr::BytesMarker.size());
+    if (hex.size() % 2 != 0) return text;
+    std::string bytes(hex.size() / 2, '\0');
+    for (std::size_t at = 0; at < bytes.size(); ++at) {
+        unsigned value = 0;
+        const auto [end, error] = std::from_chars(hex.data() + 2 * at, hex.data() + 2 * at + 2, value, 16);
+        if (error != std::errc() || end != hex.data() + 2 * at + 2) return text;
+        bytes[at] = static_cast<char>(value);
+    }
+    return bytes;
+}
+
 /// Appends `text` as a JSON string, byte for byte as the JSON library writes it, without building a document for
-/// the whole store on every save.
+/// the whole store on every save. A text that is not UTF-8, which a JSON text cannot hold, goes as its bytes.
 void AppendJsonString(std::string& json, std::string_view text) {
+    if (text.starts_with(PlayerPrefsMgr::BytesMarker)) {
+        AppendJsonBytes(json, text);
+        return;
+    }
     const std::size_t start = json.size();
     json += '"';
     std::size_t run = 0;
@@ -32,9 +65,13 @@ void AppendJsonString(std::string& json, std::string_view text) {
         const auto byte = static_cast<unsigned char>(text[at]);
         if (byte >= 0x20 && byte < 0x80 && byte != '"' && byte != '\\') continue;
         if (byte >= 0x80) {
-            // The library checks the UTF-8; bytes that are not UTF-8 become U+FFFD rather than failing the save.
+            // The library checks the UTF-8.
             json.resize(start);
-            json += nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+            try {
+                json += nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::strict);
+            } catch (const nlohmann::json::type_error&) {
+                AppendJsonBytes(json, text);
+            }
             return;
         }
         json.append(text, run, at - run);
@@ -61,10 +98,9 @@ void AppendJsonString(std::string& json, std::string_view text) {
             json += 't';
             break;
         default:
-            constexpr const char* Hex = "0123456789abcdef";
             json += "u00";
-            json += Hex[byte >> 4];
-            json += Hex[byte & 0xf];
+            json += HexDigits[byte >> 4];
+            json += HexDigits[byte & 0xf];
         }
     }
     json.append(text, run);
@@ -72,20 +108,18 @@ void AppendJsonString(std::string& json, std::string_view text) {
 }
 
 /// Reads a store text without building a document: one object whose members are texts. A number member is kept
-/// as its text; members of any other kind (null, true, lists, objects) are left out and counted. Nesting costs no
-/// recursion, so no text can exhaust the stack.
+/// as its text; members of any other kind (null, true, lists, objects) are left out and counted. A text that breaks
+/// off keeps the members before the break. Nesting costs no recursion, so no text can exhaust the stack.
 class StoreTextReader final : public nlohmann::json_sax<nlohmann::json> {
 public:
-    std::map<std::string, std::string, std::less<>> members;
-    std::string error;
-    int leftOut = 0;
+    StoreText read;
 
     bool null() override { return Member(std::nullopt); }
     bool boolean(bool) override { return Member(std::nullopt); }
     bool number_integer(number_integer_t value) override { return Member(DecimalText(value)); }
     bool number_unsigned(number_unsigned_t value) override { return Member(DecimalText(value)); }
     bool number_float(number_float_t, const string_t& text) override { return Member(text); }
-    bool string(string_t& value) override { return Member(std::move(value)); }
+    bool string(string_t& value) override { return Member(FromJsonText(std::move(value))); }
     bool binary(binary_t&) override { return Member(std::nullopt); }
     bool start_object(std::size_t) override { return Open(); }
     bool end_object() override { return Close(); }
@@ -95,7 +129,7 @@ public:
     }
     bool end_array() override { return Close(); }
     bool key(string_t& name) override {
-        if (depth_ == 1) key_ = std::move(name);
+        if (depth_ == 1) key_ = FromJsonText(std::move(name));
         return true;
     }
     bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& failure) override {
@@ -104,7 +138,7 @@ public:
 
 private:
     bool Open() {
-        if (depth_ == 1) ++leftOut; // a list or object as a member's value
+        if (depth_ == 1) ++read.leftOut; // a list or object as a member's value
         ++depth_;
         return true;
     }
@@ -116,14 +150,14 @@ private:
         if (depth_ == 0) return Fail(NotOneObject);
         if (depth_ > 1) return true; // inside a member already left out
         if (value) {
-            members[key_] = std::move(*value);
+            read.entries[key_] = std::move(*value);
         } else {
-            ++leftOut;
+            ++read.leftOut;
         }
         return true;
     }
     bool Fail(std::string why) {
-        error = std::move(why);
+        read.error = std::move(why);
         return false;
     }
 
@@ -230,13 +264,19 @@ std::string PlayerPrefsMgr::SerializeData() const {
     return json;
 }
 
-void PlayerPrefsMgr::DeSerializeData(std::string_view json) {
+StoreText PlayerPrefsMgr::ReadText(std::string_view json) {
     StoreTextReader reader;
-    if (!nlohmann::json::sax_parse(json, &reader))
-        throw StoreTextError(reader.error.empty() ? NotOneObject : reader.error);
-    if (reader.leftOut > 0)
-        Log::Warning("store: ", reader.leftOut, " entries of the text are neither text nor numbers; left out");
-    dic = std::move(reader.members);
+    if (!nlohmann::json::sax_parse(json, &reader) && reader.read.error.empty()) reader.read.error = NotOneObject;
+    return std::move(reader.read);
+}
+
+bool PlayerPrefsMgr::DeSerializeData(std::string_view json) {
+    StoreText text = ReadText(json);
+    if (!text.error.empty()) throw StoreTextError(text.error);
+    if (text.leftOut > 0)
+        Log::Warning("store: ", text.leftOut, " entries of the text are neither text nor numbers; left out");
+    dic = std::move(text.entries);
+    return text.leftOut == 0;
 }
 
 void PlayerPrefsMgr::AddIntToList(std::string_view key, int value) {

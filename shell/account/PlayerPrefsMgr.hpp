@@ -4,6 +4,7 @@
 
 #include <map>
 #include <stdexcept>
+#include <string_view>
 
 namespace bg {
 
@@ -13,11 +14,28 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+/// What a store text holds: its entries that read, and how it fell short of a whole store text.
+struct StoreText {
+    std::map<std::string, std::string, std::less<>> entries;
+    /// Why the text is not one JSON object (then `entries` are those before the fault); empty when it is.
+    std::string error;
+    /// Entries of a kind no store holds (null, true, lists, objects), left out.
+    int leftOut = 0;
+
+    bool Whole() const { return error.empty() && leftOut == 0; }
+};
+
 /// The account package's in-memory store: one dictionary of texts, an int or float held as its decimal text and an
 /// int list as its numbers joined by NumberText::ListSeparator. Making one makes it the store that
 /// PlayerPrefsHelper uses.
 class PlayerPrefsMgr final : public IData {
 public:
+    /// A JSON text holds UTF-8 only: a key or value of other bytes (a name typed in another encoding) is written as
+    /// this marker and its bytes in hex, and read back as those bytes. A text that starts with the marker itself is
+    /// written the same way, so every text reads back as it was.
+    static constexpr std::string_view BytesMarker = "\x1b"
+                                                    "bytes:";
+
     PlayerPrefsMgr();
     ~PlayerPrefsMgr() override;
     PlayerPrefsMgr(const PlayerPrefsMgr&) = delete;
@@ -35,7 +53,9 @@ public:
     void DeleteAll() override;
     bool HasKey(std::string_view key) const override;
     std::string SerializeData() const override;
-    void DeSerializeData(std::string_view json) override;
+    bool DeSerializeData(std::string_view json) override;
+    /// Reads a store text: one object whose members are texts; a number member is kept as its text.
+    static StoreText ReadText(std::string_view json);
     void AddIntToList(std::string_view key, int value) override;
     std::vector<int> GetIntList(std::string_view key) const override;
     void RemoveIntFromList(std::string_view key, int value) override;

@@ -12,7 +12,8 @@
 
 #include <gtest/gtest.h>
 
-#include <numeric>
+#include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -23,9 +24,11 @@ using G = SaveGameController;
 using test::RecordSnapshot;
 using test::WorldTest;
 
-std::vector<int> Counting(int length) {
+/// 1, 2, 3 and on, starting over after `top`.
+std::vector<int> Counting(int length, int top = std::numeric_limits<int>::max()) {
     std::vector<int> values(static_cast<std::size_t>(length));
-    std::iota(values.begin(), values.end(), 1);
+    for (int i = 0; i < length; ++i)
+        values[static_cast<std::size_t>(i)] = 1 + i % top;
     return values;
 }
 
@@ -67,8 +70,9 @@ TEST_F(SaveGameControllerTest, ARecordSavedInOneRunIsLoadedWholeInTheNext) {
     test::StartRun(folder / "settings.sqlite3");
     G::LoadGame();
     test::FillRecord(7);
+    GameManager::userName = "Ng\xe1 \xff"; // a name in another encoding than UTF-8 keeps its bytes
     const auto saved = RecordSnapshot();
-    test::SaveRun();
+    SaveGameController::SaveAllGame();
     test::StartRun(folder / "settings.sqlite3");
     ASSERT_NE(RecordSnapshot(), saved);
     G::LoadGame();
@@ -94,8 +98,10 @@ TEST_F(SaveGameControllerTest, ArraysOfOlderLayoutsAreUpgradedInTurn) {
         {"levelWeapon", &GameManager::levelWeapon, Counting(G::weaponLayoutA), Appended(Counting(G::weaponLayoutA), 2)},
         {"levelWeapon", &GameManager::levelWeapon, Counting(G::weaponLayoutB), Appended(Counting(G::weaponLayoutB), 1)},
         {"levelGun", &GameManager::levelGun, Counting(G::weaponLayoutB), Appended(Counting(G::weaponLayoutB), 1)},
-        {"levelSkin", &GameManager::levelSkin, Counting(G::skinLayoutA), Appended(Counting(G::skinLayoutA), 3)},
-        {"levelSkin", &GameManager::levelSkin, Counting(G::skinLayoutB), Appended(Counting(G::skinLayoutB), 1)},
+        {"levelSkin", &GameManager::levelSkin, Counting(G::skinLayoutA, SkinMaxLevel),
+         Appended(Counting(G::skinLayoutA, SkinMaxLevel), 3)},
+        {"levelSkin", &GameManager::levelSkin, Counting(G::skinLayoutB, SkinMaxLevel),
+         Appended(Counting(G::skinLayoutB, SkinMaxLevel), 1)},
         {"levelPet", &GameManager::levelPet, Counting(G::petLayoutA), Appended(Counting(G::petLayoutA), 1)},
         // No trigger: a shorter array is padded at its end, a longer one kept whole.
         {"stageBonus", &GameManager::bonusStage, Counting(100), Appended(Counting(100), StageBonusSlots - 100)},
@@ -126,13 +132,16 @@ TEST_F(SaveGameControllerTest, MissionClaimsAreAsLongAsTheirProgress) {
     EXPECT_EQ(GameManager::progressMissionDaily.size(), GameManager::receiveDaily.size());
 }
 
-TEST_F(SaveGameControllerTest, IdsAndLevelsOutsideTheGameGoBackToTheirDefaults) {
+TEST_F(SaveGameControllerTest, EveryLoadedNumberIsBroughtInsideItsRange) {
+    constexpr int Top = std::numeric_limits<int>::max();
+    constexpr int Bottom = std::numeric_limits<int>::min();
     struct Case {
         const char* key;
         int* field;
         int stored;
         int expected;
     };
+    // An id outside its table goes back to its default; any other number moves to the nearer end of its range.
     const std::vector<Case> cases = {
         {"gun", &GameManager::idGun, GunCount, GameManager::StartingItemId},
         {"gun", &GameManager::idGun, -1, GameManager::StartingItemId},
@@ -143,9 +152,20 @@ TEST_F(SaveGameControllerTest, IdsAndLevelsOutsideTheGameGoBackToTheirDefaults) 
         {"pet", &GameManager::idPet, GameManager::NoPet, GameManager::NoPet},
         {"zodiac", &GameManager::idZodiac, -7, GameManager::NoZodiac},
         {"zodiac", &GameManager::idZodiac, ZodiacCount - 1, ZodiacCount - 1},
+        {"loginType", &GameManager::_typeLogin, 9, 0},
         {"levelPlayer", &GameManager::levelPlayer, 0, GameManager::StartingPlayerLevel},
-        {"levelPlayer", &GameManager::levelPlayer, MaxPlayerLevel + 1, GameManager::StartingPlayerLevel},
+        {"levelPlayer", &GameManager::levelPlayer, MaxPlayerLevel + 1, MaxPlayerLevel},
         {"levelPlayer", &GameManager::levelPlayer, MaxPlayerLevel, MaxPlayerLevel},
+        {"stage", &GameManager::key_stage, StoryStageCount, StoryStageCount - 1},
+        {"stage", &GameManager::key_stage, -4, 0},
+        {"coin", &GameManager::totalCoin, Top, MaxCount},
+        {"coin", &GameManager::totalCoin, -1, 0},
+        {"gem", &GameManager::totalGem, Bottom, 0},
+        {"exp", &GameManager::Exp, Top, MaxCount},
+        {"enemyKills", &GameManager::countEnemy, Top, MaxCount},
+        {"talentPoint", &GameManager::totalPoint, Top, MaxCount},
+        {"sound", &GameManager::key_sound, 7, GameManager::SoundOn},
+        {"saveDay", &GameManager::saveDay, 400, 366},
     };
     for (const Case& c : cases) {
         GameManager::ResetToDefaults();
@@ -153,7 +173,23 @@ TEST_F(SaveGameControllerTest, IdsAndLevelsOutsideTheGameGoBackToTheirDefaults) 
         G::LoadGame();
         EXPECT_EQ(*c.field, c.expected) << c.key << " stored as " << c.stored;
     }
-    EXPECT_TRUE(harness.Logged("is not in the game", LogLevel::Warning));
+    EXPECT_TRUE(harness.Logged("coin 2147483647 is outside 0 to 999999999; now 999999999", LogLevel::Warning));
+
+    // In a list, each entry by its own range: an item's level by its row of the balance tables.
+    Store("levelWeapon", {Top, WeaponMaxLevel, -3, 4});
+    Store("talentGun", {TalentMaxLevel + 1, 2});
+    Store("mission", std::vector<int>(TieredMissionCount, Top));
+    Store("stageBonus", {Bottom});
+    std::vector<int> longer(WeaponLevelSlots + 2, WeaponMaxLevel + 9);
+    Store("levelGun", longer);
+    G::LoadGame();
+    EXPECT_EQ(GameManager::levelWeapon, Appended({FirstWeaponMaxLevel, WeaponMaxLevel, 0, 4}, WeaponLevelSlots - 4));
+    EXPECT_EQ(GameManager::levelTalentGun, Appended({TalentMaxLevel, 2}, GunTalentCount - 2));
+    EXPECT_EQ(GameManager::progressMission, std::vector<int>(TieredMissionCount, MaxCount));
+    EXPECT_EQ(GameManager::bonusStage[0], 0);
+    EXPECT_EQ(GameManager::levelGun[GunCount - 1], GunMaxLevel);
+    EXPECT_EQ(GameManager::levelGun.back(), GunMaxLevel) << "a newer version's guns keep their place, held to the top";
+    EXPECT_TRUE(harness.Logged("entries of levelWeapon were outside their range", LogLevel::Warning));
 }
 
 TEST_F(SaveGameControllerTest, TalentPointsBelowTheFloorBecomeThePlayerLevel) {
@@ -200,6 +236,86 @@ TEST_F(SaveGameControllerTest, AnUnreadableEntryKeepsItsFieldAndTheRestStillLoad
     EXPECT_EQ(GameManager::bonusStage.size(), static_cast<std::size_t>(StageBonusSlots));
     EXPECT_EQ(GameManager::totalPoint, GameManager::levelPlayer);
     EXPECT_EQ(GameManager::levelZodiac, std::get<std::vector<int>>(expected[37]));
+
+    // What did not read is kept beside, where the next save writes nothing over it.
+    EXPECT_EQ(PrefsHelper::GetString("gun.unreadable-1", ""), "two");
+    EXPECT_EQ(PrefsHelper::GetString("coin.unreadable-1", ""), "99999999999");
+    EXPECT_EQ(SettingsStore::Current().GetString("levelSkin.unreadable-1"), "1,x,3");
+    EXPECT_EQ(SettingsStore::Current().GetInt("talentGun.unreadable-1"), 4);
+    EXPECT_TRUE(harness.Logged("4 saved values did not read", LogLevel::Warning));
+    G::SaveAllGame();
+    G::LoadGame();
+    EXPECT_EQ(PrefsHelper::GetString("coin.unreadable-1", ""), "99999999999");
+    EXPECT_EQ(SettingsStore::Current().GetString("levelSkin.unreadable-1"), "1,x,3");
+    EXPECT_FALSE(PrefsHelper::HasKey("gun.unreadable-2")) << "a value once kept is not kept twice";
+}
+
+TEST_F(SaveGameControllerTest, ADamagedRecordTextKeepsWhatStillReadsAndIsKeptBeside) {
+    const auto defaults = RecordSnapshot();
+    test::TempFolder folder;
+    const auto file = folder / "settings.sqlite3";
+    test::StartRun(file);
+    G::LoadGame();
+    test::FillRecord(3);
+    ASSERT_TRUE(G::SaveAllGame());
+    const auto saved = RecordSnapshot();
+    const std::string text = SettingsStore::Current().GetString(AppFaceMgr::LocalCopyKey);
+    // The text holds its entries in key order: a text cut short before "levelPlayer" keeps those before it.
+    const std::string cutAt = "\"levelPlayer\"";
+    ASSERT_NE(text.find(cutAt), std::string::npos);
+    std::string wrongType = text;
+    const std::size_t coin = wrongType.find("\"coin\":\"");
+    wrongType.replace(coin, wrongType.find(',', coin) - coin, "\"coin\":true");
+    struct Case {
+        const char* name;
+        SettingValue damaged;
+        std::function<bool(std::string_view key)> reads;
+    };
+    const std::vector<Case> cases = {
+        {"cut short", text.substr(0, text.find(cutAt) + 5), [](std::string_view key) { return key < "levelPlayer"; }},
+        {"not an object", "[" + text + "]", [](std::string_view) { return false; }},
+        {"an entry of a wrong type", wrongType, [](std::string_view key) { return key != "coin"; }},
+        {"not a text", 42, [](std::string_view) { return false; }},
+        {"empty", std::string(), [](std::string_view) { return false; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(folder.Path());
+        std::filesystem::create_directories(folder.Path());
+        test::StartRun(file);
+        G::LoadGame();
+        test::FillRecord(3);
+        ASSERT_TRUE(G::SaveAllGame());
+        if (const auto* damagedText = std::get_if<std::string>(&c.damaged)) {
+            SettingsStore::Current().SetString(AppFaceMgr::LocalCopyKey, *damagedText);
+        } else {
+            SettingsStore::Current().SetInt(AppFaceMgr::LocalCopyKey, std::get<int>(c.damaged));
+        }
+        ASSERT_TRUE(SettingsStore::Current().Save());
+
+        const int errors = harness.Errors();
+        test::StartRun(file);
+        G::LoadGame();
+        EXPECT_EQ(harness.Errors(), errors + 1);
+        EXPECT_TRUE(harness.Logged("is damaged; its", LogLevel::Error));
+        std::size_t i = 0;
+        for (const SaveRecordEntry& entry : SaveRecord()) {
+            const bool kept = std::holds_alternative<std::vector<int>*>(entry.field) || c.reads(entry.key);
+            EXPECT_EQ(RecordSnapshot()[i], kept ? saved[i] : defaults[i]) << entry.key;
+            ++i;
+        }
+        // The next save writes the record anew beside the damaged text, which stays as it was.
+        const auto loaded = RecordSnapshot();
+        ASSERT_TRUE(G::SaveAllGame());
+        test::StartRun(file);
+        G::LoadGame();
+        EXPECT_EQ(RecordSnapshot(), loaded);
+        const SettingValue* aside =
+            SettingsStore::Current().Find(std::string(AppFaceMgr::LocalCopyKey) + ".unreadable-1");
+        ASSERT_NE(aside, nullptr);
+        EXPECT_EQ(*aside, c.damaged);
+    }
+    ExpectErrors(harness.Errors());
 }
 
 TEST_F(SaveGameControllerTest, NothingIsSavedOverARecordThatWasNotLoaded) {

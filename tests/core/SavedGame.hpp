@@ -24,12 +24,6 @@ inline void StartRun(const std::filesystem::path& file) {
     AppFaceMgr::Instance().Init();
 }
 
-/// The save as the game makes it: the record into the store, the store serialised and committed.
-inline void SaveRun() {
-    SaveGameController::SaveAllGame();
-    AppFaceMgr::Instance().Store()->SaveData2Json();
-}
-
 using RecordValue = std::variant<int, std::string, std::vector<int>>;
 
 /// The record's fields as they are now, in record order.
@@ -40,21 +34,26 @@ inline std::vector<RecordValue> RecordSnapshot() {
     return values;
 }
 
-/// Gives every field of the record a value made from `n`, each different from its default and inside the
-/// game's tables. countEnemy holds `n` itself, so a loaded record tells which fill it came from.
+/// A value made from `seed` inside `range` at `index`.
+inline int InRange(const SavedRange& range, int seed, int index = 0) {
+    return range.min + seed % (range.Top(index) - range.min + 1);
+}
+
+/// Gives every field of the record a value made from `n`, inside its range and the game's tables, most of them
+/// different from their defaults. countEnemy holds `n` itself, so a loaded record tells which fill it came from.
 inline void FillRecord(int n) {
     int i = 0;
     for (const SaveRecordEntry& entry : SaveRecord()) {
         ++i;
         if (auto* field = std::get_if<int*>(&entry.field)) {
-            **field = n * 100 + i;
+            **field = InRange(entry.range, n * 100 + i);
         } else if (auto* text = std::get_if<std::string*>(&entry.field)) {
             **text = "run " + std::to_string(n) + " \"quoted\" \\ Ánh\n#" + std::to_string(i);
         } else {
             auto& array = **std::get_if<std::vector<int>*>(&entry.field);
             array.assign(static_cast<std::size_t>(entry.builtInLength), 0);
             for (std::size_t j = 0; j < array.size(); ++j)
-                array[j] = n + i + static_cast<int>(j);
+                array[j] = InRange(entry.range, n + i + static_cast<int>(j), static_cast<int>(j));
         }
     }
     GameManager::countEnemy = n;

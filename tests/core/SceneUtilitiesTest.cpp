@@ -3,12 +3,16 @@
 #include "core/IndexController.hpp"
 #include "core/KeyboardInputEvent.hpp"
 #include "core/Rotate.hpp"
+#include "core/SetLayerTextMesh.hpp"
+#include "core/SetlayerTrail.hpp"
+#include "platform/render/GhostTrail.hpp"
+#include "platform/render/Keys.hpp"
+#include "platform/render/TextMesh.hpp"
 #include "tests/support/WorldHarness.hpp"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -19,59 +23,41 @@ using test::WorldTest;
 
 class KeyboardInputEventTest : public WorldTest {
 protected:
-    void SetUp() override {
-        KeyboardInputEvent::SetKeyReader([this](std::string_view key) {
-            auto found = keys.find(std::string(key));
-            return found == keys.end() ? KeyboardInputEvent::KeyFrame{} : found->second;
-        });
-    }
-    void TearDown() override {
-        KeyboardInputEvent::SetKeyReader({});
-        WorldTest::TearDown();
-    }
-    KeyInputEvent& Watch(KeyboardInputEvent& map, const std::string& key, const std::string& name) {
+    KeyInputEvent& Watch(KeyboardInputEvent& map, const char* key, const std::string& name) {
         KeyInputEvent& entry = map.keyInputs.emplace_back();
-        entry.key = key;
+        entry.key = KeyFromName(key);
         entry.onKeyDown.Add([this, name] { fired.push_back(name + " down"); });
         entry.onKeyHold.Add([this, name] { fired.push_back(name + " hold"); });
         entry.onKeyUp.Add([this, name] { fired.push_back(name + " up"); });
         return entry;
     }
-    std::map<std::string, KeyboardInputEvent::KeyFrame> keys;
     std::vector<std::string> fired;
 };
 
-TEST_F(KeyboardInputEventTest, EachEntryFiresItsEventsInOrderFrameByFrame) {
+TEST_F(KeyboardInputEventTest, EachEntryFiresItsEventsInOrderFromTheKeysTheGameTakesIn) {
     auto& map = CreateObject("keys").AddComponent<KeyboardInputEvent>();
     Watch(map, "Space", "first");
-    map.keyInputs.emplace_back().key = "Space"; // no events bound: skipped
+    map.keyInputs.emplace_back().key = KeyFromName("Space"); // no events bound: skipped
     Watch(map, "Space", "second");
     Watch(map, "A", "other");
+    CreateObject("empty").AddComponent<KeyboardInputEvent>();
     struct Frame {
-        KeyboardInputEvent::KeyFrame space;
+        /// What happens to the space bar before the frame: nothing, down or up.
+        int press;
         std::vector<std::string> fired;
     };
     const std::vector<Frame> frames = {
-        {{true, true, false}, {"first down", "first hold", "second down", "second hold"}},
-        {{false, true, false}, {"first hold", "second hold"}},
-        {{false, false, true}, {"first up", "second up"}},
-        {{}, {}},
+        {+1, {"first down", "first hold", "second down", "second hold"}},
+        {0, {"first hold", "second hold"}},
+        {-1, {"first up", "second up"}},
+        {0, {}},
     };
     for (const Frame& frame : frames) {
-        keys["Space"] = frame.space;
+        if (frame.press != 0) harness.Input().QueueKey(KeyFromName("Space"), frame.press > 0);
         fired.clear();
         harness.Step();
         EXPECT_EQ(fired, frame.fired);
     }
-}
-
-TEST_F(KeyboardInputEventTest, NoKeyIsPressedWithoutAKeyReader) {
-    KeyboardInputEvent::SetKeyReader({});
-    keys["Space"] = {true, true, true};
-    Watch(CreateObject("keys").AddComponent<KeyboardInputEvent>(), "Space", "first");
-    CreateObject("empty").AddComponent<KeyboardInputEvent>();
-    harness.Step(2);
-    EXPECT_TRUE(fired.empty());
 }
 
 using SceneUtilitiesTest = WorldTest;
@@ -95,6 +81,33 @@ TEST_F(SceneUtilitiesTest, EndlessRotateKeepsSpinning) {
     EXPECT_NEAR(wheel.GetTransform().LocalRotation(), EndlessRotate::TurnDegrees / 4, 5);
     harness.StepSeconds(EndlessRotate::SpinSeconds * 3);
     EXPECT_NEAR(wheel.GetTransform().LocalRotation(), EndlessRotate::TurnDegrees / 4, 5);
+}
+
+TEST_F(SceneUtilitiesTest, TheSortingSettersPlaceTheirRendererOnceWhenTheObjectIsMade) {
+    TextMesh* text = nullptr;
+    GhostTrail* trail = nullptr;
+    SetLayerTextMesh* textSetter = nullptr;
+    harness.Build([&](World& world) {
+        SceneObject& label = world.CreateObject("label");
+        text = &label.AddComponent<TextMesh>();
+        textSetter = &label.AddComponent<SetLayerTextMesh>();
+        textSetter->layer = "Effects";
+        textSetter->order = 7;
+        SceneObject& ghost = world.CreateObject("ghost");
+        auto& trailSetter = ghost.AddComponent<SetlayerTrail>();
+        trailSetter.nameLayer = "Characters";
+        trailSetter.Orderlayer = -2;
+        trail = &ghost.AddComponent<GhostTrail>();
+        // Without a renderer of its kind a setter does nothing.
+        world.CreateObject("bare").AddComponent<SetLayerTextMesh>().layer = "Effects";
+    });
+    EXPECT_EQ(text->SortingLayerName(), "Effects");
+    EXPECT_EQ(text->SortingOrder(), 7);
+    EXPECT_EQ(trail->SortingLayerName(), "Characters");
+    EXPECT_EQ(trail->SortingOrder(), -2);
+    textSetter->order = 1;
+    harness.Step();
+    EXPECT_EQ(text->SortingOrder(), 7) << "later changes of the fields have no effect";
 }
 
 TEST_F(SceneUtilitiesTest, HasComponentLooksOnlyAtAnObjectThatExists) {

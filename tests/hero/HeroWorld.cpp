@@ -89,4 +89,11 @@ EnemyController& HeroTest::PlaceEnemy(float dx) {
     return enemy;
 }
 
+std::vector<SceneObject*> HeroTest::Made(std::string_view name) {
+    std::vector<SceneObject*> found;
+    for (auto& object : harness.GetWorld().Objects())
+        if (object->Name() == name && !object->IsDestroying()) found.push_back(object.get());
+    return found;
+}
+
 } // namespace bg::test

@@ -4,6 +4,7 @@
 #include "tests/support/WorldHarness.hpp"
 
 #include <string_view>
+#include <vector>
 
 namespace bg {
 class EnemyController;
@@ -30,6 +31,8 @@ protected:
     /// A foot soldier `dx` along x from the hero, on the ground and in the level's enemy list, set up and open to hits;
     /// it never strikes back.
     EnemyController& PlaceEnemy(float dx);
+    /// The live objects made from the template of this name, not on their way out.
+    std::vector<SceneObject*> Made(std::string_view name);
 };
 
 } // namespace bg::test

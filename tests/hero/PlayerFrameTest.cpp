@@ -48,6 +48,28 @@ TEST_F(PlayerFrameTest, SetAnimLeavesThePlayingAnimationAloneWhateverItsLoopFlag
     EXPECT_EQ(State().CurrentAnimationName(HeroTrack), AnimDrawWeapon);
 }
 
+TEST_F(PlayerFrameTest, EachSkeletonJudgesItsOwnAnimationFinishedSoEverySwapToTheGunDraws) {
+    PlayerController& hero = LoadYard();
+    // Shocked, the hero cannot stand idle: the gun's draw ends and the gun skeleton keeps holding it.
+    hero.Sock();
+    harness.Press(std::string(ControlNames::Gun));
+    ASSERT_TRUE(hero.isSwap);
+    for (int frame = 0; frame < 60 && hero.isSwap; ++frame)
+        harness.Step();
+    ASSERT_FALSE(hero.isSwap);
+    ASSERT_EQ(Playing(), AnimDrawGun);
+    // Back to the weapon, whose strike plays and ends once the shock is over.
+    harness.Key("J");
+    ASSERT_TRUE(StepUntilAtRest(shockSeconds + 2));
+    ASSERT_FALSE(hero.isGun);
+
+    // The gun skeleton's draw finished long ago; the melee skeleton's strike finishing since says nothing of it.
+    harness.Press(std::string(ControlNames::Gun));
+    EXPECT_EQ(Playing(), AnimDrawGun);
+    EXPECT_EQ(State().GetCurrent(HeroTrack).Completions(), 0) << "drawn again";
+    EXPECT_TRUE(StepUntilAtRest(2)) << "the draw ends the swap, with no press of attack";
+}
+
 TEST_F(PlayerFrameTest, TheEndOfTheFallEndsAKnockDownButNotDeath) {
     for (bool dead : {false, true}) {
         PlayerController& hero = LoadYard();
@@ -65,6 +87,37 @@ TEST_F(PlayerFrameTest, TheEndOfTheFallEndsAKnockDownButNotDeath) {
         if (!dead) {
             EXPECT_TRUE(StepUntilAtRest(1));
         }
+    }
+}
+
+TEST_F(PlayerFrameTest, AKnockDownInAJumpEndsWithTheLaterOfTheFallAndTheLanding) {
+    struct Case {
+        const char* name;
+        /// Lifted this high as it falls, the hero is still in the air when the fall ends.
+        float lift;
+    };
+    for (const Case c : {Case{"landing during the fall", 0}, Case{"fall ending in the air", 8}}) {
+        PlayerController& hero = LoadYard();
+        harness.Key("Space");
+        harness.Step(3);
+        ASSERT_EQ(Playing(), AnimJump) << c.name;
+        if (c.lift > 0) hero.GetTransform().SetPosition({X(), c.lift, 0});
+        // Blows, as an enemy's, until one knocks the hero down.
+        for (int blow = 0; blow < 200 && !hero.isNga; ++blow)
+            hero.getHit_Enemy(1, nullptr);
+        ASSERT_TRUE(hero.isNga) << c.name;
+        ASSERT_TRUE(StepUntilPlaying(AnimDown, 0.1f)) << c.name;
+        for (int frame = 0; frame < 120 && hero.isNga; ++frame)
+            harness.Step();
+        ASSERT_FALSE(hero.isNga) << c.name;
+        if (c.lift > 0) {
+            EXPECT_TRUE(hero.isJump) << "the landing is still to come";
+            harness.Key("Space");
+            EXPECT_NE(Playing(), AnimJump) << "no second jump from the air";
+        }
+        EXPECT_TRUE(StepUntilAtRest(3)) << c.name << ": playing " << Playing() << ", jump " << hero.isJump;
+        harness.Key("Space");
+        EXPECT_EQ(Playing(), AnimJump) << c.name << ": it jumps again";
     }
 }
 

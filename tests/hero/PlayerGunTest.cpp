@@ -10,6 +10,7 @@
 #include "platform/object/World.hpp"
 #include "platform/physics/RigidBody2D.hpp"
 #include "platform/render/ClippedSprite.hpp"
+#include "platform/render/ParticleEmitter.hpp"
 #include "tests/hero/HeroWorld.hpp"
 #include "tests/support/CaseName.hpp"
 
@@ -36,12 +37,6 @@ protected:
         Instantiate(SoundPlayerTemplate, {});
         hero.countBullet = 5;
         return hero;
-    }
-    std::vector<SceneObject*> Made(std::string_view name) {
-        std::vector<SceneObject*> found;
-        for (auto& object : harness.GetWorld().Objects())
-            if (object->Name() == name && !object->IsDestroying()) found.push_back(object.get());
-        return found;
     }
     float HeroX() { return Hero().GetTransform().Position().x; }
     /// The hero holds its gun, drawn and at rest.
@@ -172,6 +167,65 @@ TEST_F(PlayerGunTest, AFullChargeHeldAndReleasedFiresTheTopShotAtItsKeyframe) {
               chargeTopCost * hero.damagePlayerGun / chargedShotDivisor);
 }
 
+struct LadderCase {
+    const char* name;
+    float charge;
+    int bullets;
+    bool power;
+    int level; // 0: nothing fired
+    int hs;
+    int left;
+};
+
+class ChargedReleaseTest : public PlayerGunTest, public ::testing::WithParamInterface<LadderCase> {};
+
+TEST_P(ChargedReleaseTest, TheChargeAndTheMagazineChooseTheShotAndWhatItCosts) {
+    const LadderCase& c = GetParam();
+    PlayerController& hero = Armed(chargeGunId);
+    GunDrawn();
+    hero.OnclickGun();
+    harness.Step();
+    hero.CancelInvoke(&PlayerController::TinhBullet);
+    // Let go with charge enough for the release; the charge the keyframe finds is the case's.
+    hero.crrTime = chargeReleaseTime;
+    hero.Gun6();
+    ASSERT_TRUE(StepUntilPlaying(HeroAnimations::AnimAttackC, 0.1f));
+    hero.countBullet = c.bullets;
+    hero.crrTime = c.charge;
+    hero.isPower = c.power;
+    harness.StepSeconds(0.5f);
+    const std::string_view shots[] = {Res::ChargedShot1, Res::ChargedShot2, Res::ChargedShot3};
+    for (int level = 1; level <= 3; ++level) {
+        const std::vector<SceneObject*> made = Made(shots[level - 1]);
+        ASSERT_EQ(made.size(), level == c.level ? 1u : 0u) << "level " << level;
+        if (level == c.level) {
+            EXPECT_EQ(made[0]->GetComponent<BulletController>()->damageBullet,
+                      c.hs * hero.damagePlayerGun / chargedShotDivisor);
+        }
+    }
+    EXPECT_EQ(hero.countBullet, c.left);
+    EXPECT_EQ(hero.crrTime, crrTimeStart);
+}
+
+constexpr float Full = chargeFullTime;
+/// Three bullets' worth of charge.
+constexpr float ThreeBullets = 3 / chargeBulletRate;
+
+INSTANTIATE_TEST_SUITE_P(
+    Ladder, ChargedReleaseTest,
+    ::testing::Values(LadderCase{"FullWithTheTopCost", Full, chargeTopCost, false, 3, chargeTopCost, 0},
+                      LadderCase{"FullWithLess", Full, 3, false, 2, 3, 0},
+                      LadderCase{"FullWithTheLastBullet", Full, 1, false, 1, chargeLastBulletHs, 0},
+                      LadderCase{"FullWithNone", Full, 0, false, 0, 0, 0},
+                      LadderCase{"PartialWithEnough", ThreeBullets, 5, false, 2, 3, 2},
+                      LadderCase{"PartialUnderPowerSpendsNothing", ThreeBullets, 5, true, 2, 3, 5},
+                      LadderCase{"PartialWithTooFew", ThreeBullets, 2, false, 2, 2, 0},
+                      LadderCase{"PartialWithTheLastBullet", ThreeBullets, 1, false, 1, chargeLastBulletHs, 0},
+                      // An empty magazine, or a charge spent before the keyframe, fires nothing: no shot of 0.
+                      LadderCase{"PartialWithNone", ThreeBullets, 0, false, 0, 0, 0},
+                      LadderCase{"NoChargeLeft", crrTimeStart, 4, false, 0, 0, 4}),
+    test::CaseName{});
+
 TEST_F(PlayerGunTest, AHeldBeamIsMadeOncePerHoldScansEachKeyframeAndGoesAtTheRelease) {
     PlayerController& hero = Armed(electricGunId);
     hero.countBullet = 50;
@@ -196,11 +250,47 @@ TEST_F(PlayerGunTest, TheMusicStreamsReleaseRetiresOnlyTheLastStreamHeadFirst) {
     hero.ShowBulletMusic2();
     SceneObject& second = *hero.music;
     SceneObject& head = second.GetTransform().Children().front()->GetObject();
+    auto& notes = *second.GetComponent<ParticleEmitter>();
+    harness.StepSeconds(0.3f);
+    EXPECT_GT(notes.ParticleCount(), 0) << "the held stream sprays notes";
     hero.Gun6();
     EXPECT_TRUE(head.IsDestroying());
+    EXPECT_FALSE(notes.IsEmitting());
+    const int out = notes.ParticleCount();
+    harness.Step();
+    EXPECT_GT(notes.ParticleCount(), 0) << "the notes out fade as the stream goes";
+    EXPECT_LE(notes.ParticleCount(), out);
     harness.StepSeconds(musicFadeTime + 0.05f);
     EXPECT_TRUE(first) << "the first stream is no longer the hero's";
     EXPECT_FALSE(hero.music);
+}
+
+TEST_F(PlayerGunTest, PuttingTheGunAwayMidHoldEndsTheHoldSoTheNextHoldMakesItsOwnStream) {
+    PlayerController& hero = Armed(musicGunId);
+    GunDrawn();
+    hero.OnclickGun();
+    StepUntil([&] { return hero.music; }, 1);
+    ASSERT_TRUE(hero.music);
+    Ref<SceneObject> held = hero.music;
+    hero.OnclickAttack(); // the attack button puts the gun away, the hold still down
+    harness.StepSeconds(musicFadeTime + 0.05f);
+    EXPECT_FALSE(held) << "the stream of the hold goes";
+    EXPECT_EQ(hero.count, 0);
+    EXPECT_FALSE(hero.isFocus);
+    EXPECT_EQ(hero.crrTime, crrTimeStart);
+
+    ASSERT_TRUE(StepUntilAtRest(3));
+    hero.countBullet = 5;
+    GunDrawn();
+    hero.OnclickGun();
+    StepUntil([&] { return hero.music; }, 1);
+    ASSERT_TRUE(hero.music) << "the next hold makes a stream of its own";
+
+    held = hero.music;
+    hero.getHit_Enemy(static_cast<int>(hero.currentHealth) * 10, nullptr);
+    ASSERT_TRUE(hero.isDeath);
+    harness.StepSeconds(musicFadeTime + 0.05f);
+    EXPECT_FALSE(held) << "a hero that falls mid-hold leaves no stream behind";
 }
 
 // --- each shot -------------------------------------------------------------------------------------------------------

@@ -8,12 +8,16 @@
 #include "level/CoinDrop.hpp"
 #include "level/DestroyItemController.hpp"
 #include "platform/assets/Templates.hpp"
+#include "platform/object/Time.hpp"
 #include "platform/object/World.hpp"
 #include "platform/physics/Collider2D.hpp"
 #include "platform/render/SpriteRenderer.hpp"
 #include "tests/support/WorldHarness.hpp"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
 
 namespace bg {
 namespace {
@@ -56,7 +60,8 @@ TEST_F(DropsTest, ACoinBouncesSettlesAndWaitsForTheHeroUntilTheRunStops) {
     harness.StepSeconds(CoinDrop::ReleaseDelay + 1);
     ASSERT_TRUE(coin.isComplete);
     const Vector3 lying = coin.GetTransform().Position();
-    harness.StepSeconds(1);
+    harness.StepSeconds(DestroyItemController::Lifetime);
+    ASSERT_TRUE(object) << "a coin never expires";
     EXPECT_EQ(coin.GetTransform().Position(), lying) << "with the run going on it waits";
 
     const int coins = GameManager::coinDrop;
@@ -121,23 +126,94 @@ TEST_F(DropsTest, ADiamondPaysItsWavesBandOnceAndAtOnceWithNowhereToFly) {
     EXPECT_EQ(GameManager::totalDiamond, 10) << "paid once";
 }
 
-TEST_F(DropsTest, APickupLeftLyingBlinksThenGoesAndStaysInsideTheLevel) {
-    CoinDrop& coin = Make(DropTemplates::Coin, {CoinDrop::LevelRight + 5, 1, 0}, 3);
-    Ref<SceneObject> object = coin.GetObject();
-    const auto& sprite = *coin.GetComponent<SpriteRenderer>();
-    const Color own = sprite.GetColor();
+TEST_F(DropsTest, OnlyTheBoostsExpireBlinkingFirstAndEveryDropStaysInsideTheLevel) {
+    // With nobody to reach for, the drops lie where they settle.
+    Destroy(hero->GetObject());
     harness.Step();
-    EXPECT_FLOAT_EQ(coin.GetTransform().Position().x, CoinDrop::LevelRight);
-    harness.StepSeconds(DestroyItemController::BlinkFrom - 0.1f);
-    EXPECT_EQ(sprite.GetColor(), own);
-    bool blinked = false;
-    for (int frame = 0; frame < 30; ++frame) {
-        harness.Step();
-        blinked = blinked || sprite.GetColor().a == DestroyItemController::BlinkAlpha;
+    struct Case {
+        std::string_view name;
+        bool expires;
+    };
+    constexpr Case cases[] = {{DropTemplates::Coin, false},
+                              {DropTemplates::Gem, false},
+                              {EnemyTuning::MedalDropTemplate, false},
+                              {EnemyTuning::DamageDropTemplate, true},
+                              {EnemyTuning::DefenseDropTemplate, true}};
+    struct Lying {
+        Ref<SceneObject> object;
+        const SpriteRenderer* sprite;
+        Color own;
+        bool blinked = false;
+    };
+    std::vector<Lying> drops;
+    const double start = Time::time;
+    float x = CoinDrop::LevelRight + 5;
+    for (const Case& c : cases) {
+        CoinDrop& drop = Make(c.name, {x, 1, 0}, 3);
+        x -= 1.5f;
+        const auto* sprite = drop.GetComponent<SpriteRenderer>();
+        drops.push_back({drop.GetObject(), sprite, sprite->GetColor()});
     }
-    EXPECT_TRUE(blinked);
-    harness.StepSeconds(DestroyItemController::Lifetime - DestroyItemController::BlinkFrom);
-    EXPECT_FALSE(object);
+    harness.Step();
+    EXPECT_FLOAT_EQ(drops.front().object->GetTransform().Position().x, CoinDrop::LevelRight);
+    harness.StepSeconds(DestroyItemController::BlinkFrom - 0.1f);
+    for (const Lying& drop : drops)
+        EXPECT_EQ(drop.sprite->GetColor(), drop.own);
+    while (drops.back().object) {
+        harness.Step();
+        for (Lying& drop : drops)
+            drop.blinked = drop.blinked || (drop.object && drop.sprite->GetColor().a < drop.own.a);
+        ASSERT_LT(Time::time - start, DestroyItemController::Lifetime + 1) << "the defence boost expires";
+    }
+    harness.StepSeconds(DestroyItemController::Lifetime);
+    for (std::size_t i = 0; i < drops.size(); ++i) {
+        EXPECT_EQ(!drops[i].object, cases[i].expires) << cases[i].name;
+        EXPECT_EQ(drops[i].blinked, cases[i].expires) << cases[i].name;
+    }
+}
+
+TEST_F(DropsTest, ABoostLeftLyingEndsItsBlinkingBeforeItGoes) {
+    Destroy(hero->GetObject());
+    CoinDrop& boost = Make(EnemyTuning::DamageDropTemplate, {0, 1, 0});
+    Ref<SceneObject> object = boost.GetObject();
+    const auto& blinker = *boost.GetComponent<DestroyItemController>();
+    const auto& sprite = *boost.GetComponent<SpriteRenderer>();
+    const Color own = sprite.GetColor();
+    int blinks = 0;
+    bool dim = false;
+    bool blinkPending = true;
+    Color last = own;
+    for (int frame = 0; frame < 1000 && object; ++frame) {
+        harness.Step();
+        if (!object) break;
+        last = sprite.GetColor();
+        if (last.a < own.a && !dim) ++blinks;
+        dim = last.a < own.a;
+        blinkPending = blinker.IsInvoking(&DestroyItemController::ItemSapMat);
+    }
+    ASSERT_FALSE(object);
+    // Every blink that ends before the boost goes, from the first on.
+    using D = DestroyItemController;
+    EXPECT_EQ(blinks, static_cast<int>((D::Lifetime - D::BlinkSeconds - D::BlinkFrom) / D::BlinkPeriod) + 1);
+    EXPECT_FALSE(blinkPending) << "no blink is left to fall on the end";
+    EXPECT_EQ(last, own) << "the last blink is over";
+}
+
+TEST_F(DropsTest, ABoostTakenInTheFrameOfABlinkGoesWithoutIt) {
+    Destroy(hero->GetObject());
+    // Boosts dropped together, taken one a frame, as the hero's pickup takes them, over a whole blink period.
+    const int period = static_cast<int>(std::ceil(DestroyItemController::BlinkPeriod / World::HeadlessFrameSeconds));
+    const int firstBlink = static_cast<int>(DestroyItemController::BlinkFrom / World::HeadlessFrameSeconds);
+    std::vector<Ref<SceneObject>> boosts;
+    for (int i = 0; i <= period + 2; ++i)
+        boosts.push_back(Make(EnemyTuning::DefenseDropTemplate, {-8 + 0.5f * static_cast<float>(i), 1, 0}).GetObject());
+    harness.Step(firstBlink - 1);
+    for (Ref<SceneObject>& boost : boosts) {
+        ASSERT_TRUE(boost);
+        Destroy(*boost);
+        harness.Step();
+    }
+    EXPECT_FALSE(harness.Logged("routine not started", LogLevel::Warning));
 }
 
 } // namespace

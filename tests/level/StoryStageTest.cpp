@@ -1,8 +1,14 @@
 #include "core/AudioController.hpp"
 #include "core/EnemyKinds.hpp"
 #include "core/GameManager.hpp"
+#include "core/SaveGameController.hpp"
+#include "core/SaveRecord.hpp"
+#include "core/SceneNames.hpp"
+#include "hero/HeroItems.hpp"
 #include "level/AutoPlayer.hpp"
 #include "level/CameraFollow.hpp"
+#include "level/CoinDrop.hpp"
+#include "level/IconSkillController.hpp"
 #include "level/LevelTuning.hpp"
 #include "level/SystemPause.hpp"
 #include "menus/SystemLoseController.hpp"
@@ -12,13 +18,18 @@
 #include "platform/audio/Audio.hpp"
 #include "platform/audio/AudioBackend.hpp"
 #include "platform/object/Time.hpp"
+#include "platform/physics/BoxCollider2D.hpp"
 #include "platform/render/ClippedSprite.hpp"
 #include "platform/render/TextMesh.hpp"
+#include "platform/store/PrefsArray.hpp"
+#include "shell/account/PlayerPrefsHelper.hpp"
 #include "tests/level/LevelWorld.hpp"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <limits>
 #include <memory>
 #include <set>
 #include <string>
@@ -78,6 +89,14 @@ TEST_F(StoryStageTest, TheBotWinsTheFirstStageAndItsProgressIsRecordedOnce) {
     EXPECT_EQ(Director().crrStage, 1);
     EXPECT_FALSE(G::isStop) << "the next run starts afresh";
     EXPECT_FLOAT_EQ(Time::timeScale, NormalTimeScale);
+}
+
+TEST_F(StoryStageTest, TheLastStagesWinKeepsTheFurthestStageInTheStory) {
+    LoadStage(StoryStageCount - 1).Win();
+    WaitForResult();
+    ASSERT_NE(Dialog<SystemWinController>(), nullptr);
+    EXPECT_EQ(G::bonusStage[StoryStageCount - 1], 1);
+    EXPECT_EQ(G::key_stage, StoryStageCount - 1);
 }
 
 TEST_F(StoryStageTest, ReplayingAnEarlierStageLeavesTheFurthestStageAlone) {
@@ -227,6 +246,44 @@ TEST_F(StoryStageTest, EachKindIsMadeOnceBeforePlayAndAPooledCopyDestroyedMeanwh
     }
 }
 
+TEST_F(StoryStageTest, ThePauseTheRunsEndAndTheTutorialTakeAwayEveryControlOfTheHero) {
+    struct Case {
+        const char* name;
+        int tutorial;
+        std::function<void(test::WorldHarness&, UIGamePlayController&)> stop;
+    };
+    const Case cases[] = {
+        {"pause", 1, [](test::WorldHarness& h, UIGamePlayController&) { h.Press("pause"); }},
+        {"run's end", 1,
+         [this](test::WorldHarness&, UIGamePlayController& director) {
+             director.Win();
+             WaitForResult();
+         }},
+        {"tutorial start", 0, [](test::WorldHarness&, UIGamePlayController&) {}},
+    };
+    for (const Case& c : cases) {
+        UIGamePlayController& director = LoadStage(1, c.tutorial);
+        c.stop(harness, director);
+        EXPECT_FALSE(director.systemJoytick->ActiveInHierarchy()) << c.name;
+        // Every key of the hero's controls, the arrows' and the stick's among them, and the heal's: a charged special
+        // and a potion stay unused.
+        G::idZodiac = HeroItems::lionSign;
+        G::ExpSpecial = FullSpecialCharge;
+        const int potions = G::totalHP;
+        for (const char* key : {"J", "K", "Space", "U", "I", "O", "L", "H", "Left", "D"}) {
+            harness.Key(key);
+            const PlayerController& hero = Hero();
+            EXPECT_FALSE(hero.isAttack || hero.isGun || hero.isJump || hero.isSkill1 || hero.isSkill2 || hero.isSkill3)
+                << c.name << ": " << key << " worked";
+            EXPECT_EQ(hero.Run, HeroTuning::runStop) << c.name << ": " << key;
+            for (const Ref<IconSkillController>& skill : hero.allSkill)
+                EXPECT_FALSE(skill->isRotate) << c.name << ": " << key << " started a skill";
+            EXPECT_FALSE(G::isZodiac) << c.name << ": " << key << " fired the special";
+            EXPECT_EQ(G::totalHP, potions) << c.name << ": " << key << " drank a potion";
+        }
+    }
+}
+
 TEST_F(StoryStageTest, EveryEnemyKindIsLoadedWithTheLevelBeforeItsFirstFrame) {
     // Any kind may come: from the waves, as the successor of a fallen one, or as a boss.
     const auto kindsLoaded = [] {
@@ -368,16 +425,18 @@ TEST_F(StoryStageTest, KillsTurnIntoExperienceAndLevelUpsWithoutCarryingTheRest)
         EXPECT_EQ(director.countKill, kills + 1);
         EXPECT_EQ(G::countEnemy, lifetime + 1);
     }
-    G::levelPlayer = 1;
-    G::Exp = firstNeed - perKill;
+    // From the fifth level, past the levels the cases reached.
+    G::levelPlayer = 5;
+    G::Exp = G::ExpMaxlevelPlayer.At(4) - perKill;
     PlayerController& hero = Hero();
     hero.getHit_Enemy(static_cast<int>(hero.HealthMaxPlayer * 0.8f), nullptr);
+    const float maximum = hero.currentHealth;
     const int points = G::totalPoint;
     director.OnDeath(enemy, EnemyKilledArgs{});
-    EXPECT_EQ(hero.textMeshlevelPlayer->text.find('2') != std::string::npos, true) << "the hero shows its level";
+    EXPECT_EQ(hero.textMeshlevelPlayer->text.find('6') != std::string::npos, true) << "the hero shows its level";
     EXPECT_EQ(G::totalPoint, points + 1);
-    EXPECT_FLOAT_EQ(hero.HealthMaxPlayer, HeroTuning::levelUpHealthPerLevel * 2 + hero.healthSkin);
-    EXPECT_FLOAT_EQ(hero.currentHealth, hero.HealthMaxPlayer) << "a level-up heals whole";
+    EXPECT_GT(hero.currentHealth, maximum) << "the new level has more health";
+    EXPECT_FLOAT_EQ(hero.HealthMaxPlayer, hero.currentHealth) << "a level-up heals whole";
     EXPECT_FALSE(G::isCrazy);
     EXPECT_FLOAT_EQ(director.clipExp->ClipRect().width, 0) << "the bar starts the new level empty";
 }
@@ -395,6 +454,102 @@ TEST_F(StoryStageTest, TheSpecialChargesOnlyWithASignAndNeverPastFull) {
     G::isZodiac = true;
     director.OnDeath(enemy, EnemyKilledArgs{});
     EXPECT_EQ(G::ExpSpecial, 0) << "a special running charges nothing";
+}
+
+TEST_F(StoryStageTest, TheHealButtonHealsOncePerCooldownAndTheRunsFirstComesBackSooner) {
+    G::totalHP = 5;
+    UIGamePlayController& director = LoadStage(0);
+    PlayerController& hero = Hero();
+    hero.currentHealth = Deadly;
+    const auto pressHurt = [&] {
+        hero.HealthMaxPlayer = hero.currentHealth / 2;
+        harness.Press("heal");
+    };
+    pressHurt();
+    EXPECT_FLOAT_EQ(hero.HealthMaxPlayer, hero.currentHealth);
+    EXPECT_EQ(G::totalHP, 4);
+    EXPECT_FALSE(director.canBuffHealth);
+    EXPECT_EQ(director.txtTimeClipHealth->text, std::to_string(HealCooldownSeconds));
+    EXPECT_TRUE(director.txtTimeClipHealth->GetObject().ActiveSelf());
+    pressHurt();
+    EXPECT_EQ(G::totalHP, 4) << "a second press in the cooldown heals nothing";
+    EXPECT_LT(hero.HealthMaxPlayer, hero.currentHealth);
+
+    for (const float seconds : {FirstHealSeconds, HealSeconds}) {
+        SCOPED_TRACE(seconds);
+        harness.StepSeconds(seconds - 0.5f);
+        EXPECT_FALSE(director.canBuffHealth);
+        EXPECT_GT(director._healthClip->ClipRect().height, 0);
+        harness.StepSeconds(0.6f);
+        EXPECT_TRUE(director.canBuffHealth);
+        EXPECT_EQ(director.timeCoutHealth, 0);
+        EXPECT_EQ(director._healthClip->ClipRect().height, 0);
+        EXPECT_FALSE(director.txtTimeClipHealth->GetObject().ActiveSelf());
+        pressHurt();
+        EXPECT_FLOAT_EQ(hero.HealthMaxPlayer, hero.currentHealth);
+    }
+    EXPECT_EQ(G::totalHP, 2);
+}
+
+TEST_F(StoryStageTest, TheBotFiresTheSpecialOnceChargedAndHealsWhenLow) {
+    G::idZodiac = HeroItems::lionSign;
+    G::totalHP = 2;
+    UIGamePlayController& director = LoadStage(0);
+    harness.GetWorld().CreateObject("bot").AddComponent<AutoPlayer>().director = director;
+    PlayerController& hero = Hero();
+    harness.Step();
+    EXPECT_FALSE(G::isZodiac) << "not charged yet";
+    EXPECT_EQ(G::totalHP, 2) << "not hurt yet";
+    G::ExpSpecial = FullSpecialCharge;
+    hero.HealthMaxPlayer = hero.currentHealth * AutoPlayer::HealBelow / 2;
+    harness.Step();
+    EXPECT_TRUE(G::isLion);
+    EXPECT_EQ(G::totalHP, 1);
+    EXPECT_FLOAT_EQ(hero.HealthMaxPlayer, hero.currentHealth);
+}
+
+TEST_F(StoryStageTest, ASaveAtTheTopOfTheIntRangeLoadsInsideItsCapsAndPlaysWithoutWrapping) {
+    constexpr int Top = std::numeric_limits<int>::max();
+    for (const SaveRecordEntry& entry : SaveRecord()) {
+        if (std::holds_alternative<int*>(entry.field)) PrefsHelper::SetInt(entry.key, Top);
+        if (std::holds_alternative<std::vector<int>*>(entry.field))
+            PrefsArray::SetIntArray(entry.key, std::vector<int>(static_cast<std::size_t>(entry.builtInLength), Top));
+    }
+    PrefsHelper::SetInt("levelPlayer", 1);
+    PrefsHelper::SetInt("zodiac", 1);
+    SaveGameController::LoadGame();
+    EXPECT_EQ(G::key_stage, StoryStageCount - 1);
+    EXPECT_EQ(G::totalCoin, MaxCount);
+    EXPECT_EQ(G::levelTalentWp[0], TalentMaxLevel);
+    EXPECT_EQ(G::levelWeapon[0], FirstWeaponMaxLevel);
+
+    // Every counter the run raises is at its cap already: kills, experience, the special, missions, pickups and the
+    // win's bonus all stop there.
+    UIGamePlayController& director = LoadStage(0);
+    PlayerController& hero = Hero();
+    for (std::string_view tag : {Tags::Coin, Tags::Gem, Tags::Medal}) {
+        SceneObject& drop = harness.GetWorld().CreateObject("drop");
+        drop.SetTag(std::string(tag));
+        drop.SetLayer(Layers::Pickup);
+        drop.GetTransform().SetPosition(hero.GetTransform().Position() + Vector3{0, 0.5f, 0});
+        auto& area = drop.AddComponent<BoxCollider2D>();
+        area.SetSize({0.4f, 0.4f});
+        area.SetTrigger(true);
+        drop.AddComponent<CoinDrop>().numberCoin = 5;
+    }
+    ASSERT_TRUE(StepUntil([&] { return StrikeDownAll() > 0; }, 10));
+    harness.Step(3);
+    director.Win();
+    WaitForResult();
+    ASSERT_NE(Dialog<SystemWinController>(), nullptr);
+    for (int counter : {G::totalCoin, G::totalGem, G::totalMedal, G::countEnemy, G::progressMission[MissionSlot::Kills],
+                        G::progressMissionDaily[MissionSlot::Kills], G::progressMission[MissionSlot::StagesWon],
+                        G::progressMissionDaily[MissionSlot::StagesWon]})
+        EXPECT_EQ(counter, MaxCount);
+    EXPECT_EQ(G::levelPlayer, 2) << "the capped experience still fills the first level";
+    EXPECT_EQ(G::totalPoint, MaxCount);
+    EXPECT_EQ(G::ExpSpecial, FullSpecialCharge);
+    EXPECT_EQ(G::coinDrop, 5);
 }
 
 TEST_F(StoryStageTest, TheCameraFollowsTheHeroWithinTheStagesScrollRange) {

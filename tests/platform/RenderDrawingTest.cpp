@@ -1,6 +1,7 @@
 #include "platform/render/Camera.hpp"
 #include "platform/render/ClippedSprite.hpp"
 #include "platform/render/GhostTrail.hpp"
+#include "platform/render/LineRenderer.hpp"
 #include "platform/render/Painter.hpp"
 #include "platform/render/RenderSystem.hpp"
 #include "platform/render/SkeletonRenderer.hpp"
@@ -262,6 +263,33 @@ TEST_F(DrawingTest, AGhostTrailLeavesFadingCopiesWhileItIsOn) {
     trail->SetOn(false);
     harness.StepSeconds(trail->lifetime);
     EXPECT_EQ(trail->GhostCount(), 0);
+}
+
+TEST_F(DrawingTest, ALineDrawsABandOfItsWidthBetweenItsEndsWhereverItsObjectIs) {
+    LineRenderer* line = nullptr;
+    harness.Build([&](World& world) {
+        MakeCamera(world);
+        SceneObject& beam = world.CreateObject("beam");
+        beam.GetTransform().SetPosition({5, 3, 0});
+        line = &beam.AddComponent<LineRenderer>();
+        line->SetColor(Red);
+        line->width = 0.5f;
+    });
+    // From 2 units left of the middle to 2 right, a quarter unit (18 pixels) either side of it.
+    line->SetPosition(0, {-2, 0, 0});
+    line->SetPosition(1, {2, 0, 0});
+    line->SetPosition(2, {9, 9, 0});
+    struct Spot {
+        int x, y;
+        bool red;
+    };
+    for (const Spot spot : {Spot{640, 360, true}, Spot{640 - 130, 360 + 12, true}, Spot{640 + 130, 360 - 12, true},
+                            Spot{640, 360 + 30, false}, Spot{640, 360 - 30, false}, Spot{640 + 180, 360, false}}) {
+        EXPECT_EQ(SameColor(Draw().At(spot.x, spot.y), Red), spot.red) << spot.x << ", " << spot.y;
+    }
+    EXPECT_FLOAT_EQ(line->GetPosition(1).x, 2) << "an index past the ends changes nothing";
+    line->SetPosition(1, {-2, 0, 0});
+    EXPECT_FALSE(SameColor(Draw().At(640 - 144, 360), Red)) << "ends in one place draw nothing";
 }
 
 } // namespace

@@ -191,6 +191,79 @@ TEST_F(SettingsStoreTest, ASaveTheFileRefusesIsReportedAndKeptForTheNextSave) {
     EXPECT_EQ(Query(file, "SELECT value FROM settings WHERE key = 'a'"), "1");
 }
 
+TEST_F(SettingsStoreTest, ADamagedFileIsKeptAsideAndWhatStillReadsGoesOnInANewOne) {
+    // A store of several pages, every byte of its file then damaged in turn: what still opens is read, and the
+    // next save must reach a file, with everything that was read.
+    constexpr int Keys = 300;
+    auto key = [](int n) { return "key" + std::to_string(n); };
+    {
+        auto store = SettingsStore::Open(file);
+        for (int n = 0; n < Keys; ++n)
+            store->SetString(key(n), std::string(static_cast<std::size_t>(n % 40), 'a' + n % 26));
+        ASSERT_TRUE(store->Save());
+    }
+    std::ifstream whole(file, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(whole)), {});
+    ASSERT_GT(bytes.size(), 8000u);
+    // Half the damages spoil a run of bytes anywhere; the other half one field of a page's header, which the
+    // pages' reads do not need and their writes do.
+    constexpr int Damages = 160;
+    constexpr std::size_t PageSize = 4096;
+    const std::size_t pages = bytes.size() / PageSize;
+    int foundReading = 0, foundWriting = 0;
+    for (int damage = 0; damage < Damages; ++damage) {
+        SCOPED_TRACE(damage);
+        std::string damaged = bytes;
+        if (damage % 2 == 0) {
+            const std::size_t at = bytes.size() * static_cast<std::size_t>(damage) / Damages;
+            for (std::size_t i = at; i < std::min(damaged.size(), at + 24); ++i)
+                damaged[i] = static_cast<char>(damaged[i] ^ (0x5a + damage));
+        } else {
+            const std::size_t page = static_cast<std::size_t>(damage / 2) % pages;
+            const std::size_t header = page == 0 ? 100 : 0;
+            const std::size_t field = std::size_t{1} + static_cast<std::size_t>(damage / 2 / pages) % 7;
+            damaged[page * PageSize + header + field] = static_cast<char>(damage * 37);
+        }
+        std::filesystem::remove_all(folder.Path());
+        std::filesystem::create_directories(folder.Path());
+        std::ofstream(file, std::ios::binary) << damaged;
+
+        const int errorsBefore = harness.Errors();
+        auto store = SettingsStore::Open(file);
+        ASSERT_TRUE(store);
+        foundReading += harness.Errors() > errorsBefore ? 1 : 0;
+        std::vector<std::optional<std::string>> read;
+        for (int n = 0; n < Keys; ++n) {
+            const SettingValue* value = store->Find(key(n));
+            read.push_back(value ? std::optional<std::string>(store->GetString(key(n))) : std::nullopt);
+        }
+        // A save as the game makes them: many values changed, the rest as they were read.
+        for (int n = 0; n < Keys; n += 2) {
+            store->SetString(key(n), "saved " + std::to_string(damage));
+            read[static_cast<std::size_t>(n)] = "saved " + std::to_string(damage);
+        }
+        store->SetInt("after", damage);
+        const int errorsRead = harness.Errors();
+        ASSERT_TRUE(store->Save());
+        foundWriting += harness.Errors() > errorsRead ? 1 : 0;
+        store.reset();
+        EXPECT_EQ(std::filesystem::exists(file.string() + ".unreadable-1"), harness.Errors() > errorsBefore)
+            << "a damaged file is kept";
+
+        auto again = SettingsStore::Open(file);
+        EXPECT_EQ(again->GetInt("after", -1), damage);
+        for (int n = 0; n < Keys; ++n)
+            EXPECT_EQ(again->Find(key(n)) ? std::optional<std::string>(again->GetString(key(n))) : std::nullopt,
+                      read[static_cast<std::size_t>(n)])
+                << key(n);
+    }
+    EXPECT_GT(foundReading, 0) << "some damage shows when the file is read";
+    EXPECT_GT(foundWriting, 0) << "some only when it is written";
+    for (const auto& line : harness.Lines())
+        EXPECT_TRUE(line.level != LogLevel::Error || line.text.find("kept as") != std::string::npos) << line.text;
+    ExpectErrors(harness.Errors());
+}
+
 TEST_F(SettingsStoreTest, IntArraysRoundTripAndOtherEntriesAreNotArrays) {
     EXPECT_TRUE(PrefsArray::SetIntArray("levels", std::vector<int>{3, 0, -1, INT_MAX}));
     EXPECT_EQ(PrefsArray::GetIntArray("levels"), (std::vector<int>{3, 0, -1, INT_MAX}));

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace bg {
 namespace {
 
@@ -127,6 +129,62 @@ class Undrawn final : public Component {};
 
 TEST_F(TweenTest, FadeOfSomethingWithoutColourIsAnErrorAtTheCall) {
     EXPECT_THROW(Tweens::Fade(object.AddComponent<Undrawn>(), 0, 1), std::invalid_argument);
+}
+
+TEST_F(TweenTest, RotateTurnsByTheNumbersAndLoopsForEver) {
+    Tweens::Rotate(transform, 360, 1).SetLoops(-1);
+    harness.StepSeconds(0.5f);
+    EXPECT_NEAR(transform.LocalRotation(), 180, 4) << "half a full turn, not the short way round to 0";
+    harness.StepSeconds(2);
+    EXPECT_EQ(Tweens::ActiveCount(), 1) << "an endless spin never completes";
+}
+
+TEST_F(TweenTest, AJumpHopsOverTheWayAndLandsOnItsTarget) {
+    transform.SetPosition({0, 1, 0});
+    Tweens::Jump(transform, {4, 1, 0}, 2, 2, 1).OnComplete([this] { ++completions; });
+    float highest = 0;
+    float lowestBetween = 10;
+    for (int frame = 0; frame < 70; ++frame) {
+        harness.Step();
+        const Vector3 at = transform.Position();
+        highest = std::max(highest, at.y);
+        if (at.x > 1.5f && at.x < 2.5f) lowestBetween = std::min(lowestBetween, at.y);
+    }
+    EXPECT_NEAR(highest, 3, 0.05f) << "each hop rises the power above the way";
+    EXPECT_NEAR(lowestBetween, 1, 0.15f) << "two hops touch down halfway";
+    EXPECT_EQ(transform.Position(), (Vector3{4, 1, 0}));
+    EXPECT_EQ(completions, 1);
+}
+
+TEST_F(TweenTest, APathGoesThroughItsPointsAtAnEvenPaceFacingItsWay) {
+    // From the origin along x to (1, 0), then up to (1, 3): four units, the first quarter along x.
+    const Vector3 points[] = {{1, 0, 0}, {1, 3, 0}};
+    Tweens::Path(transform, points, 2, PathShape::Lines).SetSpeedBased().SetLookAhead(0.05f).OnComplete([this] {
+        ++completions;
+    });
+    harness.StepSeconds(0.25f);
+    EXPECT_NEAR(transform.Position().x, 0.5f, 0.05f) << "two units a second";
+    EXPECT_NEAR(transform.Position().y, 0, 1e-4f);
+    EXPECT_NEAR(transform.Rotation(), 0, 1) << "facing along x";
+    harness.StepSeconds(0.75f);
+    EXPECT_NEAR(transform.Position().x, 1, 1e-4f);
+    EXPECT_NEAR(transform.Position().y, 1, 0.05f);
+    EXPECT_NEAR(transform.Rotation(), 90, 1) << "facing up the second stretch";
+    harness.StepSeconds(1.1f);
+    EXPECT_EQ(transform.Position(), (Vector3{1, 3, 0}));
+    EXPECT_EQ(completions, 1);
+
+    // A curve passes through every point on its way.
+    transform.SetPosition({});
+    const Vector3 arc[] = {{2, 2, 0}, {4, 0, 0}};
+    Tweens::Path(transform, arc, 1);
+    float nearest = 10;
+    for (int frame = 0; frame < 70; ++frame) {
+        harness.Step();
+        nearest = std::min(nearest, Vector3::Distance(transform.Position(), arc[0]));
+    }
+    EXPECT_LT(nearest, 0.1f);
+    EXPECT_EQ(transform.Position(), arc[1]);
 }
 
 } // namespace

@@ -81,6 +81,13 @@ TEST_F(KeyValueStoreTest, AnyTextRoundTripsThroughTheSerialisedForm) {
         "a" + std::string(PlayerPerfsDataMgr::QuoteMarker) + "b",
         "\\u0022 &quot; \\\"",
         "{\"looks\":\"like json\"}",
+        // Bytes that are not UTF-8 come back as they were given, and so does a text that looks like their form.
+        "\xff",
+        "Ng\xe1 Nam",
+        "\xed\xa0\x80 surrogate",
+        "\xc0\xaf overlong",
+        std::string(PlayerPrefsMgr::BytesMarker) + "41",
+        std::string(PlayerPrefsMgr::BytesMarker) + "zz",
     };
     PlayerPerfsDataMgr from("");
     for (std::size_t i = 0; i < texts.size(); ++i)
@@ -110,13 +117,7 @@ TEST_F(KeyValueStoreTest, TheSerialisedTextIsTheJsonLibrarysTextByteForByte) {
         "\b\f\n\r\t",
         std::string("\0\x01\x1f\x20\x7f", 5),
         "Ngọc 🗡️ \"勇者\"\n",
-        "\xff",
-        "a\xc3",
-        "\xc3\x28",
-        "\xe2\x82",
-        "\xed\xa0\x80 surrogate",
-        "\xf4\x90\x80\x80",
-        "\xc0\xaf overlong",
+        "\xf4\x8f\xbf\xbf",
     };
     PlayerPrefsMgr store;
     std::map<std::string, std::string> members;
@@ -124,8 +125,7 @@ TEST_F(KeyValueStoreTest, TheSerialisedTextIsTheJsonLibrarysTextByteForByte) {
         store.SetString(texts[i] + std::to_string(i), texts[i]);
         members[texts[i] + std::to_string(i)] = texts[i];
     }
-    EXPECT_EQ(store.SerializeData(),
-              nlohmann::json(members).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+    EXPECT_EQ(store.SerializeData(), nlohmann::json(members).dump());
     EXPECT_EQ(PlayerPrefsMgr().SerializeData(), "{}");
 }
 
@@ -139,25 +139,27 @@ TEST_F(KeyValueStoreTest, LoadingReplacesTheStoreOnlyWithAWholeStoreText) {
     struct Case {
         std::string text;
         std::string expected;
+        bool whole;
     };
     for (const Case& c : std::vector<Case>{
-             {"", R"({"old":"1"})"},
-             {R"({"new":"2"})", R"({"new":"2"})"},
-             {"{}", "{}"},
-             {R"({"a":"1","a":"2"})", R"({"a":"2"})"},
-             {R"({"n":12,"f":-1.50,"u":18446744073709551615})", R"({"f":"-1.50","n":"12","u":"18446744073709551615"})"},
-             {R"({"keep":"1","t":true,"z":null,"l":[1,{"x":2}],"o":{"p":"q"}})", R"({"keep":"1"})"},
-             {"{\x1bquot;a\x1bquot;:\x1bquot;1\x1bquot;}", R"({"a":"1"})"},
-             {R"({"broken":)", R"({"old":"1"})"},
-             {R"(["not","an","object"])", R"({"old":"1"})"},
-             {R"("text")", R"({"old":"1"})"},
-             {R"({"a":"1"} trailing)", R"({"old":"1"})"},
-             {"{\"bad utf8\":\"\xff\"}", R"({"old":"1"})"},
-             {std::string(100000, '['), R"({"old":"1"})"},
-             {"{\"deep\":" + std::string(100000, '[') + std::string(100000, ']') + "}", "{}"},
+             {"", R"({"old":"1"})", true},
+             {R"({"new":"2"})", R"({"new":"2"})", true},
+             {"{}", "{}", true},
+             {R"({"a":"1","a":"2"})", R"({"a":"2"})", true},
+             {R"({"n":12,"f":-1.50,"u":18446744073709551615})", R"({"f":"-1.50","n":"12","u":"18446744073709551615"})",
+              true},
+             {R"({"keep":"1","t":true,"z":null,"l":[1,{"x":2}],"o":{"p":"q"}})", R"({"keep":"1"})", false},
+             {"{\x1bquot;a\x1bquot;:\x1bquot;1\x1bquot;}", R"({"a":"1"})", true},
+             {R"({"broken":)", R"({"old":"1"})", false},
+             {R"(["not","an","object"])", R"({"old":"1"})", false},
+             {R"("text")", R"({"old":"1"})", false},
+             {R"({"a":"1"} trailing)", R"({"old":"1"})", false},
+             {"{\"bad utf8\":\"\xff\"}", R"({"old":"1"})", false},
+             {std::string(100000, '['), R"({"old":"1"})", false},
+             {"{\"deep\":" + std::string(100000, '[') + std::string(100000, ']') + "}", "{}", false},
          }) {
         reset();
-        store.LoadFromJson(c.text);
+        EXPECT_EQ(store.LoadFromJson(c.text), c.whole) << c.text.substr(0, 60);
         EXPECT_EQ(data.SerializeData(), c.expected) << c.text.substr(0, 60);
     }
     EXPECT_TRUE(harness.Logged("could not be read", LogLevel::Warning));
