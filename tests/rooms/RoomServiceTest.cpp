@@ -192,11 +192,12 @@ TEST_F(RoomServiceTest, TheMasterRoleMovesWhenHandedOnAndWhenTheMasterLeaves) {
 }
 
 TEST_F(RoomServiceTest, TheRoomClockIsSharedAndJoinRandomFindsAnOpenRoom) {
-    PumpFor({&ann, &bob}, std::chrono::milliseconds(100));
-    EXPECT_NEAR(ann.Time(), bob.Time(), 0.05);
-
+    // Cid's own clock starts half a second after Ann's: the room clock is the same for both all the same.
+    PumpFor({&ann, &bob}, std::chrono::milliseconds(500));
     RecordingPeer cid("cid");
     ASSERT_TRUE(cid.ConnectTo(server.Port()));
+    PumpFor({&ann, &bob, &cid}, std::chrono::milliseconds(100));
+    EXPECT_NEAR(ann.Time(), cid.Time(), 0.1);
     ASSERT_TRUE(cid.JoinRandomRoom());
     ASSERT_TRUE(PumpUntil({&ann, &bob, &cid}, [&] { return cid.InRoom(); }));
     EXPECT_EQ(cid.Room()->name, "hall");
