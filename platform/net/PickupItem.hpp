@@ -23,10 +23,11 @@ public:
     /// The object that made the pick-up, on the client that made it; null elsewhere.
     SceneObject* Picker() const { return picker_.Get(); }
 
+private:
+    friend class RoomClient;
     /// The service's word that the item is taken, by this client or another.
     void Claimed(bool here);
 
-private:
     Ref<SceneObject> picker_;
     bool claimed_ = false;
     bool taken_ = false;

@@ -12,8 +12,6 @@
 
 namespace bg {
 
-namespace {
-
 /// The room client's part in each frame of the world it is polled in.
 class RoomSystem final : public WorldSystem {
 public:
@@ -25,6 +23,8 @@ public:
 private:
     World& world_;
 };
+
+namespace {
 
 double Seconds() {
     using Clock = std::chrono::steady_clock;

@@ -51,20 +51,21 @@ public:
     /// Loads a scene with what arrives held until the new scene is built, so that its views exist for it.
     void LoadLevel(const std::string& scene);
 
-    // For NetworkView.
+private:
+    friend class NetworkView;
+    friend class RoomSystem;
+    RoomClient() = default;
+
     bool Register(NetworkView& view);
     void Unregister(NetworkView& view);
     /// Takes the next id of the spawn being built, if one is: a spawned object's views take theirs in their Awake.
     bool TakeSpawnedId(NetworkView& view);
     bool SendViewRpc(const NetworkView& view, std::string_view method, RpcTarget target, int targetActor,
                      const NetValues& args);
-
-    // For the world's frame.
+    /// After LateUpdate: the owned views' stream tick, when one is due.
     void StreamTick();
+    /// At the end of the frame: lets held messages through once the scene LoadLevel asked for is built.
     void AfterSceneLoad(const World& world);
-
-private:
-    RoomClient() = default;
 
     struct Spawning {
         std::vector<int> viewIds;
