@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <bit>
+#include <cmath>
 #include <cstring>
 
 namespace bg::test {
@@ -124,6 +125,11 @@ TEST_F(RoomClientTest, ASpawnedObjectHasItsIdsDataCallsAndStreamOnEveryClient) {
     ASSERT_TRUE(StepUntil([&] { return !peer.ticks.empty() && peer.ticks.back().words.front() == 3; }));
     EXPECT_EQ(peer.ticks.back().viewId, 1001);
     EXPECT_EQ(peer.ticks.back().words, (std::vector<std::uint32_t>{3, Bits(1.5f), 1}));
+    // A float that is no number would have the server refuse the whole tick: it goes as 0.
+    avatar->a = 4;
+    avatar->b = std::nanf("");
+    ASSERT_TRUE(StepUntil([&] { return peer.ticks.back().words.front() == 4; }));
+    EXPECT_EQ(peer.ticks.back().words, (std::vector<std::uint32_t>{4, Bits(0.0f), 1}));
 
     // Only its owner destroys it, and then it is gone everywhere.
     ASSERT_TRUE(client.Destroy(*mine));
