@@ -9,6 +9,7 @@
 // too, the frame's own work whatever the machine does: `worst_cpu_ms`.
 
 #include "bench/support/Figures.hpp"
+#include "bench/support/RealTimePriority.hpp"
 #include "content/Content.hpp"
 #include "core/GameManager.hpp"
 #include "core/SaveGameController.hpp"
@@ -29,8 +30,6 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
-#include <pthread.h>
-#include <sched.h>
 #include <string>
 #include <time.h>
 #include <unistd.h>
@@ -79,28 +78,6 @@ public:
 
 private:
     std::filesystem::path folder_;
-};
-
-/// The calling thread at the lowest real-time priority while it lives, where the system allows it.
-class RealTimePriority {
-public:
-    RealTimePriority() {
-        sched_param realTime{};
-        realTime.sched_priority = sched_get_priority_min(SCHED_FIFO);
-        raised_ = pthread_getschedparam(pthread_self(), &policy_, &previous_) == 0 &&
-                  pthread_setschedparam(pthread_self(), SCHED_FIFO, &realTime) == 0;
-    }
-    ~RealTimePriority() {
-        if (raised_) pthread_setschedparam(pthread_self(), policy_, &previous_);
-    }
-    RealTimePriority(const RealTimePriority&) = delete;
-    RealTimePriority& operator=(const RealTimePriority&) = delete;
-    bool Raised() const { return raised_; }
-
-private:
-    int policy_ = SCHED_OTHER;
-    sched_param previous_{};
-    bool raised_ = false;
 };
 
 struct Play {
@@ -160,7 +137,7 @@ void BM_StagePlayedByTheBot(benchmark::State& state) {
     double first = 0;
     double wins = 0;
     std::size_t seed = 0;
-    const RealTimePriority priority;
+    const bench::RealTimePriority priority;
     for (auto _ : state) {
         const Play play = PlayStage(stage, Seeds[seed++ % std::size(Seeds)]);
         double seconds = 0;
