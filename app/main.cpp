@@ -52,9 +52,9 @@ constexpr int LevelTutorialDone = 1;
 constexpr int AutoplayFrames = 36000;
 constexpr double WindowFrameSeconds = 1.0 / 60.0;
 
-/// Set when the game is told to stop (SIGTERM, or SIGHUP when the terminal that runs it closes): the frame loop
-/// ends at its next frame and the game quits as when its window closes, saving on the way out. A signal handler
-/// may only set a flag; the game's own code runs in the loop.
+/// Set when the game is told to stop (SIGTERM, SIGINT from Ctrl-C, or SIGHUP when the terminal that runs it
+/// closes): the frame loop ends at its next frame and the game quits as when its window closes, saving on the way
+/// out. A signal handler may only set a flag; the game's own code runs in the loop.
 volatile std::sig_atomic_t quitRequested = 0;
 
 extern "C" void RequestQuit(int) {
@@ -62,7 +62,7 @@ extern "C" void RequestQuit(int) {
 }
 
 void QuitOnStopSignals() {
-    for (int signal : {SIGTERM, SIGHUP})
+    for (int signal : {SIGTERM, SIGINT, SIGHUP})
         std::signal(signal, RequestQuit);
 }
 

@@ -68,7 +68,7 @@ protected:
 };
 
 TEST_F(GameBinaryTest, AStopSignalEndsTheGameCleanlyAndSavesAsOnAQuit) {
-    for (int signal : {SIGTERM, SIGHUP}) {
+    for (int signal : {SIGTERM, SIGINT, SIGHUP}) {
         SCOPED_TRACE(signal);
         std::filesystem::remove_all(folder.Path());
         std::filesystem::create_directories(folder.Path());
