@@ -126,7 +126,7 @@ void SelectMapController::OnclickModeDefense() {
 }
 
 Routine SelectMapController::GetArenaConfig() {
-    const std::shared_ptr<WebRequest> request = WebRequest::Get(ArenaConfigAddress(), ArenaConfigTimeoutSeconds);
+    const std::shared_ptr<WebRequest> request = WebRequest::Get(ArenaConfigAddress(), arenaConfigTimeoutSeconds);
     // The frame keeps the request; the wait only looks at it (a shared copy held by a temporary of the co_await is
     // released twice by GCC 12 when the routine is stopped while it waits).
     const WebRequest* pending = request.get();

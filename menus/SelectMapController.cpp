@@ -24,6 +24,7 @@ namespace bg {
 using namespace MenuTuning;
 
 std::string SelectMapController::versionName{VersionPlaceholder};
+double SelectMapController::arenaConfigTimeoutSeconds = ArenaConfigTimeoutSeconds;
 
 namespace {
 

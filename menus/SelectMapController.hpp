@@ -63,6 +63,8 @@ public:
     /// The address of the arena configuration: the built-in one, unless the environment or a test names another.
     static std::string ArenaConfigAddress();
     static inline std::string arenaConfigAddressOverride;
+    /// How long the hub waits for the configuration before it gives up and keeps the arena closed.
+    static double arenaConfigTimeoutSeconds;
 
     SelectMapController();
     void Awake() override;
