@@ -60,7 +60,7 @@ void SetClaim(const Ref<SceneObject>& button, MissionState state) {
                                                          : NotReady);
     for (Transform* child : object->GetTransform().Children()) {
         if (auto* label = child->GetObject().GetComponent<UiText>())
-            label->text = state == MissionState::Claimable ? "Claim" : state == MissionState::Done ? "Done" : "...";
+            label->text = state == MissionState::Claimable ? "Claim" : state == MissionState::Done ? "Done" : "Not yet";
     }
 }
 
