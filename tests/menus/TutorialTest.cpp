@@ -2,6 +2,7 @@
 // level's attack, gun and skill, home, to the shop and back to the map's next stage; then it is over for good.
 #include "tests/menus/MenuWorld.hpp"
 
+#include "content/LevelControls.hpp"
 #include "hero/HeroTuning.hpp"
 #include "hero/PlayerController.hpp"
 #include "level/IconSkillController.hpp"
@@ -29,12 +30,12 @@ protected:
         ASSERT_NE(hand, nullptr) << "a hand to tap";
         harness.Tap(*hand);
     }
-    /// In the level the hand hangs among the hidden controls: its tap is its handler's call.
+    /// The level's hand moves from button to button with the hero's tutorial.
     void TapLevelHand() {
         SceneObject* hand = Hero().tu.Get();
         ASSERT_NE(hand, nullptr) << "a hand in the level";
-        hand->GetComponent<TutorialController>()->OnclickHandtutorial();
-        harness.Step();
+        ASSERT_TRUE(hand->ActiveInHierarchy()) << "in sight";
+        harness.Tap(*hand);
     }
     PlayerController& Hero() { return *UIGamePlayController::Current()->Player->GetComponent<PlayerController>(); }
 };
@@ -51,6 +52,8 @@ TEST_F(TutorialTest, ANewGameGoesThroughTheTutorialOnceFromTheHubToItsEnd) {
     UIGamePlayController* director = UIGamePlayController::Current();
     ASSERT_NE(director, nullptr);
     EXPECT_EQ(G::AllEnemy.Count(), 0) << "the waves wait for the tutorial";
+    EXPECT_FALSE(harness.Find("joystick")) << "only the buttons the hand shows are in sight";
+    EXPECT_TRUE(harness.Find(std::string(ControlNames::Attack)));
 
     // In the level: the attack, the gun until its first shot, the gun again, the skill.
     TapLevelHand();
