@@ -11,6 +11,9 @@
 #include "platform/ui/Button.hpp"
 #include "platform/ui/UiText.hpp"
 
+#include <chrono>
+#include <cstdlib>
+
 namespace bg::test {
 namespace {
 
@@ -230,6 +233,60 @@ TEST_F(HubFlowTest, TheGiftShowsADrawnKindAndPaysNothing) {
     SystemGiftController::draw = nullptr;
     EXPECT_STREQ(SystemGiftController::Label(GiftKindCoin, 0), CoinGiftLabels[0].data());
     EXPECT_STREQ(SystemGiftController::Label(GiftKindCoin, CoinGiftStage3), CoinGiftLabels[3].data());
+}
+
+TEST_F(HubFlowTest, TheOnlineDefenceTabAsksForANameThenOpensTheLobby) {
+    G::levelPlayer = OnlineMinLevel;
+    OpenHub();
+    // Once the hub's own fetch has failed (nothing listens where it asks), the test plays the configuration's part.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (Hub().txtArena->text == "..." && std::chrono::steady_clock::now() < deadline)
+        harness.Step();
+    SelectMapController::isOpenArena = true;
+    SelectMapController::versionName = std::string(AppVersion);
+    G::userName.clear();
+    harness.Press("defence");
+    Settle();
+    harness.Press("defence/tab online");
+    EXPECT_TRUE(harness.Find("defence/enter name")) << "no name: the name panel, and the tab stays";
+    EXPECT_TRUE(harness.Find("defence/offline"));
+    harness.Press("defence/enter name ok");
+    G::userName = "Ana";
+    harness.Press("defence/tab online");
+    EXPECT_TRUE(harness.Find("defence/online"));
+    EXPECT_FALSE(harness.Find("defence/offline"));
+    EXPECT_EQ(Find<Notice>(), nullptr);
+}
+
+TEST_F(HubFlowTest, ANoticeIsInTheDevicesLanguageWhenItIsTheNoticeLanguage) {
+    const char* before = std::getenv("LANG");
+    const std::string saved = before ? before : "";
+    for (const char* lang : {"vi_VN.UTF-8", "en_GB.UTF-8"}) {
+        ::setenv("LANG", lang, 1);
+        ::unsetenv("LC_ALL");
+        ::unsetenv("LC_MESSAGES");
+        G::levelPlayer = 1;
+        OpenHub();
+        harness.Press("endless");
+        ASSERT_NE(Find<Notice>(), nullptr);
+        const std::string title = Find<Notice>()->title->text;
+        EXPECT_EQ(title, std::string(lang).starts_with("vi") ? "Chế độ vô tận" : "Endless mode") << lang;
+    }
+    if (before) {
+        ::setenv("LANG", saved.c_str(), 1);
+    } else {
+        ::unsetenv("LANG");
+    }
+}
+
+TEST_F(HubFlowTest, OverlappingBlinksEndInTheCountersNormalColour) {
+    OpenHub();
+    Hub().ChangeColortextGem();
+    harness.StepSeconds(BlinkSeconds / 2);
+    Hub().ChangeColortextGem();
+    EXPECT_NE(Hub().textmeshGem->GetColor(), Color::White());
+    harness.StepSeconds(BlinkSeconds + 0.1f);
+    EXPECT_EQ(Hub().textmeshGem->GetColor(), Color::White());
 }
 
 } // namespace
