@@ -184,7 +184,7 @@ void BuildPauseDialog(SceneObject& root) {
     button("continue", 1.2f, "Continue", &SystemPause::OnclickContinue);
     SceneObject* replay = button("replay", 0.2f, "Replay", &SystemPause::OnclickReplay);
     SceneObject* menu = button("menu", -0.8f, "Menu", &SystemPause::OnclickMenu);
-    // Until the menus come there is nowhere to go back to, and a defence run replays through the menu.
+    // The menu button goes to the hub when there is one; a defence run replays through it.
     const bool menus = Scenes::Exists(MenuScene);
     menu->GetTransform().Parent()->GetObject().SetActive(menus);
     replay->GetTransform().Parent()->GetObject().SetActive(menus || !GameManager::isDefense);

@@ -64,16 +64,9 @@ void TutorialController::OnclickHandtutorial() {
         }
         return;
     }
-    // A stage button of the map window.
+    // A stage button of the map window: the button itself moves the counters on (it does so when tapped too).
     if (auto* stage = target->GetComponent<StageController>()) {
-        if (step == TutorialStepFirstLevel) {
-            ++sub;
-            stage->OnclickMyself();
-        } else if (step == TutorialStepReturnToMap) {
-            // The last step: the tutorial is over as the stage starts.
-            ++step;
-            stage->OnclickMyself();
-        }
+        if (step == TutorialStepFirstLevel || step == TutorialStepReturnToMap) stage->OnclickMyself();
         return;
     }
     // The first level's buttons: the attack, the gun (twice: its first shot sets the gun step), the first skill.

@@ -7,6 +7,7 @@
 #include "core/SaveGameController.hpp"
 #include "level/TutorialController.hpp"
 #include "menus/MenuTuning.hpp"
+#include "menus/SystemMissionController.hpp"
 #include "platform/assets/Templates.hpp"
 #include "platform/locale/Language.hpp"
 #include "platform/object/Log.hpp"
@@ -175,19 +176,8 @@ void SelectMapController::RefreshMisionDaily() {
 }
 
 bool SelectMapController::RewardWaiting() {
-    for (int a = 0; a < MissionTypeCount; ++a) {
-        const int claimed = Slot(GameManager::receive, a);
-        if (claimed < 0 || claimed >= MissionTierCount) continue;
-        if (Slot(GameManager::progressMission, a) >=
-            Max[static_cast<std::size_t>(a)][static_cast<std::size_t>(claimed)])
-            return true;
-    }
-    for (int b = 0; b < DailyShownCount; ++b) {
-        if (Slot(GameManager::receiveDaily, b) == 0 &&
-            Slot(GameManager::progressMissionDaily, b) >= MaxDaily[static_cast<std::size_t>(b)])
-            return true;
-    }
-    return false;
+    // The missions dialog's own reading of the tables, so the hub's dot and the dialog's never disagree.
+    return SystemMissionController::TieredWaiting() || SystemMissionController::DailyWaiting();
 }
 
 void SelectMapController::ShowPointRed() {

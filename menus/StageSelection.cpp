@@ -153,6 +153,13 @@ void StageController::Start() {
 
 void StageController::OnclickMyself() {
     ButtonSound();
+    // The tutorial's stage, whether its hand or the button itself is tapped: the first level's steps begin at
+    // the attack button; the way back to the map ends the tutorial.
+    if (GameManager::Tutorial == TutorialStepFirstLevel) {
+        GameManager::TutorialNoSave = SubStepAttack;
+    } else if (GameManager::Tutorial == TutorialStepReturnToMap) {
+        GameManager::Tutorial = TutorialEndStep;
+    }
     GameManager::stage = GlobalStage(idMap, idStage);
     GetWorld().LoadScene(std::string(LevelTuning::LevelScene));
 }

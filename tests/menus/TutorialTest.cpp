@@ -113,6 +113,24 @@ TEST_F(TutorialTest, ANewGameGoesThroughTheTutorialOnceFromTheHubToItsEnd) {
     EXPECT_EQ(Hand(), nullptr);
 }
 
+TEST_F(TutorialTest, TheButtonsUnderTheHandMoveTheTutorialOnAsTheHandDoes) {
+    // The way back to the map, walked with the buttons themselves.
+    G::Tutorial = TutorialStepShop;
+    G::key_stage = 1;
+    OpenHub(false);
+    harness.Press("shop");
+    Settle();
+    EXPECT_EQ(G::Tutorial, TutorialStepReturnToMap);
+    harness.Press("back");
+    Settle();
+    harness.Press("map 1");
+    Settle();
+    ASSERT_NE(Hand(), nullptr) << "on the next stage";
+    harness.Press("stage 2");
+    harness.Step();
+    EXPECT_EQ(G::Tutorial, TutorialEndStep);
+}
+
 TEST_F(TutorialTest, ATapThatMatchesNoStepChangesNothing) {
     OpenHub(false);
     auto& hand = *Find<TutorialController>();
