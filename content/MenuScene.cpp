@@ -9,6 +9,7 @@
 #include "level/DefenceTuning.hpp"
 #include "level/TutorialController.hpp"
 #include "menus/HubPanels.hpp"
+#include "menus/MenuText.hpp"
 #include "menus/MenuTuning.hpp"
 #include "menus/Notice.hpp"
 #include "menus/SelectMapController.hpp"
@@ -219,9 +220,10 @@ void BuildMissionDialog(SceneObject& root) {
         for (int i = 0; i < (tab == 0 ? MissionTypeCount : DailyShownCount); ++i) {
             const float y = -6 - 54.0f * static_cast<float>(i);
             if (tab == 0) {
-                MissionRow<BonusMissionController>(world, Tr(panel), "tiered " + std::to_string(i + 1), i, y);
+                MissionRow<BonusMissionController>(world, Tr(panel), Prefixed("tiered ", std::to_string(i + 1)), i, y);
             } else {
-                MissionRow<BonusMissionDailyController>(world, Tr(panel), "daily " + std::to_string(i + 1), i, y);
+                MissionRow<BonusMissionDailyController>(world, Tr(panel), Prefixed("daily ", std::to_string(i + 1)), i,
+                                                        y);
             }
         }
     }
@@ -286,11 +288,11 @@ void BuildDefenceBoard(SceneObject& root) {
     for (int stage = 0; stage < DefenceTuning::StageCount; ++stage) {
         const int column = stage % 5;
         const int row = stage / 5;
-        Button& wave = MakeButton(world, "defence stage " + std::to_string(stage + 1), &offline,
+        Button& wave = MakeButton(world, Prefixed("defence stage ", std::to_string(stage + 1)), &offline,
                                   {Anchor::TopLeft,
                                    {30 + 185.0f * static_cast<float>(column), -30 - 150.0f * static_cast<float>(row)},
                                    {165, 120}},
-                                  ButtonColor, "Stage " + std::to_string(stage + 1));
+                                  ButtonColor, Prefixed("Stage ", std::to_string(stage + 1)));
         wave.GetObject().AddComponent<IndexController>().index = stage;
         BindCall(wave, defence, [object = Ref<SceneObject>(wave.GetObject())](SystemDefenseController& d) {
             if (SceneObject* o = object.Get()) d.OnclickWave(*o);
@@ -346,7 +348,7 @@ void BuildLanguageDialog(World& world, Transform& parent, SelectMapController& h
     SceneObject& board = DialogBoard(root, {760, 420}, "Language");
     for (std::size_t i = 0; i < Languages.size(); ++i) {
         const std::string name(Languages[i].name);
-        Button& button = MakeButton(world, "language " + name, &Tr(board),
+        Button& button = MakeButton(world, Prefixed("language ", name), &Tr(board),
                                     {Anchor::TopLeft,
                                      {40 + 350.0f * static_cast<float>(i % 2), -80 - 62.0f * static_cast<float>(i / 2)},
                                      {330, 52}},
@@ -381,8 +383,8 @@ void BuildMaps(World& world, Transform& screen, SelectMapController& hub) {
     for (int map = 0; map < MapCount; ++map) {
         const float x = MapX0 + MapDX * static_cast<float>(map % MapsPerRow);
         const float y = MapY0 + MapDY * static_cast<float>(map / MapsPerRow);
-        Button& button = MakeButton(world, "map " + std::to_string(map + 1), &screen, {Anchor::Center, {x, y}, MapSize},
-                                    ButtonColor, "");
+        Button& button = MakeButton(world, Prefixed("map ", std::to_string(map + 1)), &screen,
+                                    {Anchor::Center, {x, y}, MapSize}, ButtonColor, "");
         SceneObject& object = button.GetObject();
         auto& controller = object.AddComponent<MapController>();
         controller.idMap = map;
@@ -403,7 +405,7 @@ void BuildMaps(World& world, Transform& screen, SelectMapController& hub) {
             Bind(button, controller, &MapController::OnclickMap);
         }
         if (map < BossStageCount) {
-            Button& boss = MakeButton(world, "boss " + std::to_string(map + 1), &Tr(object),
+            Button& boss = MakeButton(world, Prefixed("boss ", std::to_string(map + 1)), &Tr(object),
                                       {Anchor::BottomRight, {-6, 6}, {70, 34}}, BossColor, "Boss");
             boss.GetObject().AddComponent<IndexController>().index = FirstBossStage + map;
             BindCall(boss, hub, [b = Ref<SceneObject>(boss.GetObject())](SelectMapController& h) {

@@ -6,6 +6,7 @@
 #include "core/GameManager.hpp"
 #include "core/SaveGameController.hpp"
 #include "level/TutorialController.hpp"
+#include "menus/MenuText.hpp"
 #include "menus/MenuTuning.hpp"
 #include "menus/SystemMissionController.hpp"
 #include "platform/assets/Templates.hpp"
@@ -17,6 +18,7 @@
 #include "platform/ui/UiRect.hpp"
 #include "platform/ui/UiText.hpp"
 
+#include <array>
 #include <cstdlib>
 #include <ctime>
 
@@ -142,11 +144,16 @@ bool SelectMapController::DayChange(DayStamp now) {
 }
 
 void SelectMapController::Update() {
-    SetText(textMeshCoin, std::to_string(GameManager::totalCoin));
-    SetText(textmeshGem, std::to_string(GameManager::totalGem));
-    SetText(textmeshMedal, std::to_string(GameManager::totalMedal));
-    SetText(textMeshSkillPoint, std::to_string(GameManager::totalPoint));
-    SetText(textLevel, "Lv " + std::to_string(GameManager::levelPlayer));
+    // A counter's text is made again only when its value changed: a frame of the hub allocates nothing.
+    const std::array<int, 5> now{GameManager::totalCoin, GameManager::totalGem, GameManager::totalMedal,
+                                 GameManager::totalPoint, GameManager::levelPlayer};
+    const std::array<const Ref<UiText>*, 5> texts{&textMeshCoin, &textmeshGem, &textmeshMedal, &textMeshSkillPoint,
+                                                  &textLevel};
+    for (std::size_t i = 0; i < now.size(); ++i) {
+        if (shown_[i] == now[i]) continue;
+        shown_[i] = now[i];
+        SetText(*texts[i], i + 1 == now.size() ? Prefixed("Lv ", std::to_string(now[i])) : std::to_string(now[i]));
+    }
     ShowPointRed();
 }
 
@@ -280,7 +287,7 @@ void SelectMapController::CheckFlag() {
     SceneObject* button = btnLanguage.Get();
     if (!button) return;
     const std::string flag(FlagOf(GameManager::_languageSave));
-    if (auto* image = button->GetComponent<Image>()) image->sprite = "flag_" + flag;
+    if (auto* image = button->GetComponent<Image>()) image->sprite = Prefixed("flag_", flag);
     for (Transform* child : button->GetTransform().Children()) {
         if (auto* label = child->GetObject().GetComponent<UiText>()) label->text = flag;
     }

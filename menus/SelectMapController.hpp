@@ -4,6 +4,7 @@
 #include "platform/object/SceneObject.hpp"
 #include "platform/schedule/Routine.hpp"
 
+#include <array>
 #include <functional>
 #include <string>
 
@@ -131,6 +132,9 @@ public:
     static SelectMapController* Current();
 
 private:
+    /// The values the counters show now (coins, gems, medals, points, level); none before the first frame.
+    std::array<int, 5> shown_{-1, -1, -1, -1, -1};
+
     Routine Blink(Ref<UiText> counter);
     void PlaceHand(SceneObject& target);
     void Slide(SceneObject* object, float x, float y);

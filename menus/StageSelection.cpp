@@ -5,6 +5,7 @@
 #include "core/GameManager.hpp"
 #include "level/LevelTuning.hpp"
 #include "level/TutorialController.hpp"
+#include "menus/MenuText.hpp"
 #include "menus/MenuTuning.hpp"
 #include "menus/SelectMapController.hpp"
 #include "platform/assets/Templates.hpp"
@@ -104,7 +105,7 @@ void WindowStageController::InstanceStage() {
             stage->idMap = idWindow;
         }
         // Named by its global number, so that a script or a test finds the one it means.
-        button.SetName("stage " + std::to_string(StageController::GlobalStage(idWindow, i) + 1));
+        button.SetName(Prefixed("stage ", std::to_string(StageController::GlobalStage(idWindow, i) + 1)));
         const bool firstRow = i < StagesPerRow;
         const float x = GridX0 + static_cast<float>(firstRow ? i : i - StagesPerRow) * GridDX;
         button.GetTransform().SetLocalPosition({x, firstRow ? GridY1 : GridY2, 0});

@@ -5,6 +5,7 @@
 #include "core/GameCounts.hpp"
 #include "core/GameManager.hpp"
 #include "core/SaveGameController.hpp"
+#include "menus/MenuText.hpp"
 #include "menus/MenuTuning.hpp"
 #include "platform/object/World.hpp"
 #include "platform/tween/Tween.hpp"
@@ -183,7 +184,7 @@ void BonusMissionController::SetTextAndSprite() {
         SetIcon(SpriteGemAndCoin, false, false);
         SetBar(clip, 1);
         SetText(texhMeshprogressMission, std::to_string(last));
-        SetText(texhMeshMax, "/" + std::to_string(last));
+        SetText(texhMeshMax, Prefixed("/", std::to_string(last)));
         SetText(texhMeshnameMission, std::string(MissionNames[static_cast<std::size_t>(t)]) + " (all done)");
         return;
     }
@@ -193,10 +194,10 @@ void BonusMissionController::SetTextAndSprite() {
     SetIcon(SpriteGemAndCoin, true, PaysGems(t, n));
     SetBar(clip, state == MissionState::Claimable ? 1.0f : Fraction(progress, target));
     SetText(texhMeshnameMission, std::string(MissionNames[static_cast<std::size_t>(t)]) + " - tier " +
-                                     std::to_string(n + 1) + " of " + std::to_string(MissionTierCount));
+                                     std::to_string(n + 1) + Prefixed(" of ", std::to_string(MissionTierCount)));
     SetText(texhMeshCoin, std::to_string(TierReward[static_cast<std::size_t>(t)][static_cast<std::size_t>(n)]));
     SetText(texhMeshprogressMission, std::to_string(std::min(progress, last)));
-    SetText(texhMeshMax, "/" + std::to_string(target));
+    SetText(texhMeshMax, Prefixed("/", std::to_string(target)));
 }
 
 void BonusMissionController::OnclickReceive() {
@@ -233,7 +234,7 @@ void BonusMissionDailyController::SetTextAndSprite() {
     SetText(texhMeshnameMission, std::string(DailyNames[static_cast<std::size_t>(d)]));
     const MissionState state = State(d);
     SetClaim(buttonReceive, state);
-    SetText(texhMeshMax, "/" + std::to_string(target));
+    SetText(texhMeshMax, Prefixed("/", std::to_string(target)));
     if (state == MissionState::Done) {
         SetIcon(SpriteGemAndCoin, false, true);
         SetBar(clip, 1);
