@@ -11,6 +11,7 @@
 #include "menus/SystemMissionController.hpp"
 #include "platform/assets/Templates.hpp"
 #include "platform/locale/Language.hpp"
+#include "platform/net/RoomClient.hpp"
 #include "platform/object/Log.hpp"
 #include "platform/object/Time.hpp"
 #include "platform/object/World.hpp"
@@ -125,6 +126,12 @@ void SelectMapController::Start() {
             Log::Info("hub: no save manager to send the saved game");
             ++countSave;
         }
+    }
+    // A room of an online match left for the hub is left for good.
+    RoomClient& rooms = RoomClient::Instance();
+    if (rooms.State() != ClientState::Disconnected && rooms.State() != ClientState::Disconnecting) {
+        Log::Info("hub: leaving the room service");
+        rooms.Disconnect();
     }
     // The arena's configuration is fetched at every opening; the arena button reads what came.
     StartRoutine(GetArenaConfig());
