@@ -7,6 +7,7 @@
 #include "level/DefenceTuning.hpp"
 #include "level/LevelTuning.hpp"
 #include "level/UIGamePlayController.hpp"
+#include "menus/MenuTuning.hpp"
 #include "menus/SystemLoseController.hpp"
 #include "menus/SystemLoseGameDefense.hpp"
 #include "menus/SystemWinController.hpp"
@@ -43,11 +44,12 @@
 
 namespace {
 
-/// The scene the game starts in: the story, at the furthest stage the player has opened.
-constexpr std::string_view DefaultScene = bg::LevelTuning::LevelScene;
+/// The scene the game starts in: the menu hub. A mode or a stage named on the command line starts in its stage.
+constexpr std::string_view DefaultScene = bg::LevelTuning::MenuScene;
 constexpr int DefaultHeadlessFrames = 600;
-/// The saved tutorial step at which the first level's tutorial is over.
+/// The saved tutorial step at which the first level's tutorial is over, and the one at which all of it is.
 constexpr int LevelTutorialDone = 1;
+constexpr int TutorialDone = bg::MenuTuning::TutorialEndStep;
 /// An unattended run gives up on a stage after this many frames (ten minutes of play).
 constexpr int AutoplayFrames = 36000;
 constexpr double WindowFrameSeconds = 1.0 / 60.0;
@@ -78,9 +80,9 @@ const char* Outcome(const bg::UIGamePlayController* director) {
     return !director ? "no level" : director->checkWin ? "win" : director->checkLose ? "lose" : "unfinished";
 }
 
-/// A way to play that the command line starts, until the menus do: the scene it plays, how many stages it has
-/// (counted from 1 as the game shows them), the furthest stage the saved game has opened (played when none is
-/// named), how it sets the run up, and the bot's one line at the end.
+/// A way to play that the command line starts straight away, past the hub (for tests and the bot): the scene it plays,
+/// how many stages it has (counted from 1 as the game shows them), the furthest stage the saved game has opened (played
+/// when none is named), how it sets the run up, and the bot's one line at the end.
 struct PlayMode {
     std::string_view name;
     std::string_view scene;
@@ -91,7 +93,7 @@ struct PlayMode {
 };
 
 constexpr PlayMode Modes[] = {
-    {"story", DefaultScene, bg::StoryStageCount, [] { return bg::GameManager::key_stage; },
+    {"story", bg::LevelTuning::LevelScene, bg::StoryStageCount, [] { return bg::GameManager::key_stage; },
      [](int stage) { bg::GameManager::stage = stage; },
      [](const bg::UIGamePlayController* director, long long experienceBefore) {
          std::printf("autoplay stage %d: %s, kills %d, coins %d, experience %lld, frames %d\n",
@@ -145,7 +147,7 @@ void PrintUsage(std::ostream& out) {
            "  --seed S           seed of the game's random stream (default 1)\n"
            "  --scene NAME       scene to start in (default "
         << DefaultScene
-        << ", the story)\n"
+        << ", the hub; --mode, --stage and --autoplay start in the mode's scene)\n"
            "  --mode MODE        what to play (default story):";
     for (const PlayMode& mode : Modes)
         out << ' ' << mode.name;
@@ -355,7 +357,8 @@ int Run(const Options& options) {
     // The saved game is read before the first scene, which plays from it.
     bg::SaveGameController::LoadGame();
     const PlayMode& mode = *options.mode;
-    const std::string scene = options.scene.value_or(std::string(mode.scene));
+    const bool straightToPlay = options.stage || options.modeNamed || options.autoplay;
+    const std::string scene = options.scene.value_or(std::string(straightToPlay ? mode.scene : DefaultScene));
     if (scene == mode.scene) {
         // A player plays the stages the saved game has opened; the bot plays any, on its copy of the saved game.
         const int furthest = mode.furthest();
@@ -374,11 +377,11 @@ int Run(const Options& options) {
     auto& render = world.GetSystem<bg::RenderSystem>();
     // The save manager outlives every scene; it finds the record read already.
     world.CreateObject("SaveGameController").AddComponent<bg::SaveGameController>();
-    // The first-play tutorial begins in the menus; while the game has none, a level started here goes straight
-    // to the fight, and the saved tutorial step is kept as it was.
+    // The first-play tutorial begins in the hub; a level started straight from the command line goes straight to
+    // the fight, and the saved tutorial step is kept as it was.
     const int tutorialStep = bg::GameManager::Tutorial;
-    const bool skipTutorial = tutorialStep < LevelTutorialDone && !bg::Scenes::Exists(bg::LevelTuning::MenuScene);
-    if (skipTutorial) bg::GameManager::Tutorial = LevelTutorialDone;
+    const bool skipTutorial = tutorialStep < LevelTutorialDone && scene != bg::LevelTuning::MenuScene;
+    if (skipTutorial) bg::GameManager::Tutorial = TutorialDone;
     const long long experienceBefore = TotalExperience();
     world.LoadSceneNow(scene);
     bg::Ref<bg::UIGamePlayController> director = bg::UIGamePlayController::Current();
@@ -408,7 +411,7 @@ int Run(const Options& options) {
                     scene.c_str(), bg::Time::frameCount, bg::Time::time, world.ObjectCount(),
                     world.GetScheduler().PendingCount(), world.GetRoutines().RunningCount(), bg::Tweens::ActiveCount(),
                     static_cast<unsigned long long>(options.seed));
-        if (director && scene == DefaultScene) PrintLevelState(*director);
+        if (director && scene == bg::LevelTuning::LevelScene) PrintLevelState(*director);
     }
     const std::string file = bg::SettingsStore::Current().File().string();
     if (bg::SaveGameController::IsRecordLoaded()) {

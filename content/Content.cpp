@@ -17,6 +17,7 @@ void RegisterContent() {
     RegisterEnemies();
     RegisterEnemyProjectiles();
     RegisterWidgets();
+    RegisterMenus();
     RegisterHero();
     RegisterHeroStatusEffects();
     RegisterSpecials();

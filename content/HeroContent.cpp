@@ -27,6 +27,7 @@
 #include "platform/render/SpriteRenderer.hpp"
 #include "platform/render/TextMesh.hpp"
 #include "platform/skeleton/SkeletonAnimation.hpp"
+#include "platform/ui/Button.hpp"
 
 #include <array>
 #include <string>
@@ -273,6 +274,8 @@ void BuildTutorialHand(SceneObject& root) {
     auto& area = root.AddComponent<BoxCollider2D>();
     area.SetSize(HandTapArea);
     area.SetTrigger(true);
+    // A tap on the hand is a world button's click: the hand then performs the control it points at.
+    root.AddComponent<Button>();
     root.AddComponent<TutorialController>();
 }
 

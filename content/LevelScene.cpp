@@ -124,15 +124,18 @@ SceneObject& Board(SceneObject& root, Vector2 size) {
 void BuildWinDialog(SceneObject& root) {
     World& world = root.GetWorld();
     auto& dialog = root.AddComponent<SystemWinController>();
-    Transform& board = Board(root, {8, 5.2f}).GetTransform();
-    dialog.textMeshStage = LevelText(world, "title", board, {0, 1.9f, 0}, 0.5f, DialogTextOrder);
-    dialog.textMeshCoin = LevelText(world, "bonus", board, {0, 1.05f, 0}, LabelSize, DialogTextOrder);
-    dialog.textMeshCoinDrop = LevelText(world, "coins", board, {0, 0.45f, 0}, LabelSize, DialogTextOrder);
-    dialog.textMeshGemDrop = LevelText(world, "gems", board, {0, -0.15f, 0}, LabelSize, DialogTextOrder);
-    dialog.textMeshKill = LevelText(world, "kills", board, {0, -0.75f, 0}, LabelSize, DialogTextOrder);
+    Transform& board = Board(root, {8, 5.6f}).GetTransform();
+    dialog.textMeshStage = LevelText(world, "title", board, {0, 2.1f, 0}, 0.5f, DialogTextOrder);
+    dialog.textMeshCoin = LevelText(world, "bonus", board, {0, 1.35f, 0}, LabelSize, DialogTextOrder);
+    dialog.textMeshGem = LevelText(world, "bonus gems", board, {0, 0.8f, 0}, LabelSize, DialogTextOrder);
+    dialog.textMeshCoinDrop = LevelText(world, "coins", board, {0, 0.25f, 0}, LabelSize, DialogTextOrder);
+    dialog.textMeshGemDrop = LevelText(world, "gems", board, {0, -0.3f, 0}, LabelSize, DialogTextOrder);
+    dialog.textMeshKill = LevelText(world, "kills", board, {0, -0.85f, 0}, LabelSize, DialogTextOrder);
     dialog.btnReplay =
-        DialogButton(root, "replay", {-1.6f, -1.8f, 0}, "Replay", dialog, &SystemWinController::OnclickReplay);
-    dialog.btnNext = DialogButton(root, "next", {1.6f, -1.8f, 0}, "Next", dialog, &SystemWinController::OnclickNext);
+        DialogButton(root, "replay", {-2.6f, -2.0f, 0}, "Replay", dialog, &SystemWinController::OnclickReplay);
+    DialogButton(root, "home", {0, -2.0f, 0}, "Home", dialog, &SystemWinController::OnclickHome);
+    dialog.btnNext = DialogButton(root, "next", {2.6f, -2.0f, 0}, "Next", dialog, &SystemWinController::OnclickNext);
+    dialog._btnX2 = DialogButton(root, "double", {0, -2.9f, 0}, "x2", dialog, &SystemWinController::OnclickX2);
 }
 
 void BuildLoseDialog(SceneObject& root) {
@@ -144,7 +147,8 @@ void BuildLoseDialog(SceneObject& root) {
     dialog.textMeshGemdrop = LevelText(world, "gems", board, {0, 0.2f, 0}, LabelSize, DialogTextOrder);
     dialog.textMeshKill = LevelText(world, "kills", board, {0, -0.4f, 0}, LabelSize, DialogTextOrder);
     dialog.btnReplay =
-        DialogButton(root, "replay", {0, -1.8f, 0}, "Replay", dialog, &SystemLoseController::OnclickReplay);
+        DialogButton(root, "replay", {-1.6f, -1.8f, 0}, "Replay", dialog, &SystemLoseController::OnclickReplay);
+    DialogButton(root, "home", {1.6f, -1.8f, 0}, "Home", dialog, &SystemLoseController::OnclickHome);
 }
 
 void BuildDefenceLoseDialog(SceneObject& root) {
@@ -152,9 +156,11 @@ void BuildDefenceLoseDialog(SceneObject& root) {
     auto& dialog = root.AddComponent<SystemLoseGameDefense>();
     Transform& board = Board(root, {8, 4.4f}).GetTransform();
     LevelText(world, "title", board, {0, 1.5f, 0}, 0.5f, DialogTextOrder, "The defence is lost");
-    dialog.textMeshWave = LevelText(world, "wave", board, {0, 0.4f, 0}, LabelSize, DialogTextOrder);
+    dialog.textMeshWave = LevelText(world, "wave", board, {0, 0.6f, 0}, LabelSize, DialogTextOrder);
+    dialog.textMeshmedal = LevelText(world, "medals", board, {0, 0, 0}, LabelSize, DialogTextOrder);
     dialog.btnReplay =
-        DialogButton(root, "replay", {0, -1.3f, 0}, "Replay", dialog, &SystemLoseGameDefense::OnclickReplay);
+        DialogButton(root, "replay", {-1.6f, -1.3f, 0}, "Replay", dialog, &SystemLoseGameDefense::OnclickReplay);
+    DialogButton(root, "home", {1.6f, -1.3f, 0}, "Home", dialog, &SystemLoseGameDefense::OnclickHome);
 }
 
 SceneObject& OffMark(SceneObject& button) {
@@ -178,7 +184,7 @@ void BuildPauseDialog(SceneObject& root) {
     button("continue", 1.2f, "Continue", &SystemPause::OnclickContinue);
     SceneObject* replay = button("replay", 0.2f, "Replay", &SystemPause::OnclickReplay);
     SceneObject* menu = button("menu", -0.8f, "Menu", &SystemPause::OnclickMenu);
-    // Until the menus come there is nowhere to go back to, and a defence run replays through the menu.
+    // The menu button goes to the hub when there is one; a defence run replays through it.
     const bool menus = Scenes::Exists(MenuScene);
     menu->GetTransform().Parent()->GetObject().SetActive(menus);
     replay->GetTransform().Parent()->GetObject().SetActive(menus || !GameManager::isDefense);

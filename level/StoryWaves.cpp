@@ -1,6 +1,11 @@
 // The split of stage numbers into story, boss and endless play, and the story waves: the kinds made once before
 // play, the wave driver, one enemy per spawn call, and the extra enemies after the last wave of a map.
+#include "hero/BtnAttackController.hpp"
+#include "hero/PlayerController.hpp"
+#include "level/IconSkillController.hpp"
+#include "level/TutorialController.hpp"
 #include "level/UIGamePlayController.hpp"
+#include "platform/ui/Button.hpp"
 
 #include "core/EnemyKinds.hpp"
 #include "core/GameManager.hpp"
@@ -32,6 +37,58 @@ const SpawnPoint& SpawnPointOf(int kind) {
 
 } // namespace
 
+namespace {
+
+bool IsUnder(const Transform& inner, const Transform& outer) {
+    for (const Transform* t = &inner; t; t = t->Parent()) {
+        if (t == &outer) return true;
+    }
+    return false;
+}
+
+} // namespace
+
+void UIGamePlayController::HideControlsForTutorial() {
+    SceneObject* controls = systemJoytick.Get();
+    const auto* hero = Player ? Player->GetComponent<PlayerController>() : nullptr;
+    if (!controls || !hero) {
+        if (controls) controls->SetActive(false);
+        return;
+    }
+    std::vector<const Transform*> kept;
+    if (hero->btnAtk) kept.push_back(&hero->btnAtk->GetTransform());
+    if (hero->btnGun) kept.push_back(&hero->btnGun->GetTransform());
+    if (hero->allSkill[0]) kept.push_back(&hero->allSkill[0]->GetTransform());
+    // Every control but those three goes; the three stay in sight under the hand, and only the hand presses them.
+    std::vector<Transform*> open{&controls->GetTransform()};
+    while (!open.empty()) {
+        Transform* parent = open.back();
+        open.pop_back();
+        for (Transform* child : parent->Children()) {
+            SceneObject& object = child->GetObject();
+            bool isKept = false;
+            bool holdsKept = false;
+            for (const Transform* k : kept) {
+                isKept = isKept || child == k;
+                holdsKept = holdsKept || IsUnder(*k, *child);
+            }
+            if (isKept) {
+                for (Component* part : {static_cast<Component*>(object.GetComponent<Button>()),
+                                        static_cast<Component*>(object.GetComponent<BtnAttackController>())}) {
+                    if (!part || !part->Enabled()) continue;
+                    part->SetEnabled(false);
+                    tutorialLocked.push_back(*part);
+                }
+            } else if (holdsKept) {
+                open.push_back(child);
+            } else if (object.ActiveSelf() && !object.GetComponent<TutorialController>()) {
+                object.SetActive(false);
+                tutorialHidden.push_back(object);
+            }
+        }
+    }
+}
+
 std::string UIGamePlayController::StageTitle(int stage) {
     if (stage < FirstBossStage) return std::string(StagePrefix) + std::to_string(stage + 1);
     if (stage < EndlessStage) return std::string(BossPrefix) + std::to_string(stage - FirstBossStage + 1);
@@ -45,7 +102,7 @@ void UIGamePlayController::checkStage() {
         if (GameManager::Tutorial == 0) {
             // The first-play tutorial releases the first wave itself.
             if (SceneObject* pause = btnPause.Get()) pause->SetActive(false);
-            if (SceneObject* controls = systemJoytick.Get()) controls->SetActive(false);
+            HideControlsForTutorial();
         } else {
             Invoke(&UIGamePlayController::InstanceEnemy, StoryStartDelay);
         }

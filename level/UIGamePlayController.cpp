@@ -1,4 +1,5 @@
 #include "level/UIGamePlayController.hpp"
+#include "platform/ui/Button.hpp"
 
 #include "core/GameManager.hpp"
 #include "level/LevelTuning.hpp"
@@ -104,6 +105,14 @@ void UIGamePlayController::StartInstanceStage1() {
 
 void UIGamePlayController::ShowJoytick() {
     if (SceneObject* controls = systemJoytick.Get()) controls->SetActive(true);
+    for (const Ref<SceneObject>& hidden : tutorialHidden) {
+        if (SceneObject* object = hidden.Get()) object->SetActive(true);
+    }
+    tutorialHidden.clear();
+    for (const Ref<Component>& locked : tutorialLocked) {
+        if (Component* part = locked.Get()) part->SetEnabled(true);
+    }
+    tutorialLocked.clear();
 }
 
 bool UIGamePlayController::IsStoryStage() const {

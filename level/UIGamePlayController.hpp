@@ -14,6 +14,8 @@
 
 namespace bg {
 
+class Button;
+
 class AudioSource;
 class ClippedSprite;
 class EnemyController;
@@ -50,6 +52,10 @@ public:
     Ref<SceneObject> Player;
     /// The on-screen movement and attack controls.
     Ref<SceneObject> systemJoytick;
+    /// The controls the first-play tutorial hides, and the buttons it shows but locks, while its hand walks the
+    /// attack, gun and skill buttons.
+    std::vector<Ref<SceneObject>> tutorialHidden;
+    std::vector<Ref<Component>> tutorialLocked;
     Ref<SceneObject> btnPause;
     Ref<ClippedSprite> clipExp;
     Ref<ClippedSprite> clipSpecial;
@@ -116,6 +122,8 @@ public:
     /// Shows the controls and sends the first wave now: the end of the first-play tutorial.
     void StartInstanceStage1();
     void ShowJoytick();
+    /// At the first-play tutorial: hides the controls but the ones its hand points at, which only the hand presses.
+    void HideControlsForTutorial();
 
     // --- story waves (StoryWaves.cpp) --------------------------------------------------------------------------------
     void checkStage();

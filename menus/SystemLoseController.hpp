@@ -7,7 +7,8 @@ namespace bg {
 
 class TextMesh;
 
-/// The dialog of a lost level: it shows the result, pays nothing and saves nothing. Its button replays the stage.
+/// The dialog of a lost level: it shows the result, pays nothing and saves nothing. Its buttons replay the stage
+/// or go home to the hub.
 class SystemLoseController final : public Component {
 public:
     int crrStage = 0;
@@ -21,6 +22,7 @@ public:
 
     void Start() override;
     void OnclickReplay();
+    void OnclickHome();
 };
 
 } // namespace bg

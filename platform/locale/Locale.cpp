@@ -2,6 +2,7 @@
 
 #include "object/Log.hpp"
 
+#include <cstdlib>
 #include <utility>
 
 namespace bg {
@@ -32,6 +33,22 @@ bool Locale::SetLanguage(std::string_view name) {
 
 const Language& Locale::CurrentLanguage() {
     return Languages[Current().language];
+}
+
+const Language& Locale::SystemLanguage() {
+    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const char* value = std::getenv(variable);
+        if (!value || !*value) continue;
+        const std::string_view locale(value);
+        for (const Language& language : Languages) {
+            const std::string_view code = language.code.substr(0, 2);
+            if (locale.substr(0, 2) == code &&
+                (locale.size() == 2 || locale[2] == '_' || locale[2] == '.' || locale[2] == '-'))
+                return language;
+        }
+        break;
+    }
+    return Languages[DefaultLanguageIndex];
 }
 
 void Locale::UseTable(LocaleTable table) {

@@ -16,6 +16,9 @@ public:
     /// nothing. True when the name was known.
     static bool SetLanguage(std::string_view name);
     static const Language& CurrentLanguage();
+    /// The device's language, from the environment's locale (LC_ALL, LC_MESSAGES, LANG): the language whose code
+    /// begins the locale's name, else the default language.
+    static const Language& SystemLanguage();
     /// The texts to look up from now on.
     static void UseTable(LocaleTable table);
     /// The text of `key` in the current language, else in the default language, else the key itself.

@@ -158,7 +158,8 @@ TEST_F(GameBinaryTest, OnlyTheStagesTheSavedGameHasOpenedArePlayedAndTheFurthest
     GameManager::key_stage = StoryStageCount;
     ASSERT_TRUE(SaveGameController::SaveAllGame());
     SettingsStore::Install(nullptr);
-    const GameProcess::Ended last = GameProcess::Run({"--headless", "--frames", "1", "--data-dir", DataDir()});
+    const GameProcess::Ended last =
+        GameProcess::Run({"--headless", "--frames", "1", "--mode", "story", "--data-dir", DataDir()});
     EXPECT_EQ(last.code, 0) << last.err;
     EXPECT_NE(last.out.find("stage " + std::to_string(StoryStageCount) + ": wave"), std::string::npos) << last.out;
     EXPECT_NE(last.out.find("furthest stage " + std::to_string(StoryStageCount) + "\n"), std::string::npos) << last.out;

@@ -5,6 +5,7 @@
 #include "hero/PlayerController.hpp"
 #include "level/LevelTuning.hpp"
 #include "level/UIGamePlayController.hpp"
+#include "menus/MenuTuning.hpp"
 #include "platform/object/World.hpp"
 #include "tests/support/WorldHarness.hpp"
 
@@ -17,7 +18,7 @@ namespace bg::test {
 /// says otherwise.
 class LevelTest : public WorldTest {
 protected:
-    UIGamePlayController& LoadStage(int stage, int tutorial = 1) {
+    UIGamePlayController& LoadStage(int stage, int tutorial = MenuTuning::TutorialEndStep) {
         GameManager::stage = stage;
         GameManager::key_stage = stage;
         GameManager::Tutorial = tutorial;

@@ -155,11 +155,12 @@ TEST_F(StoryStageTest, ALostRunOpensTheLoseDialogAndAWinInTheSameFrameIsIgnored)
 }
 
 TEST_F(StoryStageTest, WavesComeOneChainAtATimeWhateverStartsThem) {
-    // With the tutorial not done the stage waits, controls hidden, until the tutorial releases it.
+    // With the tutorial not done the stage waits, its controls but the tutorial's hidden, until the tutorial
+    // releases it.
     UIGamePlayController& director = LoadStage(1, 0);
     harness.StepSeconds(StoryStartDelay + 2);
     EXPECT_EQ(G::AllEnemy.Count(), 0);
-    EXPECT_FALSE(director.systemJoytick->ActiveSelf());
+    EXPECT_FALSE(harness.Find("joystick")) << "the controls but the tutorial's are hidden";
     EXPECT_FALSE(director.btnPause->ActiveSelf());
 
     std::set<SceneObject*> seen;
@@ -169,6 +170,7 @@ TEST_F(StoryStageTest, WavesComeOneChainAtATimeWhateverStartsThem) {
     };
     director.StartInstanceStage1();
     EXPECT_TRUE(director.systemJoytick->ActiveSelf());
+    EXPECT_TRUE(harness.Find("joystick")) << "every control is back";
     note();
     ASSERT_EQ(seen.size(), 1u) << "one enemy per spawn call";
     // Starting again, and the driver's own polls while the field is thin, never start a second chain.
@@ -264,7 +266,12 @@ TEST_F(StoryStageTest, ThePauseTheRunsEndAndTheTutorialTakeAwayEveryControlOfThe
     for (const Case& c : cases) {
         UIGamePlayController& director = LoadStage(1, c.tutorial);
         c.stop(harness, director);
-        EXPECT_FALSE(director.systemJoytick->ActiveInHierarchy()) << c.name;
+        if (c.tutorial == 0) {
+            // The tutorial keeps the buttons its hand points at in sight; only the hand presses them.
+            EXPECT_FALSE(harness.Find("joystick")) << c.name;
+        } else {
+            EXPECT_FALSE(director.systemJoytick->ActiveInHierarchy()) << c.name;
+        }
         // Every key of the hero's controls, the arrows' and the stick's among them, and the heal's: a charged special
         // and a potion stay unused.
         G::idZodiac = HeroItems::lionSign;

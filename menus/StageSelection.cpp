@@ -1,0 +1,177 @@
+// Stage selection: the map buttons on the hub, the map windows and their stage buttons.
+#include "menus/StageSelection.hpp"
+
+#include "core/AudioController.hpp"
+#include "core/GameManager.hpp"
+#include "level/LevelTuning.hpp"
+#include "level/TutorialController.hpp"
+#include "menus/MenuText.hpp"
+#include "menus/MenuTuning.hpp"
+#include "menus/SelectMapController.hpp"
+#include "platform/assets/Templates.hpp"
+#include "platform/object/World.hpp"
+#include "platform/tween/Tween.hpp"
+#include "platform/ui/Button.hpp"
+#include "platform/ui/Image.hpp"
+#include "platform/ui/UiText.hpp"
+
+#include <string>
+
+namespace bg {
+
+using namespace MenuTuning;
+
+const char* const MapNames[] = {"Green Meadows", "Dusk Hills",   "Old Forest",  "Red Desert",  "Snow Peaks",
+                                "Iron Marsh",    "Ember Vale",   "Glass Coast", "Bone Canyon", "Storm Ridge",
+                                "Ash Plains",    "Moon Harbour", "Thorn Woods", "Frost Gate",  "Shadow Keep"};
+static_assert(std::size(MapNames) == MapCount);
+
+namespace {
+
+constexpr Color LockedColor = Color::Hex(0x4d5656);
+constexpr Color OpenMapColor = Color::Hex(0x2e86c1);
+constexpr Color OpenStageColor = Color::Hex(0x28b463);
+constexpr float WindowStartScale = 0.2f;
+constexpr float WindowClosedScale = 0.05f;
+constexpr float WindowSeconds = 0.2f;
+/// The stage grid in the window's board, in pixels from its middle.
+constexpr float GridX0 = -360;
+constexpr float GridDX = 180;
+constexpr float GridY1 = 50;
+constexpr float GridY2 = -110;
+/// Where the hand sits on a stage button.
+constexpr Vector3 StageHandOffset{30, -30, 0};
+
+void ButtonSound() {
+    if (AudioController* player = AudioController::Instance()) player->SoundButtonAll();
+}
+
+/// A button's tap area and its look: open or locked.
+void SetOpen(SceneObject& object, bool open, Color openColor) {
+    if (auto* button = object.GetComponent<Button>()) button->SetInteractable(open);
+    if (auto* image = object.GetComponent<Image>()) image->SetColor(open ? openColor : LockedColor);
+}
+
+} // namespace
+
+int StageController::GlobalStage(int map, int stage) {
+    return map * StagesPerMap + stage;
+}
+
+// --- the map buttons ------------------------------------------------------------------------------------------------
+
+void MapController::Start() {
+    const int first = idMap * StagesPerMap;
+    const bool open = GameManager::key_stage >= first;
+    SetOpen(GetObject(), open, OpenMapColor);
+    if (SceneObject* planet = Planet.Get()) planet->SetActive(open);
+    const bool cleared = GameManager::key_stage >= first + StagesPerMap;
+    if (SceneObject* boss = stBoss.Get()) boss->SetActive(open && cleared);
+    if (!open) return;
+    if (UiText* label = textMeshStage.Get()) {
+        if (cleared) {
+            label->text = std::string(ClearedWord);
+        } else {
+            label->text = std::to_string(GameManager::key_stage - first);
+            label->text += ClearedSuffix;
+        }
+    }
+}
+
+void MapController::OnclickMap() {
+    ButtonSound();
+    if (SelectMapController* hub = selectMap.Get()) hub->ShowWindowStage(idMap);
+}
+
+// --- the map window -------------------------------------------------------------------------------------------------
+
+void WindowStageController::Start() {
+    if (SceneObject* panel = board.Get()) {
+        panel->GetTransform().SetLocalScale({WindowStartScale, WindowStartScale, 1});
+        Tweens::Scale(panel->GetTransform(), {1, 1, 1}, WindowSeconds).SetEase(Ease::OutBack);
+    }
+    InstanceStage();
+    if (UiText* title = textMeshtitle.Get())
+        title->text = idWindow >= 0 && idWindow < MapCount ? MapNames[idWindow] : "";
+}
+
+void WindowStageController::InstanceStage() {
+    SceneObject* panel = board.Get();
+    if (!panel || !Templates::Exists(StageButtonTemplate)) return;
+    for (int i = 0; i < StagesPerMap; ++i) {
+        SceneObject& button = Instantiate(StageButtonTemplate, {}, 0, &panel->GetTransform());
+        if (auto* stage = button.GetComponent<StageController>()) {
+            stage->idStage = i;
+            stage->idMap = idWindow;
+        }
+        // Named by its global number, so that a script or a test finds the one it means.
+        button.SetName(Prefixed("stage ", std::to_string(StageController::GlobalStage(idWindow, i) + 1)));
+        const bool firstRow = i < StagesPerRow;
+        const float x = GridX0 + static_cast<float>(firstRow ? i : i - StagesPerRow) * GridDX;
+        button.GetTransform().SetLocalPosition({x, firstRow ? GridY1 : GridY2, 0});
+        button.GetTransform().SetLocalScale({1, 1, 1});
+    }
+}
+
+void WindowStageController::OnclickClose() {
+    ButtonSound();
+    if (SceneObject* close = btnclose.Get()) {
+        if (auto* button = close->GetComponent<Button>()) {
+            // A second tap while the window closes does nothing.
+            if (!button->Interactable()) return;
+            button->SetInteractable(false);
+        }
+    }
+    SceneObject* panel = board.Get();
+    if (!panel) {
+        Delete();
+        return;
+    }
+    Tweens::Scale(panel->GetTransform(), {WindowClosedScale, WindowClosedScale, 1}, WindowSeconds)
+        .SetEase(Ease::InBack)
+        .OnComplete([window = Ref<WindowStageController>(this)] {
+            if (WindowStageController* w = window.Get()) w->Delete();
+        });
+}
+
+void WindowStageController::Delete() {
+    Destroy(GetObject());
+}
+
+// --- the stage buttons ----------------------------------------------------------------------------------------------
+
+void StageController::Start() {
+    if (UiText* label = textMeshStage.Get()) label->text = std::to_string(idStage + 1);
+    const int stage = GlobalStage(idMap, idStage);
+    const bool locked = GameManager::key_stage < stage;
+    if (SceneObject* lock = LockStage.Get()) lock->SetActive(locked);
+    SetOpen(GetObject(), !locked, OpenStageColor);
+    const bool current = stage == GameManager::key_stage;
+    if (current &&
+        (GameManager::Tutorial == TutorialStepFirstLevel || GameManager::Tutorial == TutorialStepReturnToMap))
+        tutorial1();
+}
+
+void StageController::OnclickMyself() {
+    ButtonSound();
+    // The tutorial's stage, whether its hand or the button itself is tapped: the first level's steps begin at
+    // the attack button; the way back to the map ends the tutorial.
+    if (GameManager::Tutorial == TutorialStepFirstLevel) {
+        GameManager::TutorialNoSave = SubStepAttack;
+    } else if (GameManager::Tutorial == TutorialStepReturnToMap) {
+        GameManager::Tutorial = TutorialEndStep;
+    }
+    GameManager::stage = GlobalStage(idMap, idStage);
+    GetWorld().LoadScene(std::string(LevelTuning::LevelScene));
+}
+
+void StageController::tutorial1() {
+    if (!Templates::Exists(MenuHandTemplate)) return;
+    SceneObject& hand = Instantiate(MenuHandTemplate, {}, 0, &GetTransform());
+    tu = hand;
+    hand.GetTransform().SetLocalPosition(StageHandOffset);
+    hand.GetTransform().SetLocalScale({1, 1, 1});
+    if (auto* controller = hand.GetComponent<TutorialController>()) controller->_target = GetObject();
+}
+
+} // namespace bg

@@ -1,0 +1,143 @@
+#include "menus/SystemDefenseController.hpp"
+
+#include "core/AudioController.hpp"
+#include "core/GameManager.hpp"
+#include "core/IndexController.hpp"
+#include "level/DefenceTuning.hpp"
+#include "menus/ArenaGate.hpp"
+#include "menus/MenuTuning.hpp"
+#include "menus/Notice.hpp"
+#include "menus/SelectMapController.hpp"
+#include "platform/object/World.hpp"
+#include "platform/tween/Tween.hpp"
+#include "platform/ui/Button.hpp"
+#include "platform/ui/Image.hpp"
+
+namespace bg {
+
+using namespace MenuTuning;
+
+namespace {
+constexpr float BoardStartScale = 0.2f;
+constexpr float BoardClosedScale = 0.05f;
+constexpr float BoardSeconds = 0.2f;
+constexpr Color TabSelected = Color::Hex(0xf1c40f);
+constexpr Color TabNormal = Color::Hex(0x566573);
+constexpr Color WaveOpen = Color::Hex(0x2e86c1);
+constexpr Color WaveLocked = Color::Hex(0x4d5656);
+
+constexpr NoticeText OnlineClosed{{"Phòng thủ trực tuyến", "Online defence"},
+                                  {"Chế độ trực tuyến đang đóng.", "Online play is closed now. Try again later."}};
+constexpr NoticeText OnlineNoConfig{{"Phòng thủ trực tuyến", "Online defence"},
+                                    {"Chưa tải được cấu hình.", "The online settings have not arrived yet."}};
+constexpr NoticeText OnlineNoConfigVersion{{"Phòng thủ trực tuyến", "Online defence"},
+                                           {"Cấu hình không có phiên bản.", "The online settings name no version."}};
+constexpr NoticeText OnlineVersion{{"Phòng thủ trực tuyến", "Online defence"},
+                                   {"Hãy cập nhật trò chơi.", "This version of the game cannot play online."}};
+constexpr NoticeText OnlineLevel{{"Phòng thủ trực tuyến", "Online defence"},
+                                 {"Cần cấp 10.", "Online defence opens at hero level 10."}};
+
+void ButtonSound() {
+    if (AudioController* player = AudioController::Instance()) player->SoundButtonAll();
+}
+} // namespace
+
+void SystemDefenseController::Start() {
+    if (SceneObject* panel = board.Get()) {
+        panel->GetTransform().SetLocalScale({BoardStartScale, BoardStartScale, 1});
+        Tweens::Scale(panel->GetTransform(), {1, 1, 1}, BoardSeconds).SetEase(Ease::OutBack);
+    }
+    SetWaveDefense();
+}
+
+void SystemDefenseController::SetWaveDefense() {
+    for (std::size_t i = 0; i < waveDefense.size(); ++i) {
+        SceneObject* button = waveDefense[i].Get();
+        if (!button) continue;
+        const bool open = static_cast<int>(i) <= GameManager::key_waveDefense;
+        if (auto* b = button->GetComponent<Button>()) b->SetInteractable(open);
+        if (auto* image = button->GetComponent<Image>()) image->SetColor(open ? WaveOpen : WaveLocked);
+    }
+}
+
+void SystemDefenseController::OnclickWave(SceneObject& button) {
+    const auto* index = button.GetComponent<IndexController>();
+    if (!index || index->index < 0 || index->index >= DefenceTuning::StageCount) return;
+    GameManager::isArena = false;
+    GameManager::stageDefense = index->index;
+    GameManager::isDefense = true;
+    GetWorld().LoadScene(std::string(DefenceTuning::DefenceScene));
+}
+
+void SystemDefenseController::SelectTab(int tab) {
+    for (std::size_t i = 0; i < btnAll.size() && i < systemShopAll.size(); ++i) {
+        const bool selected = static_cast<int>(i) == tab;
+        if (SceneObject* button = btnAll[i].Get()) {
+            if (auto* image = button->GetComponent<Image>()) image->SetColor(selected ? TabSelected : TabNormal);
+            if (auto* b = button->GetComponent<Button>()) b->SetInteractable(!selected);
+        }
+        if (SceneObject* panel = systemShopAll[i].Get()) panel->SetActive(selected);
+    }
+}
+
+void SystemDefenseController::OnclickBtnAll(int tab) {
+    ButtonSound();
+    if (tab == 0) {
+        SelectTab(0);
+        return;
+    }
+    const ArenaRefusal refusal = CheckOnlineDefenceGate(
+        SelectMapController::isOpenArena, SelectMapController::versionName, AppVersion, GameManager::levelPlayer);
+    if (refusal != ArenaRefusal::Open) {
+        const NoticeText* text = &OnlineClosed;
+        switch (refusal) {
+        case ArenaRefusal::NoConfig:
+            text = &OnlineNoConfig;
+            break;
+        case ArenaRefusal::NoConfigVersion:
+            text = &OnlineNoConfigVersion;
+            break;
+        case ArenaRefusal::Version:
+            text = &OnlineVersion;
+            break;
+        case ArenaRefusal::Level:
+            text = &OnlineLevel;
+            break;
+        default:
+            break;
+        }
+        ShowNotice(GetTransform(), *text);
+        return;
+    }
+    if (GameManager::userName.empty()) {
+        if (SceneObject* name = _EnterName.Get()) name->SetActive(true);
+        return;
+    }
+    SelectTab(1);
+}
+
+void SystemDefenseController::OnclickClose() {
+    ButtonSound();
+    if (SceneObject* close = btnclose.Get()) {
+        if (auto* button = close->GetComponent<Button>()) {
+            if (!button->Interactable()) return;
+            button->SetInteractable(false);
+        }
+    }
+    SceneObject* panel = board.Get();
+    if (!panel) {
+        Delete();
+        return;
+    }
+    Tweens::Scale(panel->GetTransform(), {BoardClosedScale, BoardClosedScale, 1}, BoardSeconds)
+        .SetEase(Ease::InBack)
+        .OnComplete([dialog = Ref<SystemDefenseController>(this)] {
+            if (SystemDefenseController* d = dialog.Get()) d->Delete();
+        });
+}
+
+void SystemDefenseController::Delete() {
+    Destroy(GetObject());
+}
+
+} // namespace bg

@@ -1,0 +1,93 @@
+#include "menus/SystemGiftController.hpp"
+
+#include "core/AudioController.hpp"
+#include "core/GameManager.hpp"
+#include "menus/MenuTuning.hpp"
+#include "platform/object/Log.hpp"
+#include "platform/object/Random.hpp"
+#include "platform/object/World.hpp"
+#include "platform/tween/Tween.hpp"
+#include "platform/ui/Button.hpp"
+#include "platform/ui/UiText.hpp"
+
+namespace bg {
+
+using namespace MenuTuning;
+
+namespace {
+constexpr float BoardStartScale = 0.2f;
+constexpr float BoardClosedScale = 0.05f;
+constexpr float BoardSeconds = 0.2f;
+
+void ButtonSound() {
+    if (AudioController* player = AudioController::Instance()) player->SoundButtonAll();
+}
+} // namespace
+
+int SystemGiftController::KindOf(int drawn) {
+    if (drawn < GiftBandA) return GiftKindCoin;
+    if (drawn < GiftBandB) return GiftKindHP;
+    return GiftKindGem;
+}
+
+const char* SystemGiftController::Label(int kind, int keyStage) {
+    if (kind == GiftKindCoin) {
+        const std::size_t band = keyStage < CoinGiftStage1   ? 0
+                                 : keyStage < CoinGiftStage2 ? 1
+                                 : keyStage < CoinGiftStage3 ? 2
+                                                             : 3;
+        return CoinGiftLabels[band].data();
+    }
+    if (kind == GiftKindHP) return HPGiftLabels[keyStage < HPGiftStage ? 0 : 1].data();
+    return GemGiftLabel.data();
+}
+
+void SystemGiftController::Start() {
+    if (SceneObject* panel = board.Get()) {
+        panel->GetTransform().SetLocalScale({BoardStartScale, BoardStartScale, 1});
+        Tweens::Scale(panel->GetTransform(), {1, 1, 1}, BoardSeconds).SetEase(Ease::OutBack);
+    }
+    randomGift();
+}
+
+void SystemGiftController::randomGift() {
+    const int drawn = draw ? draw() : Random::Range(0, GiftDrawRange);
+    const int kind = KindOf(drawn);
+    if (SceneObject* coin = bonusCoin.Get()) coin->SetActive(kind == GiftKindCoin);
+    if (SceneObject* hp = bonusHP.Get()) hp->SetActive(kind == GiftKindHP);
+    if (SceneObject* gem = bonusGem.Get()) gem->SetActive(kind == GiftKindGem);
+    GameManager::BonusGift = kind;
+    if (UiText* label = textMesh.Get()) label->text = Label(kind, GameManager::key_stage);
+}
+
+void SystemGiftController::OnclickWatch() {
+    ButtonSound();
+    // The gift comes with a rewarded advert; with no advert service there is none to watch, and nothing is paid.
+    Log::Info("gift: rewarded adverts are not available");
+}
+
+void SystemGiftController::OnclickClose() {
+    ButtonSound();
+    if (SceneObject* close = btnclose.Get()) {
+        if (auto* button = close->GetComponent<Button>()) {
+            if (!button->Interactable()) return;
+            button->SetInteractable(false);
+        }
+    }
+    SceneObject* panel = board.Get();
+    if (!panel) {
+        Delete();
+        return;
+    }
+    Tweens::Scale(panel->GetTransform(), {BoardClosedScale, BoardClosedScale, 1}, BoardSeconds)
+        .SetEase(Ease::InBack)
+        .OnComplete([dialog = Ref<SystemGiftController>(this)] {
+            if (SystemGiftController* d = dialog.Get()) d->Delete();
+        });
+}
+
+void SystemGiftController::Delete() {
+    Destroy(GetObject());
+}
+
+} // namespace bg

@@ -1,0 +1,59 @@
+// The menus' pictures for the README: written only when BLADEGUARD_MENU_PICTURES names a folder (see README).
+#include "tests/menus/MenuWorld.hpp"
+
+#include "menus/SystemWinController.hpp"
+#include "platform/render/RenderSystem.hpp"
+
+#include <cstdlib>
+#include <string>
+
+namespace bg::test {
+namespace {
+
+using G = GameManager;
+
+class MenuPicturesTest : public MenuTest {
+protected:
+    void Shoot(const std::string& folder, const std::string& name) {
+        EXPECT_TRUE(harness.GetWorld().GetSystem<RenderSystem>().SaveScreenshot(folder + "/" + name + ".png")) << name;
+    }
+};
+
+TEST_F(MenuPicturesTest, HubStageSelectionMissionsAndWinDialog) {
+    const char* folder = std::getenv("BLADEGUARD_MENU_PICTURES");
+    if (!folder || !*folder) GTEST_SKIP() << "set BLADEGUARD_MENU_PICTURES to a folder to write the pictures";
+    G::key_stage = 13;
+    G::levelPlayer = 12;
+    G::totalCoin = 4820;
+    G::totalGem = 65;
+    G::totalMedal = 3;
+    G::totalPoint = 2;
+    G::progressMission[MissionSlot::Kills] = 260;
+    G::progressMissionDaily[MissionSlot::Kills] = 40;
+    G::saveYear = 2026;
+    G::saveDay = 100;
+    OpenHub();
+    harness.StepSeconds(0.5f);
+    Shoot(folder, "menu-hub");
+    harness.Press("map 2");
+    Settle();
+    Shoot(folder, "menu-stages");
+    harness.Press("stage window/close");
+    Settle();
+    harness.Press("missions");
+    Settle();
+    Shoot(folder, "menu-missions");
+    harness.Press("missions/close");
+    Settle();
+    harness.Press("map 2");
+    Settle();
+    harness.Press("stage 14");
+    harness.Step();
+    UIGamePlayController::Current()->Win();
+    ASSERT_TRUE(StepUntil([&] { return Find<SystemWinController>() != nullptr; }, 5));
+    harness.Step(3);
+    Shoot(folder, "menu-win");
+}
+
+} // namespace
+} // namespace bg::test
