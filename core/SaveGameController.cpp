@@ -227,6 +227,12 @@ void SaveGameController::LoadGame() {
     loadedFrom = PlayerPrefsHelper::Generation();
 }
 
+void SaveGameController::SettleRecord() {
+    UpgradeLayouts();
+    PadArrays();
+    CheckRanges();
+}
+
 void SaveGameController::UpgradeLayouts() {
     for (const LayoutUpgrade& upgrade : Upgrades) {
         if (static_cast<int>(upgrade.array->size()) == upgrade.trigger)

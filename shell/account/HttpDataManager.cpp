@@ -1,0 +1,410 @@
+#include "shell/account/HttpDataManager.hpp"
+
+#include "platform/object/Log.hpp"
+#include "shell/account/AccountProtocol.hpp"
+#include "shell/account/AppFaceMgr.hpp"
+#include "shell/account/PlayerDataModel.hpp"
+
+#include <nlohmann/json.hpp>
+
+#include <limits>
+
+namespace bg {
+
+using Json = nlohmann::json;
+using namespace account;
+
+struct HttpDataManager::Reply {
+    /// 0 when `body` holds the reply's JSON object; else the client code of the failure.
+    int failure = 0;
+    Json body;
+};
+
+namespace {
+
+/// The longest text of the server's that goes into a tip or a log line.
+constexpr std::size_t MaxShownText = 160;
+
+/// Server text as a tip or log line may show it: printable, without markup, and short.
+std::string Shown(std::string_view text) {
+    std::string shown;
+    for (const char c : text) {
+        if (shown.size() >= MaxShownText) break;
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < ' ' || byte == 127 || c == '<' || c == '>') continue;
+        shown += c;
+    }
+    return shown;
+}
+
+/// An integer member: false when it is absent (and required) or not an integer in range.
+template <class T>
+bool ReadInt(const Json& body, const char* name, T& value, bool required = true) {
+    const auto found = body.find(name);
+    if (found == body.end()) return !required;
+    if (!found->is_number_integer()) return false;
+    if (found->is_number_unsigned()) {
+        const auto number = found->get<std::uint64_t>();
+        if (number > static_cast<std::uint64_t>(std::numeric_limits<T>::max())) return false;
+        value = static_cast<T>(number);
+        return true;
+    }
+    const auto number = found->get<std::int64_t>();
+    if (number < std::numeric_limits<T>::min() || number > std::numeric_limits<T>::max()) return false;
+    value = static_cast<T>(number);
+    return true;
+}
+
+/// A text member: false when it is absent (and required) or not a text.
+bool ReadText(const Json& body, const char* name, std::string& value, bool required = false) {
+    const auto found = body.find(name);
+    if (found == body.end()) return !required;
+    if (!found->is_string()) return false;
+    value = found->get<std::string>();
+    return true;
+}
+
+/// The code and message every reply has; false when the code is missing or no integer.
+template <class Record>
+bool ReadHead(const Json& body, Record& record) {
+    return ReadInt(body, "code", record.code) && ReadText(body, "msg", record.msg);
+}
+
+const char* ClientMessage(int code) {
+    switch (code) {
+    case NetworkFailure:
+        return "no connection to the account server";
+    case TimedOut:
+        return "the account server did not answer in time";
+    case BadReply:
+        return "the account server's answer does not read";
+    case InsecureAddress:
+        return "the account server's address is not secure";
+    case Busy:
+        return "a log-in is already on its way";
+    case ReplyTooLarge:
+        return "the account server's answer is too large";
+    default:
+        return "the account server failed";
+    }
+}
+
+/// The tip and log line of a failure with no usable reply.
+void ReportFailure(const char* what, int code) {
+    Log::Warning("account: ", what, " failed: ", ClientMessage(code), " (", code, ")");
+    AppFaceMgr::OpenUITip(std::string(HttpDataManager::FailureTip) + ClientMessage(code));
+}
+
+/// The tip and log line of a refusal by the server.
+void ReportRefusal(const char* what, int code, const std::string& msg, bool tip = true) {
+    Log::Warning("account: ", what, " refused: code ", code, ", ", Shown(msg));
+    if (tip) AppFaceMgr::OpenUITip(Shown(msg));
+}
+
+/// Every request from here is to a known user: the user id and token of the signed-in player.
+bool HasCredentials(const std::string& userID, const std::string& token) {
+    return !userID.empty() && !token.empty();
+}
+
+} // namespace
+
+const char* HttpDataManager::DeviceName(DeviceType type) {
+    switch (type) {
+    case DeviceType::Apple:
+        return "Apple";
+    case DeviceType::Android:
+        return "Android";
+    case DeviceType::h5:
+        return "h5";
+    case DeviceType::Other:
+        return "Other";
+    }
+    return "Other";
+}
+
+void HttpDataManager::Init() {
+    if (!CustomDevice.empty()) {
+        device = CustomDevice;
+        return;
+    }
+    device = DeviceName(DeviceType::Other);
+    Log::Info("account: device kind ", device);
+}
+
+void HttpDataManager::SetDataMgr(PlayerPerfsDataMgr& dataMgr) {
+    PlayerDataModel::GetInstance().Init(&dataMgr);
+}
+
+Routine HttpDataManager::Exchange(const char* what, std::string path, std::vector<FormField> form, bool post,
+                                  Reply& reply) {
+    const std::string url = UrlHost + path;
+    if (!WebRequest::IsPrivateAddress(url)) {
+        reply.failure = InsecureAddress;
+        co_return;
+    }
+    const WebRequest::Limits limits{RequestTimeout, MaxReplyBytes};
+    std::unique_ptr<WebRequest> request = post ? WebRequest::PostForm(url, form, limits) : WebRequest::Get(url, limits);
+    // The form holds the password or token: it is not kept past the send.
+    for (FormField& field : form)
+        std::fill(field.second.begin(), field.second.end(), '\0');
+    if (!request) {
+        reply.failure = NetworkFailure;
+        co_return;
+    }
+    ++inFlight;
+    const auto started = std::chrono::steady_clock::now();
+    const auto limit = RequestTimeout + TimeLimitMargin;
+    while (!request->Poll()) {
+        if (std::chrono::steady_clock::now() - started > limit) break;
+        co_await NextFrame();
+    }
+    --inFlight;
+    switch (request->Result()) {
+    case WebRequest::Outcome::Pending:
+    case WebRequest::Outcome::TimedOut:
+        reply.failure = TimedOut;
+        co_return;
+    case WebRequest::Outcome::NetworkFailure:
+        reply.failure = NetworkFailure;
+        co_return;
+    case WebRequest::Outcome::TooLarge:
+        reply.failure = ReplyTooLarge;
+        co_return;
+    case WebRequest::Outcome::Replied:
+        break;
+    }
+    reply.body = Json::parse(request->Body(), nullptr, false);
+    if (reply.body.is_discarded() || !reply.body.is_object()) {
+        Log::Warning("account: ", what, ": the reply (HTTP ", request->Status(), ", ", request->Body().size(),
+                     " bytes) is no JSON object");
+        reply.failure = BadReply;
+    }
+}
+
+void HttpDataManager::UserLogin(std::string email, std::string passwd, std::function<void(login_Json)> cb,
+                                std::function<void(int)> errcb) {
+    if (signingIn) {
+        ReportFailure("log-in", Busy);
+        if (errcb) errcb(Busy);
+        return;
+    }
+    signingIn = true;
+    StartRoutine(UserLoginByServer(std::move(email), std::move(passwd), std::move(cb), std::move(errcb)));
+}
+
+Routine HttpDataManager::UserLoginByServer(std::string email, std::string passwd, std::function<void(login_Json)> cb,
+                                           std::function<void(int)> errcb) {
+    Reply reply;
+    std::vector<FormField> form = {{std::string(EmailField), std::move(email)},
+                                   {std::string(PasswordField), std::move(passwd)},
+                                   {std::string(DeviceField), device}};
+    co_await Exchange("log-in", std::string(LoginPath), std::move(form), true, reply);
+    signingIn = false;
+    login_Json record;
+    if (!reply.failure) {
+        const bool head = ReadHead(reply.body, record);
+        if (!head) {
+            reply.failure = BadReply;
+        } else if (record.code == Success) {
+            // A success that lacks an account or a token, or whose saved game is no Base64, is a bad reply.
+            std::optional<std::string> config;
+            if (!ReadInt(reply.body, "userid", record.userid) || record.userid <= 0 ||
+                !ReadText(reply.body, "token", record.token, true) || record.token.empty() ||
+                !ReadText(reply.body, "config", record.config, true) || !(config = Base64::Decode(record.config))) {
+                reply.failure = BadReply;
+            } else {
+                record.config = std::move(*config);
+            }
+        }
+    }
+    if (reply.failure) {
+        ReportFailure("log-in", reply.failure);
+        if (errcb) errcb(reply.failure);
+        co_return;
+    }
+    if (record.code != Success) {
+        ReportRefusal("log-in", record.code, record.msg);
+        if (errcb) errcb(record.code);
+        co_return;
+    }
+    Log::Info("account: logged in, code ", record.code, ", ", Shown(record.msg), ", saved game of ",
+              record.config.size(), " bytes");
+    if (cb) cb(std::move(record));
+}
+
+void HttpDataManager::UserRegister(std::string email, std::string passwd, std::function<void(register_Json)> cb,
+                                   std::function<void(std::string)> errcb) {
+    if (signingIn) {
+        ReportFailure("sign-up", Busy);
+        if (errcb) errcb(ClientMessage(Busy));
+        return;
+    }
+    signingIn = true;
+    StartRoutine(UserRegisterByServer(std::move(email), std::move(passwd), std::move(cb), std::move(errcb)));
+}
+
+Routine HttpDataManager::UserRegisterByServer(std::string email, std::string passwd,
+                                              std::function<void(register_Json)> cb,
+                                              std::function<void(std::string)> errcb) {
+    Reply reply;
+    std::vector<FormField> form = {{std::string(EmailField), std::move(email)},
+                                   {std::string(PasswordField), std::move(passwd)},
+                                   {std::string(DeviceField), device}};
+    co_await Exchange("sign-up", std::string(RegisterPath), std::move(form), true, reply);
+    signingIn = false;
+    register_Json record;
+    if (!reply.failure) {
+        if (!ReadHead(reply.body, record)) {
+            reply.failure = BadReply;
+        } else if (record.code == Success && (!ReadInt(reply.body, "userid", record.userid) || record.userid <= 0 ||
+                                              !ReadText(reply.body, "token", record.token, true) ||
+                                              record.token.empty() || !ReadText(reply.body, "email", record.email))) {
+            reply.failure = BadReply;
+        }
+    }
+    if (reply.failure) {
+        ReportFailure("sign-up", reply.failure);
+        if (errcb) errcb(ClientMessage(reply.failure));
+        co_return;
+    }
+    if (record.code != Success) {
+        ReportRefusal("sign-up", record.code, record.msg);
+        if (errcb) errcb(Shown(record.msg));
+        co_return;
+    }
+    Log::Info("account: signed up, user ", record.userid);
+    if (cb) cb(std::move(record));
+}
+
+void HttpDataManager::SetData(std::string userID, std::string token, std::string json,
+                              std::function<void(UploadOutcome)> cb) {
+    if (!HasCredentials(userID, token)) {
+        Log::Info("account: not signed in; the saved game is not uploaded");
+        if (cb) cb(UploadOutcome::NotSignedIn);
+        return;
+    }
+    if (nextUpload && nextUpload->cb) nextUpload->cb(UploadOutcome::Superseded);
+    nextUpload = PendingUpload{std::move(userID), std::move(token), std::move(json), std::move(cb)};
+    if (uploading) return;
+    uploading = true;
+    StartRoutine(SetDataByServer());
+}
+
+Routine HttpDataManager::SetDataByServer() {
+    while (nextUpload) {
+        PendingUpload upload = std::move(*nextUpload);
+        nextUpload.reset();
+        Reply reply;
+        const std::size_t bytes = upload.json.size();
+        std::vector<FormField> form = {{std::string(UserIdField), std::move(upload.userID)},
+                                       {std::string(TokenField), std::move(upload.token)},
+                                       {std::string(DataField), Base64::Encode(upload.json)}};
+        co_await Exchange("upload", std::string(UploadPath), std::move(form), true, reply);
+        putconfig_Json record;
+        if (!reply.failure && !ReadHead(reply.body, record)) reply.failure = BadReply;
+        UploadOutcome outcome = UploadOutcome::Uploaded;
+        if (reply.failure) {
+            ReportFailure("upload", reply.failure);
+            outcome = UploadOutcome::Failed;
+        } else if (record.code != Success) {
+            ReportRefusal("upload", record.code, record.msg, false);
+            outcome = UploadOutcome::Failed;
+        } else {
+            Log::Info("account: uploaded the saved game, ", bytes, " bytes");
+        }
+        if (upload.cb && (outcome == UploadOutcome::Uploaded || IsSaveFailedCallback)) upload.cb(outcome);
+    }
+    uploading = false;
+}
+
+void HttpDataManager::GetConfigInfo(std::function<void(getconfig_Json)> cb) {
+    StartRoutine(GetConfigInfoByServer(std::move(cb)));
+}
+
+Routine HttpDataManager::GetConfigInfoByServer(std::function<void(getconfig_Json)> cb) {
+    Reply reply;
+    co_await Exchange("configuration", std::string(ConfigPath), {}, false, reply);
+    getconfig_Json record;
+    if (!reply.failure) {
+        bool reads = ReadHead(reply.body, record);
+        for (auto [name, field] : {std::pair{"address", &record.address},
+                                   {"email", &record.email},
+                                   {"company", &record.company},
+                                   {"privacypolicy", &record.privacypolicy},
+                                   {"termsofuse", &record.termsofuse},
+                                   {"refundpolicy", &record.refundpolicy},
+                                   {"rating", &record.rating}})
+            reads = reads && ReadText(reply.body, name, *field);
+        if (!reads) reply.failure = BadReply;
+    }
+    if (reply.failure) {
+        Log::Warning("account: configuration failed: ", ClientMessage(reply.failure));
+        co_return;
+    }
+    if (record.code != Success) {
+        ReportRefusal("configuration", record.code, record.msg, false);
+        co_return;
+    }
+    if (cb) cb(std::move(record));
+}
+
+void HttpDataManager::DeleteAccount(std::string email, std::string passwd, std::string token, std::function<void()> cb,
+                                    std::function<void(int)> errcb) {
+    if (PlayerDataModel::GetInstance().UserID().empty() || token.empty()) {
+        Log::Info("account: not signed in; no account to delete");
+        if (errcb) errcb(WrongCredentials);
+        return;
+    }
+    StartRoutine(
+        DeleteAccountByServer(std::move(email), std::move(passwd), std::move(token), std::move(cb), std::move(errcb)));
+}
+
+Routine HttpDataManager::DeleteAccountByServer(std::string email, std::string passwd, std::string token,
+                                               std::function<void()> cb, std::function<void(int)> errcb) {
+    Reply reply;
+    std::vector<FormField> form = {{std::string(EmailField), std::move(email)},
+                                   {std::string(PasswordField), std::move(passwd)},
+                                   {std::string(TokenField), std::move(token)}};
+    co_await Exchange("deletion", std::string(DeletePath), std::move(form), true, reply);
+    UtilConfig_Json record;
+    if (!reply.failure && !ReadHead(reply.body, record)) reply.failure = BadReply;
+    if (reply.failure) {
+        ReportFailure("deletion", reply.failure);
+        if (errcb) errcb(reply.failure);
+        co_return;
+    }
+    if (record.code != Success) {
+        ReportRefusal("deletion", record.code, record.msg);
+        if (errcb) errcb(record.code);
+        co_return;
+    }
+    Log::Info("account: the account is deleted");
+    if (cb) cb();
+}
+
+void HttpDataManager::GetSaveValue(std::string tag, std::function<void(std::optional<std::string>, int)> cb) {
+    StartRoutine(GetSaveValueByServer(std::move(tag), std::move(cb)));
+}
+
+Routine HttpDataManager::GetSaveValueByServer(std::string tag,
+                                              std::function<void(std::optional<std::string>, int)> cb) {
+    PlayerDataModel& model = PlayerDataModel::GetInstance();
+    if (!HasCredentials(model.UserID(), model.UserToken())) {
+        if (cb) cb(std::nullopt, WrongCredentials);
+        co_return;
+    }
+    Reply reply;
+    std::vector<FormField> form = {{std::string(UserIdField), model.UserID()},
+                                   {std::string(TokenField), model.UserToken()},
+                                   {std::string(TagField), tag}};
+    co_await Exchange("saved value", std::string(SaveValuePath), std::move(form), true, reply);
+    UtilConfig_Json record;
+    std::string value;
+    if (!reply.failure &&
+        (!ReadHead(reply.body, record) || (record.code == Success && !ReadText(reply.body, "value", value, true))))
+        reply.failure = BadReply;
+    const int code = reply.failure ? reply.failure : record.code;
+    if (cb) cb(code == Success ? std::optional(std::move(value)) : std::nullopt, code);
+}
+
+} // namespace bg
