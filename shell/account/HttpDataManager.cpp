@@ -11,6 +11,9 @@
 
 namespace bg {
 
+// Every routine and wait is made in a variable of its own before it is awaited: GCC 12 destroys a temporary
+// that lives in a co_await expression twice.
+
 using Json = nlohmann::json;
 using namespace account;
 
@@ -25,13 +28,18 @@ namespace {
 /// The longest text of the server's that goes into a tip or a log line.
 constexpr std::size_t MaxShownText = 160;
 
-/// Server text as a tip or log line may show it: printable, without markup, and short.
+/// Server text as a tip or log line may show it: printable, without markup tags, and short.
 std::string Shown(std::string_view text) {
     std::string shown;
+    bool inTag = false;
     for (const char c : text) {
         if (shown.size() >= MaxShownText) break;
         const auto byte = static_cast<unsigned char>(c);
-        if (byte < ' ' || byte == 127 || c == '<' || c == '>') continue;
+        if (c == '<') inTag = true;
+        if (inTag || byte < ' ' || byte == 127 || c == '>') {
+            inTag = inTag && c != '>';
+            continue;
+        }
         shown += c;
     }
     return shown;
@@ -198,7 +206,8 @@ Routine HttpDataManager::UserLoginByServer(std::string email, std::string passwd
     std::vector<FormField> form = {{std::string(EmailField), std::move(email)},
                                    {std::string(PasswordField), std::move(passwd)},
                                    {std::string(DeviceField), device}};
-    co_await Exchange("log-in", std::string(LoginPath), std::move(form), true, reply);
+    Routine exchange = Exchange("log-in", std::string(LoginPath), std::move(form), true, reply);
+    co_await std::move(exchange);
     signingIn = false;
     login_Json record;
     if (!reply.failure) {
@@ -250,7 +259,8 @@ Routine HttpDataManager::UserRegisterByServer(std::string email, std::string pas
     std::vector<FormField> form = {{std::string(EmailField), std::move(email)},
                                    {std::string(PasswordField), std::move(passwd)},
                                    {std::string(DeviceField), device}};
-    co_await Exchange("sign-up", std::string(RegisterPath), std::move(form), true, reply);
+    Routine exchange = Exchange("sign-up", std::string(RegisterPath), std::move(form), true, reply);
+    co_await std::move(exchange);
     signingIn = false;
     register_Json record;
     if (!reply.failure) {
@@ -299,7 +309,8 @@ Routine HttpDataManager::SetDataByServer() {
         std::vector<FormField> form = {{std::string(UserIdField), std::move(upload.userID)},
                                        {std::string(TokenField), std::move(upload.token)},
                                        {std::string(DataField), Base64::Encode(upload.json)}};
-        co_await Exchange("upload", std::string(UploadPath), std::move(form), true, reply);
+        Routine exchange = Exchange("upload", std::string(UploadPath), std::move(form), true, reply);
+        co_await std::move(exchange);
         putconfig_Json record;
         if (!reply.failure && !ReadHead(reply.body, record)) reply.failure = BadReply;
         UploadOutcome outcome = UploadOutcome::Uploaded;
@@ -323,7 +334,8 @@ void HttpDataManager::GetConfigInfo(std::function<void(getconfig_Json)> cb) {
 
 Routine HttpDataManager::GetConfigInfoByServer(std::function<void(getconfig_Json)> cb) {
     Reply reply;
-    co_await Exchange("configuration", std::string(ConfigPath), {}, false, reply);
+    Routine exchange = Exchange("configuration", std::string(ConfigPath), std::vector<FormField>{}, false, reply);
+    co_await std::move(exchange);
     getconfig_Json record;
     if (!reply.failure) {
         bool reads = ReadHead(reply.body, record);
@@ -365,7 +377,8 @@ Routine HttpDataManager::DeleteAccountByServer(std::string email, std::string pa
     std::vector<FormField> form = {{std::string(EmailField), std::move(email)},
                                    {std::string(PasswordField), std::move(passwd)},
                                    {std::string(TokenField), std::move(token)}};
-    co_await Exchange("deletion", std::string(DeletePath), std::move(form), true, reply);
+    Routine exchange = Exchange("deletion", std::string(DeletePath), std::move(form), true, reply);
+    co_await std::move(exchange);
     UtilConfig_Json record;
     if (!reply.failure && !ReadHead(reply.body, record)) reply.failure = BadReply;
     if (reply.failure) {
@@ -397,7 +410,8 @@ Routine HttpDataManager::GetSaveValueByServer(std::string tag,
     std::vector<FormField> form = {{std::string(UserIdField), model.UserID()},
                                    {std::string(TokenField), model.UserToken()},
                                    {std::string(TagField), tag}};
-    co_await Exchange("saved value", std::string(SaveValuePath), std::move(form), true, reply);
+    Routine exchange = Exchange("saved value", std::string(SaveValuePath), std::move(form), true, reply);
+    co_await std::move(exchange);
     UtilConfig_Json record;
     std::string value;
     if (!reply.failure &&

@@ -13,6 +13,9 @@
 
 namespace bg {
 
+// Every routine and wait is made in a variable of its own before it is awaited: GCC 12 destroys a temporary
+// that lives in a co_await expression twice.
+
 namespace {
 
 /// The record's field under `tag`, of whichever kind.
@@ -144,7 +147,8 @@ std::shared_ptr<Answer> Ask(const std::string& tag) {
 
 Routine LoginSocial::CheckIntData(std::function<void(int)> callback, std::string tag) {
     std::shared_ptr<Answer> answer = Ask(tag);
-    co_await WaitUntil([answer] { return answer->done; });
+    WaitUntil answered([answer] { return answer->done; });
+    co_await answered;
     if (answer->value) {
         callback(FoundCode);
     } else {
@@ -155,14 +159,16 @@ Routine LoginSocial::CheckIntData(std::function<void(int)> callback, std::string
 
 Routine LoginSocial::Download(std::string tag, std::optional<std::string>& value) {
     std::shared_ptr<Answer> answer = Ask(tag);
-    co_await WaitUntil([answer] { return answer->done; });
+    WaitUntil answered([answer] { return answer->done; });
+    co_await answered;
     value = std::move(answer->value);
     if (!value) Log::Info("sign-in: the saved value did not come (", answer->code, ") ", tag);
 }
 
 Routine LoginSocial::LoadSequence() {
     int found = MissingCode;
-    co_await CheckIntData([&](int code) { found = code; }, std::string(Rows().front().tag));
+    Routine check = CheckIntData([&found](int code) { found = code; }, std::string(Rows().front().tag));
+    co_await std::move(check);
     if (found != FoundCode) {
         PopUp(NoSaveTitle, NoSaveMessage);
         Finish();
@@ -171,7 +177,8 @@ Routine LoginSocial::LoadSequence() {
     Log::Info("sign-in: restoring the saved game");
     for (const Row& row : Rows()) {
         std::optional<std::string> text;
-        co_await Download(std::string(row.tag), text);
+        Routine download = Download(std::string(row.tag), text);
+        co_await std::move(download);
         const SaveRecordEntry* entry = FindEntry(row.tag);
         if (!text || !entry) continue;
         // A value of the wrong kind is a row that did not come; the rest go on.

@@ -108,13 +108,14 @@ void PlayerDataModel::UserLogin(const std::string& givenEmail, const std::string
                                 std::function<void(int)> errorCb) {
     HttpDataManager* http = HttpDataManager::instance();
     if (!http) return;
+    std::function<void(int)> failed = errorCb;
     http->UserLogin(
         givenEmail, givenPasswd,
-        [this, givenEmail, givenPasswd, cb = std::move(cb), errorCb](login_Json record) {
+        [this, givenEmail, givenPasswd, cb = std::move(cb), failed = std::move(failed)](login_Json record) {
             // The server's copy goes in first: one that does not read leaves the store, and the player logged out.
             if (dataMgr && !record.config.empty() && !dataMgr->LoadFromJson(record.config)) {
                 Log::Warning("account: the saved game of the account does not read; not logged in");
-                if (errorCb) errorCb(account::BadReply);
+                if (failed) failed(account::BadReply);
                 return;
             }
             SetUserData(std::to_string(record.userid), std::move(record.token), givenEmail, givenPasswd);
