@@ -8,6 +8,10 @@
 #include <nlohmann/json.hpp>
 #include <sodium.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+
 #include <algorithm>
 #include <condition_variable>
 #include <deque>
@@ -194,6 +198,30 @@ void ReplyCode(httplib::Response& response, int code, const char* message) {
     Reply(response, Json{{"code", code}, {"msg", message}});
 }
 
+/// The engine's log is the main thread's: the server's threads take turns at it.
+std::mutex& LogMutex() {
+    static std::mutex mutex;
+    return mutex;
+}
+
+/// cpp-httplib as Debian builds it listens with a backlog of 5 connections: under 50 clients at once, the kernel
+/// drops connections past it and the clients retry a second later. Listening again on the same socket widens the
+/// backlog (Linux), so this finds the listening socket of `port` among the process's and does.
+void WidenBacklog(int port) {
+    for (int fd = 0; fd < 4096; ++fd) {
+        int listening = 0;
+        socklen_t size = sizeof listening;
+        if (getsockopt(fd, SOL_SOCKET, SO_ACCEPTCONN, &listening, &size) != 0 || !listening) continue;
+        sockaddr_storage address{};
+        socklen_t length = sizeof address;
+        if (getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length) != 0) continue;
+        int bound = 0;
+        if (address.ss_family == AF_INET) bound = ntohs(reinterpret_cast<sockaddr_in*>(&address)->sin_port);
+        if (address.ss_family == AF_INET6) bound = ntohs(reinterpret_cast<sockaddr_in6*>(&address)->sin6_port);
+        if (bound == port) ::listen(fd, SOMAXCONN);
+    }
+}
+
 } // namespace
 
 bool IsLoopbackHost(const std::string& host) {
@@ -297,7 +325,9 @@ struct AccountServer::Impl {
     }
 
     void Log(const httplib::Request& request, int code, std::int64_t user) const {
-        if (options.verbose) Log::Info("account: ", request.path, " code ", code, " user ", user);
+        if (!options.verbose) return;
+        std::lock_guard lock(LogMutex());
+        Log::Info("account: ", request.path, " code ", code, " user ", user);
     }
 
     void Login(const httplib::Request& request, httplib::Response& response) {
@@ -470,6 +500,7 @@ std::unique_ptr<AccountServer> AccountServer::Start(const AccountServerOptions& 
             try {
                 (self->*handler)(request, response);
             } catch (const std::exception& failure) {
+                std::lock_guard lock(LogMutex());
                 Log::Error("account: ", request.path, " failed: ", failure.what());
                 ReplyCode(response, ServerError, "server error");
             }
@@ -492,6 +523,7 @@ std::unique_ptr<AccountServer> AccountServer::Start(const AccountServerOptions& 
         error = "cannot listen on " + options.host + ":" + std::to_string(options.port);
         return nullptr;
     }
+    WidenBacklog(impl->port);
     impl->thread = std::thread([self] { self->server->listen_after_bind(); });
     return std::unique_ptr<AccountServer>(new AccountServer(std::move(impl)));
 }
