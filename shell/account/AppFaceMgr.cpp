@@ -5,6 +5,7 @@
 #include "platform/store/SettingsStore.hpp"
 #include "platform/web/WebRequest.hpp"
 #include "shell/account/HttpDataManager.hpp"
+#include "shell/account/PlayerDataModel.hpp"
 
 namespace bg {
 
@@ -18,7 +19,7 @@ void AppFaceMgr::ResetToDefaults() {
     lastTip.clear();
 }
 
-bool AppFaceMgr::ConnectAccount(const std::string& url) {
+bool AppFaceMgr::ConnectAccount(const std::string& url, std::function<void()> configured) {
     std::string host = url;
     while (!host.empty() && host.back() == '/')
         host.pop_back();
@@ -33,6 +34,7 @@ bool AppFaceMgr::ConnectAccount(const std::string& url) {
     HttpDataManager* http = HttpDataManager::instance();
     if (!http) return false;
     http->SetDataMgr(*store);
+    PlayerDataModel::GetInstance().GetConfigInfo(std::move(configured));
     return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include "shell/account/PlayerPerfsDataMgr.hpp"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -31,9 +32,10 @@ public:
     /// The store Init made; null before.
     PlayerPerfsDataMgr* Store() const { return store.get(); }
 
-    /// Points the account client at the server at `url` and hands it the store (Init first). An address that is
+    /// Points the account client at the server at `url`, hands it the store (Init first) and asks for the
+    /// configuration texts; `configured` runs when they have arrived (never, when they do not). An address that is
     /// neither HTTPS nor plain HTTP on loopback is refused with a log line: the client would send passwords over it.
-    bool ConnectAccount(const std::string& url);
+    bool ConnectAccount(const std::string& url, std::function<void()> configured = {});
     /// Shows a short tip to the player: here, a log line; the text is kept for the game's views and tests.
     static void OpenUITip(std::string_view msg);
     static const std::string& LastTip() { return lastTip; }

@@ -190,6 +190,15 @@ TEST_F(AccountClientTest, NoPasswordTokenOrSavedGameReachesALogLineOrATip) {
             EXPECT_EQ(line.text.find(secret), std::string::npos) << line.text;
 }
 
+TEST_F(AccountClientTest, TheConfigurationArrivesAtTheConnectionAndIsKept) {
+    bool configured = false;
+    ASSERT_TRUE(AppFaceMgr::Instance().ConnectAccount(server.Url(), [&] { configured = true; }));
+    ASSERT_TRUE(RunUntil([&] { return configured; }));
+    EXPECT_TRUE(PlayerDataModel::GetInstance().IsRating()) << "the server's default turns the prompt on";
+    EXPECT_EQ(SettingsStore::Current().GetInt(PlayerDataModel::RatingKey), 1);
+    EXPECT_EQ(PlayerDataModel::GetInstance().EnterpriseCompany(), "");
+}
+
 TEST_F(AccountClientTest, ADeletionRemovesTheAccountAndItsSavedGame) {
     SignUp();
     EXPECT_EQ(Upload(), UploadOutcome::Uploaded);

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -209,6 +210,28 @@ TEST(AccountServerStartTest, PlainHttpIsServedOnLoopbackOnlyAndHttpsNeedsBothFil
         EXPECT_TRUE(IsLoopbackHost(host)) << host;
     for (const char* host : {"128.0.0.1", "127.0.0", "127.0.0.256", "localhost.example.org", "::2"})
         EXPECT_FALSE(IsLoopbackHost(host)) << host;
+}
+
+TEST(AccountServerStartTest, WithACertificateItServesHttpsAndTheClientChecksTheCertificate) {
+    test::TempFolder folder;
+    const std::string cert = (folder / "cert.pem").string(), key = (folder / "key.pem").string();
+    const std::string make = "openssl req -x509 -newkey rsa:2048 -nodes -days 1 -subj /CN=127.0.0.1 -keyout '" + key +
+                             "' -out '" + cert + "' >/dev/null 2>&1";
+    ASSERT_EQ(std::system(make.c_str()), 0) << "openssl makes a self-signed certificate";
+    AccountServerOptions options;
+    options.certFile = cert;
+    options.keyFile = key;
+    options.database = (folder / "accounts.sqlite3").string();
+    std::string error;
+    auto server = AccountServer::Start(options, error);
+    ASSERT_NE(server, nullptr) << error;
+    EXPECT_TRUE(server->Secure());
+    const std::string address = "127.0.0.1:" + std::to_string(server->Port()) + std::string(ConfigPath);
+    // A certificate no authority signed is refused by the client; plain HTTP gets no reply from a TLS port.
+    const auto secure = test::Get("https://" + address);
+    EXPECT_EQ(secure.outcome, WebRequest::Outcome::NetworkFailure);
+    const auto plain = test::Get("http://" + address);
+    EXPECT_TRUE(plain.body.is_null()) << plain.text;
 }
 
 } // namespace
