@@ -494,6 +494,8 @@ std::unique_ptr<AccountServer> AccountServer::Start(const AccountServerOptions& 
     server.set_payload_max_length(MaxRequestBytes);
     server.set_read_timeout(10, 0);
     server.set_write_timeout(10, 0);
+    // The game sends one request a connection; a connection left open waits no longer than this, nor does Stop.
+    server.set_keep_alive_timeout(1);
     Impl* self = impl.get();
     auto guarded = [self](void (Impl::*handler)(const httplib::Request&, httplib::Response&)) {
         return [self, handler](const httplib::Request& request, httplib::Response& response) {

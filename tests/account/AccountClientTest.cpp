@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <string>
 #include <thread>
@@ -227,6 +228,72 @@ TEST_F(AccountClientTest, UploadsGoOneAfterAnotherAndTheLatestWins) {
     ASSERT_TRUE(RunUntil([&] { return outcomes.size() == 3; }));
     EXPECT_EQ(outcomes, (std::vector{UploadOutcome::Superseded, UploadOutcome::Uploaded, UploadOutcome::Uploaded}));
     EXPECT_EQ(server.Database().GetValue(1, "coin"), "300");
+}
+
+TEST_F(AccountClientTest, TheSignInPanelKeepsTheSocialIdentityAndRestoresOnceAtATime) {
+    auto& panel = CreateObject("LoginPanel").AddComponent<LoginSocial>();
+    auto& loading = CreateObject("Loading");
+    loading.SetActive(false);
+    panel._loadingLogin = &loading;
+    harness.Step();
+    // Not logged in to the account: the social sign-in fails, and says so.
+    LoginSocial::_myFile = LoginSocial::DefaultFile;
+    panel.LoginWithGG();
+    EXPECT_EQ(G::isLogin, G::LoggedOut);
+    EXPECT_EQ(AppFaceMgr::LastTip(), LoginSocial::SignInFailedMessage);
+    EXPECT_TRUE(panel.GetObject().ActiveSelf());
+    EXPECT_EQ(LoginSocial::_myFile, LoginSocial::DefaultFile);
+
+    SignUp();
+    ASSERT_TRUE(RunUntil([] { return HttpDataManager::instance()->RequestsInFlight() == 0; }));
+    panel.LoginWithGG();
+    EXPECT_TRUE(loading.ActiveSelf());
+    panel.LoginWithGG(); // a second press while the restore runs starts no second one
+    ASSERT_TRUE(RunUntil([&] { return !panel.GetObject().ActiveSelf(); }));
+    EXPECT_FALSE(loading.ActiveSelf());
+    const std::string id = PlayerDataModel::GetInstance().UserID();
+    EXPECT_EQ(G::userID, id);
+    EXPECT_EQ(G::_typeLogin, G::SocialLoginType);
+    const int restores = static_cast<int>(std::count_if(harness.Lines().begin(), harness.Lines().end(), [](auto& l) {
+        return l.text.find("sign-in: restoring the saved game") != std::string::npos;
+    }));
+    EXPECT_EQ(restores, 1);
+
+    // A guest sign-in during a restore ends it; the login kind changes, the social identity stays.
+    panel.GetObject().SetActive(true);
+    G::totalCoin = 3;
+    panel.LoginWithGG();
+    harness.Step(3);
+    panel.LoginWithGuest();
+    EXPECT_FALSE(panel.Restoring());
+    EXPECT_EQ(G::_typeLogin, G::GuestLoginType);
+    EXPECT_EQ(G::isLogin, G::LoggedIn);
+    EXPECT_EQ(G::userID, id);
+    EXPECT_EQ(LoginSocial::_myFile, id);
+    harness.Step(30);
+    EXPECT_EQ(G::totalCoin, 3) << "the values after the row in flight are not restored";
+}
+
+TEST_F(AccountClientTest, KeptCredentialsWithoutALogInThisRunUploadNothing) {
+    ASSERT_TRUE(RunUntil([] { return HttpDataManager::instance()->RequestsInFlight() == 0; }));
+    PlayerDataModel& model = PlayerDataModel::GetInstance();
+    std::optional<bool> autoLogin;
+    model.AutoLogin([&](bool ok) { autoLogin = ok; });
+    EXPECT_EQ(autoLogin, false) << "no kept password: answered at once";
+    EXPECT_EQ(HttpDataManager::instance()->RequestsInFlight(), 0);
+    model.SetUserData("1", "kept-token", Email, Password);
+    EXPECT_TRUE(model.IsLogin());
+    EXPECT_FALSE(model.IsLoggedIn());
+    std::optional<UploadOutcome> outcome;
+    model.SaveData([&](UploadOutcome result) { outcome = result; });
+    EXPECT_EQ(outcome, UploadOutcome::NotSignedIn);
+    EXPECT_EQ(HttpDataManager::instance()->RequestsInFlight(), 0);
+    model.LogOutUserData();
+    EXPECT_FALSE(model.IsLogin());
+    EXPECT_FALSE(SettingsStore::Current().HasKey(PlayerDataModel::UserIdKey));
+    autoLogin.reset();
+    model.AutoLogin([&](bool ok) { autoLogin = ok; });
+    EXPECT_EQ(autoLogin, false);
 }
 
 /// The client against scripted servers: what a reply must be to count, and what it does when none comes.
