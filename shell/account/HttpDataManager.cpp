@@ -5,8 +5,6 @@
 #include "shell/account/AppFaceMgr.hpp"
 #include "shell/account/PlayerDataModel.hpp"
 
-#include <nlohmann/json.hpp>
-
 #include <limits>
 
 namespace bg {
@@ -14,69 +12,16 @@ namespace bg {
 // Every routine and wait is made in a variable of its own before it is awaited: GCC 12 destroys a temporary
 // that lives in a co_await expression twice.
 
-using Json = nlohmann::json;
 using namespace account;
 
 struct HttpDataManager::Reply {
-    /// 0 when `body` holds the reply's JSON object; else the client code of the failure.
+    /// 0 when a reply came, in `text`; else the client code of the failure.
     int failure = 0;
-    Json body;
+    std::string text;
+    long status = 0;
 };
 
 namespace {
-
-/// The longest text of the server's that goes into a tip or a log line.
-constexpr std::size_t MaxShownText = 160;
-
-/// Server text as a tip or log line may show it: printable, without markup tags, and short.
-std::string Shown(std::string_view text) {
-    std::string shown;
-    bool inTag = false;
-    for (const char c : text) {
-        if (shown.size() >= MaxShownText) break;
-        const auto byte = static_cast<unsigned char>(c);
-        if (c == '<') inTag = true;
-        if (inTag || byte < ' ' || byte == 127 || c == '>') {
-            inTag = inTag && c != '>';
-            continue;
-        }
-        shown += c;
-    }
-    return shown;
-}
-
-/// An integer member: false when it is absent (and required) or not an integer in range.
-template <class T>
-bool ReadInt(const Json& body, const char* name, T& value, bool required = true) {
-    const auto found = body.find(name);
-    if (found == body.end()) return !required;
-    if (!found->is_number_integer()) return false;
-    if (found->is_number_unsigned()) {
-        const auto number = found->get<std::uint64_t>();
-        if (number > static_cast<std::uint64_t>(std::numeric_limits<T>::max())) return false;
-        value = static_cast<T>(number);
-        return true;
-    }
-    const auto number = found->get<std::int64_t>();
-    if (number < std::numeric_limits<T>::min() || number > std::numeric_limits<T>::max()) return false;
-    value = static_cast<T>(number);
-    return true;
-}
-
-/// A text member: false when it is absent (and required) or not a text.
-bool ReadText(const Json& body, const char* name, std::string& value, bool required = false) {
-    const auto found = body.find(name);
-    if (found == body.end()) return !required;
-    if (!found->is_string()) return false;
-    value = found->get<std::string>();
-    return true;
-}
-
-/// The code and message every reply has; false when the code is missing or no integer.
-template <class Record>
-bool ReadHead(const Json& body, Record& record) {
-    return ReadInt(body, "code", record.code) && ReadText(body, "msg", record.msg);
-}
 
 const char* ClientMessage(int code) {
     switch (code) {
@@ -107,6 +52,21 @@ void ReportFailure(const char* what, int code) {
 void ReportRefusal(const char* what, int code, const std::string& msg, bool tip = true) {
     Log::Warning("account: ", what, " refused: code ", code, ", ", Shown(msg));
     if (tip) AppFaceMgr::OpenUITip(Shown(msg));
+}
+
+/// The log line of a reply that does not read: its size and status, never its text, which may hold the saved game.
+void ReportUnread(const char* what, const HttpDataManager::Reply& reply) {
+    Log::Warning("account: ", what, ": the reply (HTTP ", reply.status, ", ", reply.text.size(),
+                 " bytes) does not read");
+}
+
+/// Reads a reply into its record with `reader`; the client code of a reply that does not read, or 0.
+template <class Record>
+int Read(const char* what, const HttpDataManager::Reply& reply, int (*reader)(std::string_view, Record&),
+         Record& record) {
+    const int failure = reader(reply.text, record);
+    if (failure) ReportUnread(what, reply);
+    return failure;
 }
 
 /// Every request from here is to a known user: the user id and token of the signed-in player.
@@ -143,8 +103,7 @@ void HttpDataManager::SetDataMgr(PlayerPerfsDataMgr& dataMgr) {
     PlayerDataModel::GetInstance().Init(&dataMgr);
 }
 
-Routine HttpDataManager::Exchange(const char* what, std::string path, std::vector<FormField> form, bool post,
-                                  Reply& reply) {
+Routine HttpDataManager::Exchange(std::string path, std::vector<FormField> form, bool post, Reply& reply) {
     const std::string url = UrlHost + path;
     if (!WebRequest::IsPrivateAddress(url)) {
         reply.failure = InsecureAddress;
@@ -181,12 +140,8 @@ Routine HttpDataManager::Exchange(const char* what, std::string path, std::vecto
     case WebRequest::Outcome::Replied:
         break;
     }
-    reply.body = Json::parse(request->Body(), nullptr, false);
-    if (reply.body.is_discarded() || !reply.body.is_object()) {
-        Log::Warning("account: ", what, ": the reply (HTTP ", request->Status(), ", ", request->Body().size(),
-                     " bytes) is no JSON object");
-        reply.failure = BadReply;
-    }
+    reply.text = request->Body();
+    reply.status = request->Status();
 }
 
 void HttpDataManager::UserLogin(std::string email, std::string passwd, std::function<void(login_Json)> cb,
@@ -206,26 +161,11 @@ Routine HttpDataManager::UserLoginByServer(std::string email, std::string passwd
     std::vector<FormField> form = {{std::string(EmailField), std::move(email)},
                                    {std::string(PasswordField), std::move(passwd)},
                                    {std::string(DeviceField), device}};
-    Routine exchange = Exchange("log-in", std::string(LoginPath), std::move(form), true, reply);
+    Routine exchange = Exchange(std::string(LoginPath), std::move(form), true, reply);
     co_await std::move(exchange);
     signingIn = false;
     login_Json record;
-    if (!reply.failure) {
-        const bool head = ReadHead(reply.body, record);
-        if (!head) {
-            reply.failure = BadReply;
-        } else if (record.code == Success) {
-            // A success that lacks an account or a token, or whose saved game is no Base64, is a bad reply.
-            std::optional<std::string> config;
-            if (!ReadInt(reply.body, "userid", record.userid) || record.userid <= 0 ||
-                !ReadText(reply.body, "token", record.token, true) || record.token.empty() ||
-                !ReadText(reply.body, "config", record.config, true) || !(config = Base64::Decode(record.config))) {
-                reply.failure = BadReply;
-            } else {
-                record.config = std::move(*config);
-            }
-        }
-    }
+    if (!reply.failure) reply.failure = Read("log-in", reply, ReadLoginReply, record);
     if (reply.failure) {
         ReportFailure("log-in", reply.failure);
         if (errcb) errcb(reply.failure);
@@ -259,19 +199,11 @@ Routine HttpDataManager::UserRegisterByServer(std::string email, std::string pas
     std::vector<FormField> form = {{std::string(EmailField), std::move(email)},
                                    {std::string(PasswordField), std::move(passwd)},
                                    {std::string(DeviceField), device}};
-    Routine exchange = Exchange("sign-up", std::string(RegisterPath), std::move(form), true, reply);
+    Routine exchange = Exchange(std::string(RegisterPath), std::move(form), true, reply);
     co_await std::move(exchange);
     signingIn = false;
     register_Json record;
-    if (!reply.failure) {
-        if (!ReadHead(reply.body, record)) {
-            reply.failure = BadReply;
-        } else if (record.code == Success && (!ReadInt(reply.body, "userid", record.userid) || record.userid <= 0 ||
-                                              !ReadText(reply.body, "token", record.token, true) ||
-                                              record.token.empty() || !ReadText(reply.body, "email", record.email))) {
-            reply.failure = BadReply;
-        }
-    }
+    if (!reply.failure) reply.failure = Read("sign-up", reply, ReadRegisterReply, record);
     if (reply.failure) {
         ReportFailure("sign-up", reply.failure);
         if (errcb) errcb(ClientMessage(reply.failure));
@@ -309,10 +241,10 @@ Routine HttpDataManager::SetDataByServer() {
         std::vector<FormField> form = {{std::string(UserIdField), std::move(upload.userID)},
                                        {std::string(TokenField), std::move(upload.token)},
                                        {std::string(DataField), Base64::Encode(upload.json)}};
-        Routine exchange = Exchange("upload", std::string(UploadPath), std::move(form), true, reply);
+        Routine exchange = Exchange(std::string(UploadPath), std::move(form), true, reply);
         co_await std::move(exchange);
-        putconfig_Json record;
-        if (!reply.failure && !ReadHead(reply.body, record)) reply.failure = BadReply;
+        UtilConfig_Json record;
+        if (!reply.failure) reply.failure = Read("upload", reply, ReadCodeReply, record);
         UploadOutcome outcome = UploadOutcome::Uploaded;
         if (reply.failure) {
             ReportFailure("upload", reply.failure);
@@ -334,21 +266,10 @@ void HttpDataManager::GetConfigInfo(std::function<void(getconfig_Json)> cb) {
 
 Routine HttpDataManager::GetConfigInfoByServer(std::function<void(getconfig_Json)> cb) {
     Reply reply;
-    Routine exchange = Exchange("configuration", std::string(ConfigPath), std::vector<FormField>{}, false, reply);
+    Routine exchange = Exchange(std::string(ConfigPath), std::vector<FormField>{}, false, reply);
     co_await std::move(exchange);
     getconfig_Json record;
-    if (!reply.failure) {
-        bool reads = ReadHead(reply.body, record);
-        for (auto [name, field] : {std::pair{"address", &record.address},
-                                   {"email", &record.email},
-                                   {"company", &record.company},
-                                   {"privacypolicy", &record.privacypolicy},
-                                   {"termsofuse", &record.termsofuse},
-                                   {"refundpolicy", &record.refundpolicy},
-                                   {"rating", &record.rating}})
-            reads = reads && ReadText(reply.body, name, *field);
-        if (!reads) reply.failure = BadReply;
-    }
+    if (!reply.failure) reply.failure = Read("configuration", reply, ReadConfigReply, record);
     if (reply.failure) {
         Log::Warning("account: configuration failed: ", ClientMessage(reply.failure));
         co_return;
@@ -377,10 +298,10 @@ Routine HttpDataManager::DeleteAccountByServer(std::string email, std::string pa
     std::vector<FormField> form = {{std::string(EmailField), std::move(email)},
                                    {std::string(PasswordField), std::move(passwd)},
                                    {std::string(TokenField), std::move(token)}};
-    Routine exchange = Exchange("deletion", std::string(DeletePath), std::move(form), true, reply);
+    Routine exchange = Exchange(std::string(DeletePath), std::move(form), true, reply);
     co_await std::move(exchange);
     UtilConfig_Json record;
-    if (!reply.failure && !ReadHead(reply.body, record)) reply.failure = BadReply;
+    if (!reply.failure) reply.failure = Read("deletion", reply, ReadCodeReply, record);
     if (reply.failure) {
         ReportFailure("deletion", reply.failure);
         if (errcb) errcb(reply.failure);
@@ -410,13 +331,14 @@ Routine HttpDataManager::GetSaveValueByServer(std::string tag,
     std::vector<FormField> form = {{std::string(UserIdField), model.UserID()},
                                    {std::string(TokenField), model.UserToken()},
                                    {std::string(TagField), tag}};
-    Routine exchange = Exchange("saved value", std::string(SaveValuePath), std::move(form), true, reply);
+    Routine exchange = Exchange(std::string(SaveValuePath), std::move(form), true, reply);
     co_await std::move(exchange);
     UtilConfig_Json record;
     std::string value;
-    if (!reply.failure &&
-        (!ReadHead(reply.body, record) || (record.code == Success && !ReadText(reply.body, "value", value, true))))
-        reply.failure = BadReply;
+    if (!reply.failure) {
+        reply.failure = ReadValueReply(reply.text, record, value);
+        if (reply.failure) ReportUnread("saved value", reply);
+    }
     const int code = reply.failure ? reply.failure : record.code;
     if (cb) cb(code == Success ? std::optional(std::move(value)) : std::nullopt, code);
 }

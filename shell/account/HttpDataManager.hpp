@@ -2,6 +2,7 @@
 
 #include "platform/schedule/Routine.hpp"
 #include "platform/web/WebRequest.hpp"
+#include "shell/account/AccountReplies.hpp"
 #include "shell/account/Singleton.hpp"
 
 #include <chrono>
@@ -17,35 +18,6 @@ class PlayerPerfsDataMgr;
 
 enum class DeviceType { Apple = 0, Android = 1, h5 = 2, Other = 3 };
 enum class LoginType { Login = 0, Register = 1 };
-
-// The account server's reply records, as they arrive (members of other names are ignored).
-struct login_Json {
-    int code = 0;
-    std::string msg;
-    std::int64_t userid = 0;
-    std::string token;
-    /// Arrives as Base64; decoded before the callback sees it: the store's JSON text, empty for a new account.
-    std::string config;
-};
-struct register_Json {
-    int code = 0;
-    std::string msg;
-    std::int64_t userid = 0;
-    std::string email;
-    std::string token;
-};
-struct putconfig_Json {
-    int code = 0;
-    std::string msg;
-};
-struct getconfig_Json {
-    int code = 0;
-    std::string msg, address, email, company, privacypolicy, termsofuse, refundpolicy, rating;
-};
-struct UtilConfig_Json {
-    int code = 0;
-    std::string msg;
-};
 
 /// How an upload ended; its callback hears it on every path.
 enum class UploadOutcome {
@@ -105,19 +77,20 @@ public:
 
     /// The platform's name for a device kind.
     static const char* DeviceName(DeviceType type);
+    /// What a request brought back, for the readers of its reply.
+    struct Reply;
 
 protected:
     void Init() override;
 
 private:
-    struct Reply;
     struct PendingUpload {
         std::string userID, token, json;
         std::function<void(UploadOutcome)> cb;
     };
 
     /// Sends one request and waits for its reply: `reply` holds the JSON object, or a client code.
-    Routine Exchange(const char* what, std::string path, std::vector<FormField> form, bool post, Reply& reply);
+    Routine Exchange(std::string path, std::vector<FormField> form, bool post, Reply& reply);
     Routine UserLoginByServer(std::string email, std::string passwd, std::function<void(login_Json)> cb,
                               std::function<void(int)> errcb);
     Routine UserRegisterByServer(std::string email, std::string passwd, std::function<void(register_Json)> cb,
