@@ -25,7 +25,10 @@
 #include "platform/store/SettingsStore.hpp"
 #include "platform/tween/Tween.hpp"
 #include "platform/ui/InputSystem.hpp"
+#include "platform/web/WebRequest.hpp"
 #include "shell/account/AppFaceMgr.hpp"
+#include "shell/account/LoginSocial.hpp"
+#include "shell/account/PlayerDataModel.hpp"
 
 #include <cerrno>
 #include <charconv>
@@ -135,11 +138,23 @@ struct Options {
     std::optional<int> stage;
     std::string stageText;
     bool autoplay = false;
+    /// The account server, and what to do there before the game starts; the password comes from the environment.
+    std::optional<std::string> account;
+    std::optional<std::string> signUp;
+    std::optional<std::string> logIn;
+    bool restore = false;
+    bool deleteAccount = false;
 };
+
+/// Where the account commands read the password: never the command line, which other users of the machine see.
+constexpr const char* PasswordVariable = "BLADEGUARD_ACCOUNT_PASSWORD";
+/// The longest an account command waits for the server.
+constexpr auto AccountPatience = std::chrono::seconds(30);
 
 void PrintUsage(std::ostream& out) {
     out << "usage: bladeguard [--headless] [--frames N] [--seed S] [--scene NAME] [--mode MODE] [--stage N]\n"
            "                  [--autoplay] [--data-dir DIR] [--screenshot FILE]\n"
+           "                  [--account URL (--sign-up EMAIL | --log-in EMAIL) [--restore] [--delete-account]]\n"
            "  --headless         run without a window and print a summary at the end\n"
            "  --frames N         frames to run (headless default "
         << DefaultHeadlessFrames
@@ -161,6 +176,15 @@ void PrintUsage(std::ostream& out) {
         << bg::DataFolder::EnvironmentVariable
         << ", else $XDG_DATA_HOME/bladeguard or ~/.local/share/bladeguard)\n"
            "  --screenshot FILE  write a PNG of the last frame and exit (with a window or headless)\n"
+           "  --account URL      the account server (https://, or http:// on this machine's loopback); with\n"
+           "  --sign-up EMAIL    make an account whose saved game is this one, or\n"
+           "  --log-in EMAIL     log in: the account's saved game replaces this one (a new account's keeps it);\n"
+           "                     the password is read from $"
+        << PasswordVariable
+        << ". The saved game is uploaded when the game\n"
+           "                     ends (with --autoplay: the bot's copy of it)\n"
+           "  --restore          after the log-in, restore the saved values by tag from the account's last upload\n"
+           "  --delete-account   delete the account and its saved game on the server, then play as a guest\n"
            "  scenes:";
     for (const auto& name : bg::Scenes::Names())
         out << ' ' << name;
@@ -201,14 +225,31 @@ std::optional<Options> ParseArguments(int argc, char** argv) {
             options.headless = true;
         } else if (arg == "--autoplay") {
             options.autoplay = true;
+        } else if (arg == "--restore") {
+            options.restore = true;
+        } else if (arg == "--delete-account") {
+            options.deleteAccount = true;
         } else if (arg == "--frames" || arg == "--seed" || arg == "--scene" || arg == "--data-dir" ||
-                   arg == "--screenshot" || arg == "--stage" || arg == "--mode") {
+                   arg == "--screenshot" || arg == "--stage" || arg == "--mode" || arg == "--account" ||
+                   arg == "--sign-up" || arg == "--log-in") {
             auto text = value();
             if (!text) {
                 std::cerr << "bladeguard: " << arg << " needs a value\n";
                 return std::nullopt;
             }
-            if (arg == "--scene") {
+            if (arg == "--account") {
+                if (!bg::WebRequest::IsPrivateAddress(std::string(*text) + "/")) {
+                    std::cerr << "bladeguard: --account needs an https:// address, or http:// on this machine's "
+                                 "loopback, not '"
+                              << *text << "'\n";
+                    return std::nullopt;
+                }
+                options.account = std::string(*text);
+            } else if (arg == "--sign-up") {
+                options.signUp = std::string(*text);
+            } else if (arg == "--log-in") {
+                options.logIn = std::string(*text);
+            } else if (arg == "--scene") {
                 options.scene = std::string(*text);
             } else if (arg == "--data-dir") {
                 if (text->empty()) {
@@ -254,6 +295,14 @@ std::optional<Options> ParseArguments(int argc, char** argv) {
             std::cerr << "bladeguard: unknown option '" << arg << "'\n";
             return std::nullopt;
         }
+    }
+    if ((options.signUp || options.logIn || options.restore || options.deleteAccount) && !options.account) {
+        std::cerr << "bladeguard: --sign-up, --log-in, --restore and --delete-account need --account URL\n";
+        return std::nullopt;
+    }
+    if (options.account && (options.signUp.has_value() == options.logIn.has_value())) {
+        std::cerr << "bladeguard: --account needs one of --sign-up EMAIL and --log-in EMAIL\n";
+        return std::nullopt;
     }
     if (options.scene && !bg::Scenes::Exists(*options.scene)) {
         std::cerr << "bladeguard: unknown scene '" << *options.scene << "'\n";
@@ -340,6 +389,96 @@ private:
     bool open_;
 };
 
+/// Steps the world at the headless frame time until `done`, as the game's frames poll its web requests; false when
+/// the patience ran out first.
+template <class Done>
+bool StepUntil(bg::World& world, Done done) {
+    const auto deadline = std::chrono::steady_clock::now() + AccountPatience;
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > deadline || quitRequested) return false;
+        world.Step(bg::World::HeadlessFrameSeconds);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
+}
+
+/// The account commands of the command line, before the game starts: sign-up or log-in, then the restore and the
+/// deletion. Prints what happened; false, with the reason, when a step failed.
+bool RunAccount(bg::World& world, const Options& options) {
+    const char* password = std::getenv(PasswordVariable);
+    if (!password || !*password) {
+        std::cerr << "bladeguard: set " << PasswordVariable << " to the account's password\n";
+        return false;
+    }
+    if (!bg::AppFaceMgr::Instance().ConnectAccount(*options.account)) return false;
+    bg::PlayerDataModel& model = bg::PlayerDataModel::GetInstance();
+    bool done = false;
+    std::string failure;
+    if (options.signUp) {
+        model.UserRegister(
+            *options.signUp, password, [&] { done = true; },
+            [&](std::string message) {
+                failure = message;
+                done = true;
+            });
+    } else {
+        model.UserLogin(
+            *options.logIn, password, [&] { done = true; },
+            [&](int code) {
+                failure = "code " + std::to_string(code) + " (" + bg::AppFaceMgr::LastTip() + ")";
+                done = true;
+            });
+    }
+    if (!StepUntil(world, [&] { return done; }) || !model.IsLoggedIn()) {
+        std::cerr << "bladeguard: " << (options.signUp ? "sign-up" : "log-in") << " failed: " << failure << '\n';
+        return false;
+    }
+    std::printf("account: %s as user %s\n", options.signUp ? "signed up" : "logged in", model.UserID().c_str());
+    if (options.restore) {
+        auto& panel = world.CreateObject("LoginSocial").AddComponent<bg::LoginSocial>();
+        world.Step(bg::World::HeadlessFrameSeconds);
+        panel.LoginWithGG();
+        if (!StepUntil(world, [&] { return !panel.GetObject().ActiveSelf(); })) {
+            std::cerr << "bladeguard: the restore did not end\n";
+            return false;
+        }
+        std::printf("account: restore ended: %s\n", bg::AppFaceMgr::LastTip().empty()
+                                                        ? "the saved values are back"
+                                                        : bg::AppFaceMgr::LastTip().c_str());
+    }
+    if (options.deleteAccount) {
+        done = false;
+        bool deleted = false;
+        model.DeleteAccount(
+            password,
+            [&] {
+                deleted = true;
+                done = true;
+            },
+            [&](int) { done = true; });
+        if (!StepUntil(world, [&] { return done; }) || !deleted) {
+            std::cerr << "bladeguard: the account was not deleted: " << bg::AppFaceMgr::LastTip() << '\n';
+            return false;
+        }
+        model.LogOutUserData();
+        std::printf("account: deleted, with its saved game on the server; playing as a guest\n");
+    }
+    return true;
+}
+
+/// Uploads the saved game of a logged-in player at the end of the run, and says how it went.
+void UploadAtExit(bg::World& world) {
+    bg::PlayerDataModel& model = bg::PlayerDataModel::GetInstance();
+    if (!model.IsLoggedIn()) return;
+    std::optional<bg::UploadOutcome> outcome;
+    model.SaveData([&](bg::UploadOutcome result) { outcome = result; });
+    StepUntil(world, [&] { return outcome.has_value(); });
+    using G = bg::GameManager;
+    std::printf("account: %s: level %d, %d coins, %d gems, furthest stage %d\n",
+                outcome == bg::UploadOutcome::Uploaded ? "saved game uploaded" : "the saved game could not be uploaded",
+                G::levelPlayer, G::totalCoin, G::totalGem, G::key_stage + 1);
+}
+
 /// Where an unattended story stage stands when the headless run ends: nobody was at the controls.
 void PrintLevelState(const bg::UIGamePlayController& director) {
     const bg::SceneObject* hero = director.Player.Get();
@@ -377,6 +516,11 @@ int Run(const Options& options) {
     auto& render = world.GetSystem<bg::RenderSystem>();
     // The save manager outlives every scene; it finds the record read already.
     world.CreateObject("SaveGameController").AddComponent<bg::SaveGameController>();
+    if (options.account) {
+        if (!RunAccount(world, options)) return 1;
+        // The account's saved game may open other stages.
+        if (scene == mode.scene && !options.stage) mode.enter(mode.furthest());
+    }
     // The first-play tutorial begins in the hub; a level started straight from the command line goes straight to
     // the fight, and the saved tutorial step is kept as it was.
     const int tutorialStep = bg::GameManager::Tutorial;
@@ -404,6 +548,11 @@ int Run(const Options& options) {
     }
     if (options.autoplay) {
         mode.printAutoplay(director.Get(), experienceBefore);
+        if (options.account) {
+            // The bot's copy is what the account gets.
+            bg::SaveGameController::SaveAllGame();
+            UploadAtExit(world);
+        }
         return shot && director && bg::Log::ErrorCount() == 0 ? 0 : 1;
     }
     if (!window) {
@@ -426,6 +575,7 @@ int Run(const Options& options) {
                         "disk (the error above says why)\n",
                         file.c_str(), G::levelPlayer, G::totalCoin, G::totalGem, G::key_stage + 1);
         }
+        UploadAtExit(world);
     } else {
         std::printf("saved game %s: not loaded, as no frame ran; left as it was\n", file.c_str());
     }

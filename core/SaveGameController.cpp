@@ -115,11 +115,22 @@ std::string GetString(const std::string& value, std::string_view key) {
 }
 
 void SaveArrayInt(const std::vector<int>& value, std::string_view key) {
+    // The store carries every entry of the record, arrays too, so its text is the whole saved game: the local copy
+    // and the account upload. The settings store keeps the arrays as well, as it did before they travelled with
+    // the store: a damaged text still leaves the player's items, talents, missions and stages.
+    static thread_local std::string text;
+    NumberText::WriteIntList(value, text);
+    PrefsHelper::SetString(key, text);
     PrefsArray::SetIntArray(key, value);
     PrefsHelper::Save();
 }
 
 std::vector<int> GetArrayInt(const std::vector<int>& value, std::string_view key, KeptAside& keptAside) {
+    if (const std::optional<std::string> text = PrefsHelper::GetObject(key)) {
+        if (std::optional<std::vector<int>> stored = NumberText::ToIntList(*text)) return std::move(*stored);
+        keptAside.emplace_back(key, MoveAside(key, *text));
+    }
+    // Saved by a version whose store text did not carry the arrays, or the text was damaged: the settings store's.
     if (PrefsArray::HasKey(key)) {
         if (std::optional<std::vector<int>> stored = PrefsArray::GetIntArray(key)) return std::move(*stored);
         keptAside.emplace_back(key, SettingsStore::Current().MoveAside(key));
@@ -214,6 +225,12 @@ void SaveGameController::LoadGame() {
     // Last, once every value is in its field: from here on the game reads them without guarding.
     CheckRanges();
     loadedFrom = PlayerPrefsHelper::Generation();
+}
+
+void SaveGameController::SettleRecord() {
+    UpgradeLayouts();
+    PadArrays();
+    CheckRanges();
 }
 
 void SaveGameController::UpgradeLayouts() {

@@ -58,6 +58,10 @@ public:
     /// not read keeps the field's current value, its stored value is kept aside under a key of its own, and the
     /// rest still load.
     static void LoadGame();
+    /// What LoadGame does after its reads, for values that came another way (the account restore): arrays of
+    /// older layouts upgraded, short ones padded, and every number brought inside its range, so the game can index
+    /// its tables with them.
+    static void SettleRecord();
     /// Whether LoadGame has read the record from the store in use, so SaveAllGame may write it.
     static bool IsRecordLoaded();
     void SaveGameServer() { ++countSave; }

@@ -18,7 +18,9 @@
 #include "platform/ui/UiText.hpp"
 #include "platform/web/WebRequest.hpp"
 
+#include <chrono>
 #include <memory>
+#include <string>
 
 namespace bg {
 
@@ -35,6 +37,24 @@ HubPanelHooks& TalentPanelHooks() {
 }
 
 namespace {
+
+/// Empty when `request` brought a 2xx reply, else why not.
+std::string FetchError(const WebRequest* request) {
+    if (!request) return "not an address the game fetches";
+    switch (request->Result()) {
+    case WebRequest::Outcome::Replied:
+        if (request->Status() / 100 == 2) return {};
+        return "status " + std::to_string(request->Status());
+    case WebRequest::Outcome::TimedOut:
+        return "no reply in time";
+    case WebRequest::Outcome::TooLarge:
+        return "a reply too large to be one";
+    case WebRequest::Outcome::NetworkFailure:
+    case WebRequest::Outcome::Pending:
+        break;
+    }
+    return request->Error().empty() ? "no reply" : request->Error();
+}
 
 constexpr float SlideSeconds = 0.3f;
 /// Where the bottom bar, the settings button and the back button go while a panel is open, and where the
@@ -126,14 +146,18 @@ void SelectMapController::OnclickModeDefense() {
 }
 
 Routine SelectMapController::GetArenaConfig() {
-    const std::shared_ptr<WebRequest> request = WebRequest::Get(ArenaConfigAddress(), arenaConfigTimeoutSeconds);
-    // The frame keeps the request; the wait only looks at it (a shared copy held by a temporary of the co_await is
+    const WebRequest::Limits limits{
+        .timeout = std::chrono::milliseconds(static_cast<long long>(arenaConfigTimeoutSeconds * 1000.0)),
+        .maxReplyBytes = ArenaConfigMaxBytes};
+    const std::unique_ptr<WebRequest> request = WebRequest::Get(ArenaConfigAddress(), limits);
+    // The frame keeps the request; the wait only looks at it (a copy held by a temporary of the co_await is
     // released twice by GCC 12 when the routine is stopped while it waits).
-    const WebRequest* pending = request.get();
-    co_await WaitUntil([pending] { return pending->IsDone(); });
-    const std::string error = request->Error();
+    WebRequest* pending = request.get();
+    const auto ended = [pending] { return !pending || pending->Poll(); };
+    co_await WaitUntil(ended);
+    const std::string error = FetchError(pending);
     std::optional<ArenaConfig> config;
-    if (error.empty()) config = ParseArenaConfig(request->Text());
+    if (error.empty()) config = ParseArenaConfig(request->Body());
     if (!config) {
         // Whatever went wrong, the arena stays shut: a late, missing or unreadable configuration never opens it.
         Log::Warning("arena configuration from ", ArenaConfigAddress(), ": ",

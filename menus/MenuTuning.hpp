@@ -3,6 +3,7 @@
 #include "core/GameCounts.hpp"
 
 #include <array>
+#include <cstddef>
 #include <string_view>
 
 // The menus' names, gates and balance: the hub's scene and templates, the tutorial's steps, the mode gates, the
@@ -70,6 +71,8 @@ inline constexpr std::string_view NoticeLanguage = "Vietnamese";
 inline constexpr std::string_view ArenaConfigAddress = "https://config.bladeguard.invalid/arena.txt";
 inline constexpr std::string_view ArenaConfigEnvironment = "BLADEGUARD_ARENA_CONFIG";
 inline constexpr double ArenaConfigTimeoutSeconds = 5;
+/// A configuration is one short line; a longer reply is not one.
+inline constexpr std::size_t ArenaConfigMaxBytes = 64 * 1024;
 inline constexpr char ArenaConfigSeparator = '|';
 inline constexpr std::string_view ArenaOpenMarker = "1";
 /// The version the game's arena speaks, and the one other version that plays with it.

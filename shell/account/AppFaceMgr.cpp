@@ -3,6 +3,9 @@
 #include "core/SaveGameController.hpp"
 #include "platform/object/Log.hpp"
 #include "platform/store/SettingsStore.hpp"
+#include "platform/web/WebRequest.hpp"
+#include "shell/account/HttpDataManager.hpp"
+#include "shell/account/PlayerDataModel.hpp"
 
 namespace bg {
 
@@ -13,6 +16,31 @@ AppFaceMgr& AppFaceMgr::Instance() {
 
 void AppFaceMgr::ResetToDefaults() {
     instance.reset();
+    lastTip.clear();
+}
+
+bool AppFaceMgr::ConnectAccount(const std::string& url, std::function<void()> configured) {
+    std::string host = url;
+    while (!host.empty() && host.back() == '/')
+        host.pop_back();
+    if (!WebRequest::IsPrivateAddress(host + "/")) {
+        Log::Error("account: the server address must be https://, or http:// on this machine's loopback; ",
+                   "not connecting");
+        return false;
+    }
+    if (!store) Init();
+    HttpDataManager::UrlHost = host;
+    HttpDataManager::CustomDevice = "";
+    HttpDataManager* http = HttpDataManager::instance();
+    if (!http) return false;
+    http->SetDataMgr(*store);
+    PlayerDataModel::GetInstance().GetConfigInfo(std::move(configured));
+    return true;
+}
+
+void AppFaceMgr::OpenUITip(std::string_view msg) {
+    lastTip = msg;
+    Log::Info("tip: ", msg);
 }
 
 void AppFaceMgr::Init() {
@@ -25,7 +53,7 @@ void AppFaceMgr::Init() {
     store->SetModleSerializeAction([] { SaveGameController::WriteRecord(); });
     store->SetSaveLocalAction([](const std::string& json) {
         SettingsStore& current = SettingsStore::Current();
-        if (!IsAccountLogin()) current.SetString(LocalCopyKey, json);
+        current.SetString(LocalCopyKey, json);
         // One transaction for the arrays the save wrote into the settings store and the text of the rest.
         current.Save();
     });

@@ -2,7 +2,10 @@
 
 #include "shell/account/PlayerPerfsDataMgr.hpp"
 
+#include <functional>
 #include <memory>
+#include <string>
+#include <string_view>
 
 namespace bg {
 
@@ -20,12 +23,22 @@ public:
     static AppFaceMgr& Instance();
 
     /// Makes the store, gives it the serialise hook (the whole saved record goes into the store first) and the
-    /// local-copy hook (a guest's text goes to the settings store, committed in the same transaction as the rest
-    /// of the save), and fills it from the local copy. A damaged copy gives the entries that still read, and is
-    /// kept beside under a key of its own. A second call keeps the store made first, with all its unsaved values.
+    /// local-copy hook (the text goes to the settings store, committed in the same transaction as the rest of the
+    /// save), and fills it from the local copy. The local copy is kept for a logged-in player too: the progress of
+    /// a run that could not upload, or that starts offline, stays on this machine. A damaged copy gives the entries
+    /// that still read, and is kept beside under a key of its own. A second call keeps the store made first, with all
+    /// its unsaved values.
     void Init();
     /// The store Init made; null before.
     PlayerPerfsDataMgr* Store() const { return store.get(); }
+
+    /// Points the account client at the server at `url`, hands it the store (Init first) and asks for the
+    /// configuration texts; `configured` runs when they have arrived (never, when they do not). An address that is
+    /// neither HTTPS nor plain HTTP on loopback is refused with a log line: the client would send passwords over it.
+    bool ConnectAccount(const std::string& url, std::function<void()> configured = {});
+    /// Shows a short tip to the player: here, a log line; the text is kept for the game's views and tests.
+    static void OpenUITip(std::string_view msg);
+    static const std::string& LastTip() { return lastTip; }
 
     /// Drops the bridge and its store, as at process start: for tests.
     static void ResetToDefaults();
@@ -33,11 +46,8 @@ public:
 private:
     /// Fills the store from the local copy in `settings`.
     void LoadLocalCopy(SettingsStore& settings);
-    /// Whether a player is signed in to an account, whose store lives on the account server instead of locally.
-    /// No account sign-in exists yet: every player is a guest.
-    static bool IsAccountLogin() { return false; }
-
     static inline std::unique_ptr<AppFaceMgr> instance;
+    static inline std::string lastTip;
     std::unique_ptr<PlayerPerfsDataMgr> store;
 };
 

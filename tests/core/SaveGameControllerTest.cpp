@@ -11,6 +11,7 @@
 #include "tests/support/WorldHarness.hpp"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <functional>
 #include <limits>
@@ -45,22 +46,23 @@ std::vector<int> Appended(std::vector<int> values, int count) {
 
 class SaveGameControllerTest : public WorldTest {
 protected:
-    void Store(std::string_view key, const std::vector<int>& values) { PrefsArray::SetIntArray(key, values); }
+    /// An array as the store holds it.
+    void Store(std::string_view key, const std::vector<int>& values) {
+        PrefsHelper::SetString(key, NumberText::FromIntList(values));
+    }
 };
 
 TEST_F(SaveGameControllerTest, AnEmptyStoreGetsAllFortyEntriesWithTheDefaults) {
     const auto defaults = RecordSnapshot();
     G::LoadGame();
     EXPECT_EQ(RecordSnapshot(), defaults);
-    int plain = 0, arrays = 0;
+    // The store carries all of them, and the settings store the arrays beside.
+    int inStore = 0, arrays = 0;
     for (const SaveRecordEntry& entry : SaveRecord()) {
-        if (std::holds_alternative<std::vector<int>*>(entry.field)) {
-            arrays += PrefsArray::HasKey(entry.key);
-        } else {
-            plain += PrefsHelper::HasKey(entry.key);
-        }
+        inStore += PrefsHelper::HasKey(entry.key);
+        arrays += std::holds_alternative<std::vector<int>*>(entry.field) && PrefsArray::HasKey(entry.key);
     }
-    EXPECT_EQ(plain, 27);
+    EXPECT_EQ(inStore, 40);
     EXPECT_EQ(arrays, 13);
     EXPECT_EQ(PrefsHelper::GetString("coin", ""), std::to_string(GameManager::StartingCoins));
 }
@@ -77,6 +79,57 @@ TEST_F(SaveGameControllerTest, ARecordSavedInOneRunIsLoadedWholeInTheNext) {
     ASSERT_NE(RecordSnapshot(), saved);
     G::LoadGame();
     EXPECT_EQ(RecordSnapshot(), saved);
+}
+
+TEST_F(SaveGameControllerTest, TheStoreTextAloneCarriesEveryEntryToAnotherDataFolder) {
+    test::TempFolder folder;
+    std::filesystem::create_directories(folder / "here");
+    std::filesystem::create_directories(folder / "there");
+    test::StartRun(folder / "here" / "settings.sqlite3");
+    G::LoadGame();
+    test::FillRecord(9);
+    GameManager::userName = "Ng\xe1 \xff";
+    const auto saved = RecordSnapshot();
+    const std::string text = AppFaceMgr::Instance().Store()->SaveData2Json();
+
+    // Another machine: a data folder of its own, which holds nothing of this one but the text.
+    test::StartRun(folder / "there" / "settings.sqlite3");
+    for (const SaveRecordEntry& entry : SaveRecord())
+        ASSERT_FALSE(SettingsStore::Current().HasKey(entry.key)) << entry.key;
+    ASSERT_TRUE(AppFaceMgr::Instance().Store()->LoadFromJson(text));
+    G::LoadGame();
+    const auto loaded = RecordSnapshot();
+    std::size_t i = 0;
+    for (const SaveRecordEntry& entry : SaveRecord()) {
+        EXPECT_EQ(loaded[i], saved[i]) << entry.key;
+        ++i;
+    }
+}
+
+TEST_F(SaveGameControllerTest, ASaveWhoseArraysLiveInTheSettingsStoreOnlyStillLoadsWhole) {
+    // As the versions before kept it: the store text without the arrays, the arrays in the settings store.
+    test::TempFolder folder;
+    const auto file = folder / "settings.sqlite3";
+    test::StartRun(file);
+    G::LoadGame();
+    test::FillRecord(4);
+    ASSERT_TRUE(G::SaveAllGame());
+    const auto saved = RecordSnapshot();
+    auto json = nlohmann::json::parse(SettingsStore::Current().GetString(AppFaceMgr::LocalCopyKey));
+    for (const SaveRecordEntry& entry : SaveRecord()) {
+        if (std::holds_alternative<std::vector<int>*>(entry.field)) json.erase(std::string(entry.key));
+    }
+    ASSERT_EQ(json.size(), 27u);
+    SettingsStore::Current().SetString(AppFaceMgr::LocalCopyKey, json.dump());
+    ASSERT_TRUE(SettingsStore::Current().Save());
+
+    test::StartRun(file);
+    G::LoadGame();
+    EXPECT_EQ(RecordSnapshot(), saved);
+    ASSERT_TRUE(G::SaveAllGame());
+    const auto text = nlohmann::json::parse(SettingsStore::Current().GetString(AppFaceMgr::LocalCopyKey));
+    EXPECT_EQ(text.size(), 40u) << "the next save's text carries the arrays too";
+    EXPECT_EQ(text.at("stageBonus").get<std::string>(), NumberText::FromIntList(GameManager::bonusStage));
 }
 
 TEST_F(SaveGameControllerTest, ArraysOfOlderLayoutsAreUpgradedInTurn) {
@@ -220,7 +273,11 @@ TEST_F(SaveGameControllerTest, AnUnreadableEntryKeepsItsFieldAndTheRestStillLoad
     G::SaveAllGame();
     PrefsHelper::SetString("gun", "two");
     PrefsHelper::SetString("coin", "99999999999");
+    // An array that reads neither in the store nor in the settings store beside; one kept by an older version in
+    // the settings store only.
+    PrefsHelper::SetString("levelSkin", "1,,3");
     SettingsStore::Current().SetString("levelSkin", "1,x,3");
+    PrefsHelper::DeleteKey("talentGun");
     SettingsStore::Current().SetInt("talentGun", 4);
     auto expected = RecordSnapshot();
     GameManager::ResetToDefaults();
@@ -240,9 +297,10 @@ TEST_F(SaveGameControllerTest, AnUnreadableEntryKeepsItsFieldAndTheRestStillLoad
     // What did not read is kept beside, where the next save writes nothing over it.
     EXPECT_EQ(PrefsHelper::GetString("gun.unreadable-1", ""), "two");
     EXPECT_EQ(PrefsHelper::GetString("coin.unreadable-1", ""), "99999999999");
+    EXPECT_EQ(PrefsHelper::GetString("levelSkin.unreadable-1", ""), "1,,3");
     EXPECT_EQ(SettingsStore::Current().GetString("levelSkin.unreadable-1"), "1,x,3");
     EXPECT_EQ(SettingsStore::Current().GetInt("talentGun.unreadable-1"), 4);
-    EXPECT_TRUE(harness.Logged("4 saved values did not read", LogLevel::Warning));
+    EXPECT_TRUE(harness.Logged("5 saved values did not read", LogLevel::Warning));
     G::SaveAllGame();
     G::LoadGame();
     EXPECT_EQ(PrefsHelper::GetString("coin.unreadable-1", ""), "99999999999");
