@@ -26,6 +26,7 @@ void RegisterContent() {
     RegisterYard();
     RegisterLevel();
     RegisterDefence();
+    RegisterCoop();
 }
 
 } // namespace bg

@@ -28,6 +28,12 @@ public:
     void OnclickUpgrade();
     /// Damage, price and labels of the level.
     void SetDamageLevel();
+    /// What the next level costs, and the refresh that a bought level makes.
+    int UpgradeCost() const { return PriceOf(level); }
+    void SetLevel(int newLevel) {
+        level = newLevel;
+        ApplyLevel();
+    }
 
 protected:
     explicit DefenceTurret(const DefenceTuning::TurretPricing& pricing) : pricing_(pricing) {}

@@ -1,0 +1,377 @@
+// The co-op hero in a real room: the game's client spawns its player's hero in the co-op scene, and a scripted
+// player, a bare connection, plays the other client: it watches what the hero sends, spawns a hero of its own, and
+// sends the calls and streams a client sends, good and bad.
+#include "core/GameManager.hpp"
+#include "hero/HeroTuning.hpp"
+#include "level/DefenceTurret.hpp"
+#include "online/defence/DefensePUN.hpp"
+#include "online/defence/TurretPUN.hpp"
+#include "online/hero/PeerChecks.hpp"
+#include "online/hero/PlayerPUN.hpp"
+#include "platform/net/NetworkView.hpp"
+#include "platform/net/RoomClient.hpp"
+#include "platform/object/SceneObject.hpp"
+#include "platform/render/TextMesh.hpp"
+#include "tests/rooms/RoomTestSupport.hpp"
+#include "tests/support/WorldHarness.hpp"
+
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cmath>
+
+namespace bg::test {
+namespace {
+
+/// The kinds of the hero's stream, in its order: the ids, a flag, 9 ints, 6 floats, 15 flags, an int and a float.
+std::vector<StreamKind> HeroStreamKinds() {
+    std::vector<StreamKind> kinds{StreamKind::Int, StreamKind::Int, StreamKind::Bool};
+    kinds.insert(kinds.end(), 9, StreamKind::Int);
+    kinds.insert(kinds.end(), 6, StreamKind::Float);
+    kinds.insert(kinds.end(), 15, StreamKind::Bool);
+    kinds.push_back(StreamKind::Int);
+    kinds.push_back(StreamKind::Float);
+    return kinds;
+}
+
+std::uint32_t Bits(float value) {
+    return std::bit_cast<std::uint32_t>(value);
+}
+std::uint32_t Word(int value) {
+    return std::bit_cast<std::uint32_t>(value);
+}
+
+/// The scripted player's hero: the first id of player 2's block.
+constexpr int PeerHeroId = 2001;
+
+/// The game's client made room "coop" in the co-op scene and is its master; the scripted player, player 2, has
+/// joined it.
+class CoopHeroTest : public WorldTest {
+protected:
+    void SetUp() override {
+        PeerChecks::Reset();
+        harness.Load("coop");
+        director = DefensePUN::instance;
+        ASSERT_NE(director, nullptr);
+        GameManager::userName = "ana";
+        client.SetNickName("game");
+        ASSERT_TRUE(client.Connect("127.0.0.1", server.Port(), TestGameVersion));
+        ASSERT_TRUE(StepUntil([&] { return client.State() == ClientState::ConnectedToMaster; }));
+        ASSERT_TRUE(client.CreateRoom("coop"));
+        ASSERT_TRUE(StepUntil([&] { return client.InRoom(); }));
+        ASSERT_TRUE(peer.ConnectTo(server.Port()));
+        ASSERT_TRUE(peer.JoinRoom("coop"));
+        ASSERT_TRUE(StepUntil([&] { return peer.InRoom() && client.PlayerList().size() == 2; }));
+    }
+    void TearDown() override {
+        client.Disconnect();
+        StepUntil([&] { return client.State() == ClientState::Disconnected; });
+        WorldTest::TearDown();
+    }
+
+    bool StepUntil(const std::function<bool()>& done) {
+        return PumpUntil({&peer}, [&] {
+            harness.Step();
+            return done();
+        });
+    }
+    /// Lets what is on its way arrive, for what must not happen.
+    void Settle() {
+        for (int i = 0; i < 30; ++i) {
+            harness.Step();
+            PumpFor({&peer}, std::chrono::milliseconds(2));
+        }
+    }
+    int RpcsNamed(const std::string& method) const {
+        int count = 0;
+        for (const auto& rpc : peer.rpcs)
+            count += rpc.method == method ? 1 : 0;
+        return count;
+    }
+    PlayerPUN* HeroOf(int viewId) const {
+        NetworkView* view = client.FindView(viewId);
+        return view ? view->GetComponent<PlayerPUN>() : nullptr;
+    }
+    /// The scripted player's hero, spawned with `data`, as this client holds it.
+    PlayerPUN* SpawnPeerHero(const NetValues& data) {
+        const int ids[] = {PeerHeroId};
+        if (!peer.SendInstantiate(CoopHeroTemplate, ids, {3, 1, 0}, 0, 0, data)) return nullptr;
+        if (!StepUntil([&] { return HeroOf(PeerHeroId) != nullptr; })) return nullptr;
+        return HeroOf(PeerHeroId);
+    }
+    /// A loadout as another client sends it: weapon 2, gun 3, no skin, low levels.
+    static NetValues PeerLoadout() {
+        NetValues data{2, 3, -1, 4, 2, -1, 1};
+        for (int skin = 0; skin < SkinCount - 1; ++skin)
+            data.emplace_back(-1);
+        return data;
+    }
+
+    RoomServerProcess server;
+    RoomClient& client = RoomClient::Instance();
+    RecordingPeer peer{"peer"};
+    DefensePUN* director = nullptr;
+};
+
+TEST_F(CoopHeroTest, TheLocalHeroSpawnsEverywhereAndItsPressesComeBackThroughTheRoom) {
+    GameManager::idWp = 1;
+    GameManager::idGun = 4;
+    PlayerPUN* hero = director->SpawnPlayer({0, 1, 0});
+    ASSERT_NE(hero, nullptr);
+    EXPECT_TRUE(hero->View()->IsMine());
+    EXPECT_TRUE(hero->Local());
+    EXPECT_EQ(hero->idWp, 1);
+    EXPECT_EQ(hero->idGun, 4);
+    ASSERT_TRUE(StepUntil([&] { return !peer.spawns.empty() && RpcsNamed("SetName") == 1; }));
+    EXPECT_EQ(peer.spawns[0].templateName, CoopHeroTemplate);
+    EXPECT_EQ(peer.spawns[0].data, PlayerPUN::SpawnData()) << "the other clients build the owner's items";
+    EXPECT_EQ(RpcsNamed("SetEquipmentWpRpc"), 1);
+    EXPECT_EQ(RpcsNamed("SetEquipmentGunRpc"), 1);
+    EXPECT_EQ(hero->txtPlayerName->text, "ana") << "the owner's own copy of the call names it too";
+
+    // A press only relays; the action starts when the call comes back, on this copy as on every other.
+    director->OnPlayerAttack();
+    EXPECT_FALSE(hero->isAttack);
+    ASSERT_TRUE(StepUntil([&] { return hero->isAttack; }));
+    EXPECT_EQ(RpcsNamed("OnclickAttackRpc"), 1);
+
+    // A jump refused by the owner's own flags sends nothing.
+    director->OnPlayerJump();
+    Settle();
+    EXPECT_EQ(RpcsNamed("OnclickJumpRpc"), 0);
+}
+
+TEST_F(CoopHeroTest, TheStreamCarriesItsThirtyFiveValuesInOrderAndBackIntoAnotherCopy) {
+    PlayerPUN* hero = director->SpawnPlayer({0, 1, 0});
+    ASSERT_NE(hero, nullptr);
+    // Held still, so that its frames change none of the values: its view streams it all the same.
+    hero->SetEnabled(false);
+    // Values the stream must not mix up: each field a different one.
+    hero->Run = HeroTuning::runRight;
+    hero->countSkill = 3;
+    hero->damagePlayer = 11;
+    hero->damageSkin = 12;
+    hero->damagePlayerGun = 13;
+    hero->damagePlayerWp = 14;
+    hero->percentDmg = 15;
+    hero->maxEff = 16;
+    hero->maxBulletGun = 9;
+    hero->countBullet = 7;
+    hero->currentHealth = 500;
+    hero->HealthMaxPlayer = 321.5f;
+    hero->healthSkin = 40.25f;
+    hero->percentHp = 6.5f;
+    hero->distance = 2.75f;
+    hero->isSkill2 = true;
+    hero->isGun = true;
+    hero->isJumpAtk = true;
+    hero->numberAttack = 2;
+    hero->crrTime = 0.625f;
+    ASSERT_TRUE(StepUntil([&] {
+        return !peer.ticks.empty() && peer.ticks.back().viewId == hero->View()->ViewID() &&
+               peer.ticks.back().words.size() > 5 && peer.ticks.back().words[4] == 3;
+    }));
+    const std::vector<std::uint32_t> words = peer.ticks.back().words;
+    ASSERT_EQ(words.size(), static_cast<std::size_t>(PlayerPUN::StreamValueCount));
+    const std::vector<std::uint32_t> expected{Word(hero->idGun),
+                                              Word(hero->idWp),
+                                              hero->isAttack,
+                                              Word(1),
+                                              Word(3),
+                                              Word(7),
+                                              Word(11),
+                                              Word(12),
+                                              Word(13),
+                                              Word(14),
+                                              Word(15),
+                                              Word(16),
+                                              Bits(9),
+                                              Bits(321.5f),
+                                              Bits(40.25f),
+                                              Bits(500),
+                                              Bits(6.5f),
+                                              Bits(2.75f),
+                                              hero->isright,
+                                              hero->isAttacking,
+                                              hero->isSkill1,
+                                              1,
+                                              hero->isSkill3,
+                                              hero->isSkill33,
+                                              hero->chuyen,
+                                              hero->isJump,
+                                              hero->isJumping,
+                                              1,
+                                              hero->isMachine,
+                                              hero->isMove,
+                                              hero->isSwap,
+                                              hero->isFocus,
+                                              1,
+                                              Word(2),
+                                              Bits(0.625f)};
+    EXPECT_EQ(words, expected);
+
+    // The same values as another player's stream land in the same fields of its hero here.
+    PlayerPUN* copy = SpawnPeerHero(PeerLoadout());
+    ASSERT_NE(copy, nullptr);
+    peer.BeginStreams();
+    peer.AddViewState(PeerHeroId, HeroStreamKinds(), words);
+    peer.SendStreams();
+    ASSERT_TRUE(StepUntil([&] { return copy->countSkill == 3; }));
+    EXPECT_EQ(copy->Run, HeroTuning::runRight);
+    EXPECT_EQ(copy->countBullet, 7);
+    EXPECT_EQ(copy->damagePlayerWp, 14);
+    EXPECT_EQ(copy->maxEff, 16);
+    EXPECT_FLOAT_EQ(copy->currentHealth, 500);
+    EXPECT_FLOAT_EQ(copy->healthSkin, 40.25f);
+    EXPECT_TRUE(copy->isSkill2);
+    EXPECT_TRUE(copy->isJumpAtk);
+    EXPECT_EQ(copy->numberAttack, 2);
+}
+
+TEST_F(CoopHeroTest, AnotherPlayersHeroIsBuiltFromItsSpawnAndFollowsItsCalls) {
+    PlayerPUN* copy = SpawnPeerHero(PeerLoadout());
+    ASSERT_NE(copy, nullptr);
+    EXPECT_FALSE(copy->View()->IsMine());
+    EXPECT_EQ(copy->idWp, 2) << "the owner's weapon, not this client's";
+    EXPECT_EQ(copy->idGun, 3);
+    EXPECT_EQ(copy->levelWeaponFake, 4);
+    EXPECT_EQ(copy->lsword.Get(), nullptr) << "the local displays stay with the local hero";
+    EXPECT_EQ(copy->textmeshHP.Get(), nullptr);
+
+    ASSERT_TRUE(peer.SendRpc(PeerHeroId, "OnclickJumpRpc", RpcTarget::All, 0, {}));
+    ASSERT_TRUE(StepUntil([&] { return copy->isJump; }));
+    ASSERT_TRUE(
+        peer.SendRpc(PeerHeroId, "SetName", RpcTarget::All, 0, {std::string("bo\x01<b>b") + std::string(40, 'o')}));
+    ASSERT_TRUE(StepUntil([&] { return !copy->txtPlayerName->text.empty(); }));
+    EXPECT_EQ(copy->txtPlayerName->text.size(), PlayerPUN::NameLength);
+    EXPECT_EQ(copy->txtPlayerName->text.substr(0, 5), "bo<b>") << "control characters are left out";
+    EXPECT_EQ(PeerChecks::LoggedRefusals(), 0);
+}
+
+TEST_F(CoopHeroTest, ABadPlayersCallsAndValuesChangeNothingAndAreLoggedOnce) {
+    PlayerPUN* hero = director->SpawnPlayer({0, 1, 0});
+    ASSERT_NE(hero, nullptr);
+    PlayerPUN* copy = SpawnPeerHero(PeerLoadout());
+    ASSERT_NE(copy, nullptr);
+    harness.Step(5);
+    const int LocalHeroId = hero->View()->ViewID();
+    const float health = hero->HealthMaxPlayer;
+    const int diamonds = GameManager::totalDiamond;
+
+    struct BadCall {
+        int viewId;
+        const char* method;
+        NetValues args;
+        const char* why;
+    };
+    const BadCall calls[] = {
+        {LocalHeroId, "OnclickAttackRpc", {}, "drives a hero it does not own"},
+        {LocalHeroId, "OnclickJumpRpc", {}, "drives a hero it does not own"},
+        {LocalHeroId, "OnclickSkill1Rpc", {}, "drives a hero it does not own"},
+        {LocalHeroId, "OnclickGunRpc", {}, "drives a hero it does not own"},
+        {LocalHeroId, "Gun6Rpc", {}, "drives a hero it does not own"},
+        {LocalHeroId, "NgaXuong", {}, "knocks down a hero it does not own"},
+        {LocalHeroId, "OnclickSpecialRpc", {0}, "starts another's special"},
+        {LocalHeroId, "SetName", {std::string("mallory")}, "renames another's hero"},
+        {LocalHeroId, "SetEquipmentWpRpc", {1}, "dresses another's hero"},
+        {PeerHeroId, "SetEquipmentWpRpc", {99}, "a skin id out of range"},
+        {PeerHeroId, "OnclickSpecialRpc", {7}, "a zodiac sign out of range"},
+        {CoopDirectorViewId, "SetDiamondRpc", {500}, "a master-only call from a non-master"},
+        {4242, "NgaXuong", {}, "a view id that names nothing"},
+    };
+    for (const BadCall& call : calls)
+        ASSERT_TRUE(peer.SendRpc(call.viewId, call.method, RpcTarget::All, 0, call.args)) << call.why;
+    // A stream for the local hero from another player, and one of its own hero with values out of every range.
+    std::vector<std::uint32_t> wild(PlayerPUN::StreamValueCount, Word(-5));
+    for (std::size_t i = 18; i < 33; ++i)
+        wild[i] = 1;
+    wild[2] = 1;
+    for (std::size_t i : {12, 14, 16, 17, 34})
+        wild[i] = Bits(-7.0f);
+    wild[13] = Bits(3e38f);
+    wild[15] = Bits(-1e30f);
+    SendIntStream(peer, LocalHeroId, {1, 2, 3});
+    peer.BeginStreams();
+    peer.AddViewState(PeerHeroId, HeroStreamKinds(), wild);
+    peer.SendStreams();
+    Settle();
+
+    EXPECT_FALSE(hero->isAttack);
+    EXPECT_FALSE(hero->isJump);
+    EXPECT_FALSE(hero->isSkill1);
+    EXPECT_FALSE(hero->isNga);
+    EXPECT_FALSE(GameManager::isZodiac);
+    EXPECT_EQ(hero->txtPlayerName->text, "ana");
+    EXPECT_FLOAT_EQ(hero->HealthMaxPlayer, health);
+    EXPECT_EQ(GameManager::totalDiamond, diamonds);
+    EXPECT_EQ(copy->Run, HeroTuning::runLeft) << "clamped into the movement states";
+    EXPECT_EQ(copy->damagePlayerWp, 0) << "a damage never goes below 0";
+    EXPECT_EQ(copy->countBullet, 0);
+    EXPECT_TRUE(std::isfinite(copy->HealthMaxPlayer));
+    EXPECT_GE(copy->currentHealth, 1.0f);
+    EXPECT_EQ(PeerChecks::LoggedRefusals(), 1) << "one line for the bad player, however many calls";
+    EXPECT_TRUE(harness.Logged("dropped OnclickAttackRpc from player 2", LogLevel::Warning));
+}
+
+TEST_F(CoopHeroTest, ASpawnWhoseLoadoutIsOutOfRangeGivesTheTemplatesLoadout) {
+    NetValues data = PeerLoadout();
+    data[0] = 99;
+    PlayerPUN* copy = SpawnPeerHero(data);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->idWp, 0);
+    EXPECT_EQ(copy->levelWeaponFake, 0);
+    EXPECT_TRUE(harness.Logged("dropped a hero's spawn data from player 2", LogLevel::Warning));
+}
+
+/// The basic turret's scene view: the director's is 1, the gate's 2.
+constexpr int NormalGunViewId = 3;
+
+TEST_F(CoopHeroTest, AnUpgradeIsDecidedAndPaidOnceByTheMasterWhoeverAsksForIt) {
+    DefenceTurret& turret = *client.FindView(NormalGunViewId)->GetComponent<DefenceTurret>();
+    const int start = turret.level;
+    const int cost = turret.UpgradeCost();
+    GameManager::totalDiamond = cost + cost / 2;
+    // Two players buy the level they both see at once: the master sells it once.
+    ASSERT_TRUE(peer.SendRpc(NormalGunViewId, "UpgradeRequest", RpcTarget::MasterClient, 0, {start}));
+    client.FindView(NormalGunViewId)->GetComponent<TurretPUN>()->OnclickUpgrade();
+    ASSERT_TRUE(peer.SendRpc(NormalGunViewId, "UpgradeRequest", RpcTarget::MasterClient, 0, {start}));
+    ASSERT_TRUE(StepUntil([&] { return turret.level == start + 1 && RpcsNamed("SetDiamondRpc") == 1; }));
+    Settle();
+    EXPECT_EQ(turret.level, start + 1);
+    EXPECT_EQ(GameManager::totalDiamond, cost / 2);
+    EXPECT_EQ(RpcsNamed("UpgradeSuccessful"), 1);
+    EXPECT_EQ(RpcsNamed("SetDiamondRpc"), 1);
+    EXPECT_EQ(peer.rpcs.back().args, (NetValues{cost / 2})) << "every client is told the master's count";
+
+    // What the master cannot pay for is not bought.
+    ASSERT_TRUE(peer.SendRpc(NormalGunViewId, "UpgradeRequest", RpcTarget::MasterClient, 0, {start + 1}));
+    Settle();
+    EXPECT_EQ(turret.level, start + 1);
+    EXPECT_EQ(PeerChecks::LoggedRefusals(), 0) << "asking is no offence";
+}
+
+TEST_F(CoopHeroTest, OnlyTheCurrentMasterSetsALevelAndOnlyOneStepAtATime) {
+    DefenceTurret& turret = *client.FindView(NormalGunViewId)->GetComponent<DefenceTurret>();
+    const int start = turret.level;
+    // Not yet the master: the scripted player's level and diamonds change nothing.
+    ASSERT_TRUE(peer.SendRpc(NormalGunViewId, "UpgradeSuccessful", RpcTarget::All, 0, {start + 1}));
+    ASSERT_TRUE(peer.SendRpc(CoopDirectorViewId, "SetDiamondRpc", RpcTarget::All, 0, {77}));
+    Settle();
+    EXPECT_EQ(turret.level, start);
+    EXPECT_NE(GameManager::totalDiamond, 77);
+
+    // The master role passes to it: now a next level counts, a jump of levels, a lower one or a wild count do not.
+    ASSERT_TRUE(client.SetMasterClient(*client.FindPlayer(2)));
+    ASSERT_TRUE(StepUntil([&] { return !client.IsMasterClient(); }));
+    PeerChecks::Reset();
+    for (int level : {start + 5, start - 1, start + 1, start + 1})
+        ASSERT_TRUE(peer.SendRpc(NormalGunViewId, "UpgradeSuccessful", RpcTarget::All, 0, {level}));
+    ASSERT_TRUE(peer.SendRpc(CoopDirectorViewId, "SetDiamondRpc", RpcTarget::All, 0, {-3}));
+    ASSERT_TRUE(peer.SendRpc(CoopDirectorViewId, "SetDiamondRpc", RpcTarget::All, 0, {77}));
+    ASSERT_TRUE(StepUntil([&] { return GameManager::totalDiamond == 77; }));
+    EXPECT_EQ(turret.level, start + 1) << "one step, once";
+    EXPECT_EQ(PeerChecks::LoggedRefusals(), 1);
+}
+
+} // namespace
+} // namespace bg::test
