@@ -3,8 +3,12 @@
 
 #include "content/HeroContent.hpp"
 #include "content/Registration.hpp"
+#include "level/BulletTuning.hpp"
+#include "level/CannonGun.hpp"
 #include "level/DefenceTuning.hpp"
 #include "level/LevelTuning.hpp"
+#include "level/NormalGun.hpp"
+#include "online/defence/BulletPUN.hpp"
 #include "online/defence/DefensePUN.hpp"
 #include "online/defence/TurretPUN.hpp"
 #include "online/hero/PlayerPUN.hpp"
@@ -28,18 +32,19 @@ constexpr float NameSize = 0.3f;
 constexpr Color NameColor{1.0f, 0.95f, 0.55f, 1};
 /// The ground the co-op match is fought on.
 constexpr int CoopGround = 1;
-/// The castle's turrets and its gate, each with the scene view id after the director's.
+/// The castle's turrets, each with the scene view id after the one before; the first comes after the director's and
+/// the gate's, which comes with the castle.
 struct CoopTurret {
     std::string_view templateName;
     Vector3 at;
 };
-constexpr std::array<CoopTurret, 6> CoopTurrets{{
-    {DefenceTuning::GateTemplate, {0, 0.8f, 0}},
-    {DefenceTuning::NormalGunTemplate, {-1.2f, 4.2f, 0}},
-    {DefenceTuning::LazeGunTemplate, {1.2f, 4.2f, 0}},
-    {DefenceTuning::IceGunTemplate, {-1.2f, 5.6f, 0}},
-    {DefenceTuning::LightingGunTemplate, {1.2f, 5.6f, 0}},
-    {DefenceTuning::CannonGunTemplate, {0, 7, 0}},
+constexpr int CoopGateViewId = CoopDirectorViewId + 1;
+constexpr std::array<CoopTurret, 5> CoopTurrets{{
+    {DefenceTuning::NormalGunTemplate, {0.9f, 1.2f, -0.05f}},
+    {DefenceTuning::LazeGunTemplate, {0.7f, 2.8f, -0.05f}},
+    {DefenceTuning::IceGunTemplate, {0.9f, 2.0f, -0.05f}},
+    {DefenceTuning::LightingGunTemplate, {-0.7f, 2.8f, -0.05f}},
+    {DefenceTuning::CannonGunTemplate, {-0.9f, 2.0f, -0.05f}},
 }};
 
 void BuildCoopHero(SceneObject& root) {
@@ -63,16 +68,25 @@ void BuildCoopHero(SceneObject& root) {
     hero.txtCountry = code;
 }
 
+/// A turret's bullet as every client holds a copy of it: the single-player one, networked.
+void BuildCoopBullet(SceneObject& root, std::string_view offline) {
+    root.AddComponent<NetworkView>();
+    Templates::Build(Templates::Find(offline), root);
+    root.AddComponent<BulletPUN>();
+}
+
 void BuildCoop(World& world) {
     Instantiate(std::string(LevelTuning::PlatformPrefix) + std::to_string(CoopGround), {});
     SceneObject& director = world.CreateObject("co-op director");
     director.AddComponent<NetworkView>().SetViewID(CoopDirectorViewId);
     director.AddComponent<DefensePUN>();
-    int viewId = CoopDirectorViewId;
+    int viewId = CoopGateViewId;
     for (const CoopTurret& turret : CoopTurrets) {
         SceneObject& made = Instantiate(std::string(turret.templateName), turret.at);
         made.AddComponent<NetworkView>().SetViewID(++viewId);
         made.AddComponent<TurretPUN>();
+        if (auto* gun = made.GetComponent<NormalGun>()) gun->bullet = Templates::Find(CoopTurretBullet);
+        if (auto* cannon = made.GetComponent<CannonGun>()) cannon->bullet = Templates::Find(CoopTurretShell);
     }
 }
 
@@ -80,6 +94,10 @@ void BuildCoop(World& world) {
 
 void RegisterCoop() {
     Templates::Register(std::string(CoopHeroTemplate), BuildCoopHero);
+    Templates::Register(std::string(CoopTurretBullet),
+                        [](SceneObject& root) { BuildCoopBullet(root, BulletTuning::Resources::TurretBullet); });
+    Templates::Register(std::string(CoopTurretShell),
+                        [](SceneObject& root) { BuildCoopBullet(root, BulletTuning::Resources::TurretShell); });
     Scenes::Register(std::string(CoopScene), BuildCoop);
 }
 

@@ -1,13 +1,17 @@
 // The co-op hero in a real room: the game's client spawns its player's hero in the co-op scene, and a scripted
 // player, a bare connection, plays the other client: it watches what the hero sends, spawns a hero of its own, and
 // sends the calls and streams a client sends, good and bad.
+#include "core/EnemyKinds.hpp"
 #include "core/GameManager.hpp"
+#include "enemies/EnemyController.hpp"
+#include "enemies/EnemyTuning.hpp"
 #include "hero/HeroTuning.hpp"
 #include "level/DefenceTurret.hpp"
 #include "online/defence/DefensePUN.hpp"
 #include "online/defence/TurretPUN.hpp"
 #include "online/hero/PeerChecks.hpp"
 #include "online/hero/PlayerPUN.hpp"
+#include "platform/assets/Templates.hpp"
 #include "platform/net/NetworkView.hpp"
 #include "platform/net/RoomClient.hpp"
 #include "platform/object/SceneObject.hpp"
@@ -323,8 +327,128 @@ TEST_F(CoopHeroTest, ASpawnWhoseLoadoutIsOutOfRangeGivesTheTemplatesLoadout) {
     EXPECT_TRUE(harness.Logged("dropped a hero's spawn data from player 2", LogLevel::Warning));
 }
 
-/// The basic turret's scene view: the director's is 1, the gate's 2.
+/// The turrets' scene views: the director's is 1, the gate's 2.
 constexpr int NormalGunViewId = 3;
+constexpr int LazeGunViewId = 4;
+constexpr int IceGunViewId = 5;
+constexpr int LightingGunViewId = 6;
+constexpr int CannonGunViewId = 7;
+constexpr float Sturdy = 1e6f;
+
+/// The co-op match's turrets and bullets against a networked enemy the master client placed.
+class CoopTurretTest : public CoopHeroTest {
+protected:
+    void SetUp() override {
+        Templates::Register("test/coopEnemy", [](SceneObject& root) {
+            root.AddComponent<NetworkView>();
+            Templates::Build(Templates::Find(EnemyKinds::TemplateName(EnemyKinds::FootSoldier)), root);
+        });
+        CoopHeroTest::SetUp();
+    }
+    /// A listed enemy at `x` that neither moves nor strikes, with more health than any test takes.
+    EnemyController& Enemy(float x) {
+        SceneObject* object = client.InstantiateRoomObject("test/coopEnemy", {x, 0.05f, 0});
+        EXPECT_NE(object, nullptr);
+        GameManager::AllEnemy.Add(*object);
+        auto& enemy = *object->GetComponent<EnemyController>();
+        harness.Step();
+        Hold(enemy);
+        harness.StepSeconds(EnemyTuning::SpawnShieldTime + 0.1f);
+        Hold(enemy);
+        return enemy;
+    }
+    static void Hold(EnemyController& enemy) {
+        enemy.speed = enemy.crrSpeed = 0;
+        enemy.HealthMaxEnemy = enemy.currentHealthMax = Sturdy;
+    }
+    /// The calls of a view, as the scripted player heard them.
+    std::vector<ServerEvents::Rpc> CallsOf(int viewId, const std::string& method) const {
+        std::vector<ServerEvents::Rpc> calls;
+        for (const auto& rpc : peer.rpcs)
+            if (rpc.viewId == viewId && rpc.method == method) calls.push_back(rpc);
+        return calls;
+    }
+    void PumpSeconds(float seconds) {
+        for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
+            harness.Step();
+            PumpFor({&peer}, std::chrono::milliseconds(1));
+        }
+    }
+};
+
+TEST_F(CoopTurretTest, TheMastersTurretsDecideEveryShotAndEveryClientMakesIt) {
+    EnemyController& enemy = Enemy(4.5f);
+    const int enemyId = enemy.GetComponent<NetworkView>()->ViewID();
+    PumpSeconds(4);
+    EXPECT_LT(enemy.HealthMaxEnemy, Sturdy);
+
+    // The frost, the beam and the lightning name the enemy.
+    for (int turret : {IceGunViewId, LazeGunViewId, LightingGunViewId}) {
+        const char* call = turret == IceGunViewId ? "SlowEnemy" : turret == LazeGunViewId ? "Attack" : "CreateBullet";
+        const auto calls = CallsOf(turret, call);
+        ASSERT_FALSE(calls.empty()) << call;
+        EXPECT_EQ(calls.front().args, (NetValues{enemyId})) << call;
+        EXPECT_EQ(calls.front().sender, 1);
+    }
+    // The bullets carry a fresh id each, and the master resolves their hits by the enemy's id.
+    const auto shots = CallsOf(NormalGunViewId, "CreateBullet");
+    ASSERT_FALSE(shots.empty());
+    ASSERT_EQ(shots.front().args.size(), 3u);
+    const int bulletId = std::get<int>(shots.front().args[2]);
+    EXPECT_EQ(OwnerOfViewBlock(bulletId), 1) << "an id of the master's block";
+    const auto hits = CallsOf(bulletId, "NormalRpc");
+    ASSERT_EQ(hits.size(), 1u) << "a plain bullet hits once";
+    EXPECT_EQ(hits.front().args, (NetValues{enemyId}));
+    EXPECT_EQ(client.FindView(bulletId), nullptr) << "the bullet that hit went, and its id with it";
+
+    // A shell bursts once, on what it meets first, as in single-player.
+    const auto shells = CallsOf(CannonGunViewId, "SetWayBullet");
+    ASSERT_FALSE(shells.empty());
+    const int shellId = std::get<int>(shells.front().args[2]);
+    EXPECT_EQ(CallsOf(shellId, "CannonRpc").size(), 1u);
+    EXPECT_EQ(PeerChecks::LoggedRefusals(), 0);
+}
+
+TEST_F(CoopTurretTest, AnotherPlayersTurretCallsChangeNothingUntilItIsTheMaster) {
+    // Out of every turret's reach: only the calls can touch it. The other is in reach, for the end.
+    EnemyController& enemy = Enemy(30);
+    EnemyController& near = Enemy(4.5f);
+    const int enemyId = enemy.GetComponent<NetworkView>()->ViewID();
+    for (int turret : {IceGunViewId, LazeGunViewId, LightingGunViewId})
+        ASSERT_TRUE(peer.SendRpc(turret,
+                                 turret == IceGunViewId    ? "SlowEnemy"
+                                 : turret == LazeGunViewId ? "Attack"
+                                                           : "CreateBullet",
+                                 RpcTarget::All, 0, {enemyId}));
+    ASSERT_TRUE(
+        peer.SendRpc(NormalGunViewId, "CreateBullet", RpcTarget::All, 0, {Vector3{1, 0, 0}, 0.0f, PeerHeroId + 5}));
+    Settle();
+    EXPECT_EQ(enemy.HealthMaxEnemy, Sturdy);
+    EXPECT_FALSE(enemy.isFire) << "not slowed";
+    EXPECT_EQ(client.FindView(PeerHeroId + 5), nullptr) << "no bullet made";
+    EXPECT_EQ(PeerChecks::LoggedRefusals(), 1);
+
+    // Now the master: its shots are made here, but not one under an id it does not own, or one taken.
+    ASSERT_TRUE(client.SetMasterClient(*client.FindPlayer(2)));
+    ASSERT_TRUE(StepUntil([&] { return !client.IsMasterClient(); }));
+    Settle();
+    PeerChecks::Reset();
+    peer.rpcs.clear();
+    for (int id : {1500, enemyId, PeerHeroId + 7})
+        ASSERT_TRUE(peer.SendRpc(NormalGunViewId, "CreateBullet", RpcTarget::All, 0, {Vector3{1, 0, 0}, 0.0f, id}));
+    ASSERT_TRUE(StepUntil([&] { return client.FindView(PeerHeroId + 7) != nullptr; }));
+    EXPECT_EQ(client.FindView(1500), nullptr);
+    EXPECT_EQ(PeerChecks::LoggedRefusals(), 1);
+    ASSERT_TRUE(peer.SendRpc(LightingGunViewId, "CreateBullet", RpcTarget::All, 0, {enemyId}));
+    ASSERT_TRUE(StepUntil([&] { return enemy.HealthMaxEnemy < Sturdy; }));
+
+    // And this client, no longer the master, decides no shot of its own at an enemy in reach.
+    const float health = near.HealthMaxEnemy;
+    PumpSeconds(3);
+    EXPECT_EQ(near.HealthMaxEnemy, health);
+    for (const auto& rpc : peer.rpcs)
+        EXPECT_NE(rpc.sender, 1) << rpc.method << " from a client that is not the master";
+}
 
 TEST_F(CoopHeroTest, AnUpgradeIsDecidedAndPaidOnceByTheMasterWhoeverAsksForIt) {
     DefenceTurret& turret = *client.FindView(NormalGunViewId)->GetComponent<DefenceTurret>();
