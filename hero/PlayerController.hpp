@@ -418,6 +418,8 @@ public:
     /// Traps the hero in a band round where it stands, for a while; a new block replaces the standing one.
     void InstanceShieldBlockPlayer();
     void AfterBlockPlayer();
+    /// This hero stands in a block raised round it.
+    bool Blocked() const { return blocked_; }
 
     // --- what the skills' keyframes make (PlayerSkills.cpp) --------------------------------------------------------
     /// The pieces of the skills' objects: the whip fan's, the scythe, the spin's blades, the cloud, the double
@@ -580,6 +582,7 @@ private:
     Tween soulSlide_;
 
     Ref<GhostTrail> ghostTrail_;
+    bool blocked_ = false;
     /// The hero landed while it lay knocked down, and the action waits for the end of the fall to end.
     bool landedWhileDown_ = false;
     /// The ammunition text is rebuilt every frame; its text keeps its room.

@@ -89,12 +89,15 @@ void TurretPUN::OnclickUpgrade() {
 
 void TurretPUN::UpgradeRequest(int shownLevel, const RpcInfo& info) {
     RoomClient& client = RoomClient::Instance();
-    // A request that reaches a client no longer the master, or one for a level bought meanwhile, buys nothing.
-    if (!turret_ || !client.IsMasterClient() || shownLevel != turret_->level || info.senderActor == 0) return;
+    // A request that reaches a client no longer the master, or one for a level bought meanwhile (even one whose
+    // call is still on its way back here), buys nothing.
+    if (!turret_ || !client.IsMasterClient() || info.senderActor == 0) return;
+    if (shownLevel != turret_->level || sold_ > turret_->level) return;
     const int cost = turret_->UpgradeCost();
     if (GameManager::totalDiamond < cost) return;
     GameManager::totalDiamond -= cost;
-    view_->RPC("UpgradeSuccessful", RpcTarget::All, turret_->level + 1);
+    sold_ = turret_->level + 1;
+    view_->RPC("UpgradeSuccessful", RpcTarget::All, sold_);
     if (DefensePUN* director = DefensePUN::instance) director->SetDiamond(GameManager::totalDiamond);
 }
 

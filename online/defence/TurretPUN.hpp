@@ -46,6 +46,8 @@ private:
     /// The names of the turret kind's two calls.
     std::string hitCall_;
     std::string shotCall_;
+    /// The last level this client sold as the master.
+    int sold_ = 0;
 };
 
 } // namespace bg

@@ -3,6 +3,7 @@
 // sends the calls and streams a client sends, good and bad.
 #include "core/EnemyKinds.hpp"
 #include "core/GameManager.hpp"
+#include "core/SceneNames.hpp"
 #include "enemies/EnemyController.hpp"
 #include "enemies/EnemyTuning.hpp"
 #include "hero/HeroTuning.hpp"
@@ -15,6 +16,7 @@
 #include "platform/net/NetworkView.hpp"
 #include "platform/net/RoomClient.hpp"
 #include "platform/object/SceneObject.hpp"
+#include "platform/physics/BoxCollider2D.hpp"
 #include "platform/render/TextMesh.hpp"
 #include "tests/rooms/RoomTestSupport.hpp"
 #include "tests/support/WorldHarness.hpp"
@@ -136,8 +138,7 @@ TEST_F(CoopHeroTest, TheLocalHeroSpawnsEverywhereAndItsPressesComeBackThroughThe
     // A press only relays; the action starts when the call comes back, on this copy as on every other.
     director->OnPlayerAttack();
     EXPECT_FALSE(hero->isAttack);
-    ASSERT_TRUE(StepUntil([&] { return hero->isAttack; }));
-    EXPECT_EQ(RpcsNamed("OnclickAttackRpc"), 1);
+    ASSERT_TRUE(StepUntil([&] { return hero->isAttack && RpcsNamed("OnclickAttackRpc") == 1; }));
 
     // A jump refused by the owner's own flags sends nothing.
     director->OnPlayerJump();
@@ -317,6 +318,47 @@ TEST_F(CoopHeroTest, ABadPlayersCallsAndValuesChangeNothingAndAreLoggedOnce) {
     EXPECT_TRUE(harness.Logged("dropped OnclickAttackRpc from player 2", LogLevel::Warning));
 }
 
+TEST_F(CoopHeroTest, ABlockRaisedRoundOneHeroTrapsThatHeroAlone) {
+    PlayerPUN* hero = director->SpawnPlayer({0, 1, 0});
+    PlayerPUN* copy = SpawnPeerHero(PeerLoadout());
+    ASSERT_TRUE(hero && copy);
+    harness.Step(10);
+    // An enemy's block lands on the other player's hero, on this client as on every other.
+    copy->InstanceShieldBlockPlayer();
+    ASSERT_TRUE(GameManager::isBlock);
+    const float blockX = copy->GetTransform().Position().x;
+    const float away = blockX + HeroTuning::blockHalfWidth + 3;
+    hero->GetTransform().SetPosition({away + 3, 1, 0});
+    copy->GetTransform().SetPosition({away, 1, 0});
+    harness.Step();
+    EXPECT_GT(hero->GetTransform().Position().x, away + 2) << "the local hero was never blocked";
+    EXPECT_LE(copy->GetTransform().Position().x, blockX + HeroTuning::blockHalfWidth) << "the blocked one is held";
+}
+
+TEST_F(CoopHeroTest, AMedalCountsForThePlayerWhoseHeroTookIt) {
+    PlayerPUN* hero = director->SpawnPlayer({-3, 1, 0});
+    PlayerPUN* copy = SpawnPeerHero(PeerLoadout());
+    ASSERT_TRUE(hero && copy);
+    harness.Step(30);
+    const int medals = GameManager::totalMedal;
+    auto medalAt = [&](const PlayerPUN& taker) {
+        SceneObject& medal = harness.GetWorld().CreateObject("medal");
+        medal.SetTag(std::string(Tags::Medal));
+        medal.GetTransform().SetPosition(taker.GetTransform().Position() + Vector3{0, 0.5f, 0});
+        auto& box = medal.AddComponent<BoxCollider2D>();
+        box.SetSize({1, 1});
+        box.SetTrigger(true);
+    };
+    medalAt(*copy);
+    harness.Step(5);
+    EXPECT_EQ(harness.Find("medal"), nullptr) << "taken by the other player's hero";
+    EXPECT_EQ(GameManager::totalMedal, medals) << "which counts on that player's own client, not here";
+    medalAt(*hero);
+    harness.Step(5);
+    EXPECT_EQ(harness.Find("medal"), nullptr);
+    EXPECT_EQ(GameManager::totalMedal, medals + HeroTuning::medalAmount);
+}
+
 TEST_F(CoopHeroTest, ASpawnWhoseLoadoutIsOutOfRangeGivesTheTemplatesLoadout) {
     NetValues data = PeerLoadout();
     data[0] = 99;
@@ -454,20 +496,24 @@ TEST_F(CoopHeroTest, AnUpgradeIsDecidedAndPaidOnceByTheMasterWhoeverAsksForIt) {
     DefenceTurret& turret = *client.FindView(NormalGunViewId)->GetComponent<DefenceTurret>();
     const int start = turret.level;
     const int cost = turret.UpgradeCost();
-    GameManager::totalDiamond = cost + cost / 2;
+    // Enough for two sales of this level, so that only the rule stops a second.
+    GameManager::totalDiamond = cost * 3;
     // Two players buy the level they both see at once: the master sells it once.
     ASSERT_TRUE(peer.SendRpc(NormalGunViewId, "UpgradeRequest", RpcTarget::MasterClient, 0, {start}));
+    // A double click here: both requests are on their way before the first sale comes back.
+    client.FindView(NormalGunViewId)->GetComponent<TurretPUN>()->OnclickUpgrade();
     client.FindView(NormalGunViewId)->GetComponent<TurretPUN>()->OnclickUpgrade();
     ASSERT_TRUE(peer.SendRpc(NormalGunViewId, "UpgradeRequest", RpcTarget::MasterClient, 0, {start}));
     ASSERT_TRUE(StepUntil([&] { return turret.level == start + 1 && RpcsNamed("SetDiamondRpc") == 1; }));
     Settle();
     EXPECT_EQ(turret.level, start + 1);
-    EXPECT_EQ(GameManager::totalDiamond, cost / 2);
+    EXPECT_EQ(GameManager::totalDiamond, cost * 2);
     EXPECT_EQ(RpcsNamed("UpgradeSuccessful"), 1);
     EXPECT_EQ(RpcsNamed("SetDiamondRpc"), 1);
-    EXPECT_EQ(peer.rpcs.back().args, (NetValues{cost / 2})) << "every client is told the master's count";
+    EXPECT_EQ(peer.rpcs.back().args, (NetValues{cost * 2})) << "every client is told the master's count";
 
     // What the master cannot pay for is not bought.
+    GameManager::totalDiamond = 0;
     ASSERT_TRUE(peer.SendRpc(NormalGunViewId, "UpgradeRequest", RpcTarget::MasterClient, 0, {start + 1}));
     Settle();
     EXPECT_EQ(turret.level, start + 1);
