@@ -482,6 +482,9 @@ protected:
     virtual void KnockDownFromHit() { KnockDown(); }
     /// Whether a hit can knock down a hero in the middle of an attack.
     bool knockDownWhileAttacking_ = false;
+    /// The end of an action as the co-op hero's: the press always ends, a knocked-down hero loses its jump and
+    /// attack flags, a dead one keeps the rest.
+    bool coopFinish_ = false;
     /// The two halves of the set-up: the body every copy of a hero needs, and the rest, which its player's alone
     /// runs.
     void StartBody();

@@ -57,6 +57,7 @@ void PlayerPUN::SetViewID(int viewId) {
 void PlayerPUN::Awake() {
     view_ = GetComponent<NetworkView>();
     knockDownWhileAttacking_ = true;
+    coopFinish_ = true;
     if (view_) {
         view_->AddRpc("OnclickAttackRpc", *this, &PlayerPUN::OnclickAttackRpc);
         view_->AddRpc("OnclickGunRpc", *this, &PlayerPUN::OnclickGunRpc);

@@ -6,7 +6,6 @@
 #include "hero/HeroTuning.hpp"
 #include "level/DefenceTurret.hpp"
 #include "online/defence/DefensePUN.hpp"
-#include "online/defence/TurretPUN.hpp"
 #include "online/hero/PlayerPUN.hpp"
 #include "platform/net/NetworkView.hpp"
 #include "platform/net/RoomClient.hpp"
@@ -109,8 +108,10 @@ TEST_F(CoopClientsTest, TwoClientsShareTheirHeroesTheirPressesAHitAndOneUpgrade)
         if (const int step = ProbeStep(); step > seenStep) {
             seenStep = step;
             announced[static_cast<std::size_t>(step)] = frame;
-            // This client buys the same level the moment the probe does.
-            if (step == Steps) client.FindView(NormalGunViewId)->GetComponent<TurretPUN>()->OnclickUpgrade();
+            // This client's player clicks the level it showed before, the moment the probe's does: the click's
+            // request, whenever the probe's sale comes back here.
+            if (step == Steps)
+                client.FindView(NormalGunViewId)->RPC("UpgradeRequest", RpcTarget::MasterClient, startLevel);
         }
         for (int step = 1; step <= seenStep; ++step) {
             auto& at = shown[static_cast<std::size_t>(step)];

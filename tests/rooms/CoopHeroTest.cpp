@@ -335,6 +335,31 @@ TEST_F(CoopHeroTest, ABlockRaisedRoundOneHeroTrapsThatHeroAlone) {
     EXPECT_LE(copy->GetTransform().Position().x, blockX + HeroTuning::blockHalfWidth) << "the blocked one is held";
 }
 
+TEST_F(CoopHeroTest, TheEndOfAnActionResetsAStandingHeroAndOnlyTheJumpAndAttacksOfAFallenOne) {
+    PlayerPUN* hero = director->SpawnPlayer({0, 1, 0});
+    ASSERT_NE(hero, nullptr);
+    hero->SetEnabled(false);
+    struct Case {
+        const char* name;
+        bool down;
+        bool dead;
+        bool jumpCleared;
+        bool skill3Cleared;
+    };
+    for (const Case c : {Case{"standing", false, false, true, true}, Case{"knocked down", true, false, true, false},
+                         Case{"dead", false, true, false, false}}) {
+        hero->isNga = c.down;
+        hero->isDeath = c.dead;
+        hero->isAttack = hero->isJump = hero->isSkill1 = hero->isSkill3 = true;
+        hero->CheckFinish();
+        EXPECT_FALSE(hero->isAttack) << c.name;
+        EXPECT_EQ(!hero->isJump, c.jumpCleared) << c.name;
+        EXPECT_EQ(!hero->isSkill1, c.jumpCleared) << c.name;
+        EXPECT_EQ(!hero->isSkill3, c.skill3Cleared) << c.name;
+        EXPECT_EQ(hero->isNga, c.down) << c.name << " stays down until the fall ends";
+    }
+}
+
 TEST_F(CoopHeroTest, AMedalCountsForThePlayerWhoseHeroTookIt) {
     PlayerPUN* hero = director->SpawnPlayer({-3, 1, 0});
     PlayerPUN* copy = SpawnPeerHero(PeerLoadout());
