@@ -11,6 +11,7 @@
 #include "online/defence/BulletPUN.hpp"
 #include "online/defence/DefensePUN.hpp"
 #include "online/defence/TurretPUN.hpp"
+#include "online/hero/HeroPosition.hpp"
 #include "online/hero/PlayerPUN.hpp"
 #include "platform/assets/Scenes.hpp"
 #include "platform/assets/Templates.hpp"
@@ -66,6 +67,10 @@ void BuildCoopHero(SceneObject& root) {
     code.characterSize = NameSize;
     code.SetSortingLayer("Effects");
     hero.txtCountry = code;
+    // Its place travels on a view of its own, so the hero's own stream keeps its list.
+    SceneObject& place = root.GetWorld().CreateObject("hero position", &root.GetTransform());
+    place.AddComponent<NetworkView>();
+    place.AddComponent<HeroPosition>();
 }
 
 /// A turret's bullet as every client holds a copy of it: the single-player one, networked.

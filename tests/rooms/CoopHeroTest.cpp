@@ -100,7 +100,8 @@ protected:
     }
     /// The scripted player's hero, spawned with `data`, as this client holds it.
     PlayerPUN* SpawnPeerHero(const NetValues& data) {
-        const int ids[] = {PeerHeroId};
+        // The hero's view, and its position's.
+        const int ids[] = {PeerHeroId, PeerHeroId + 1};
         if (!peer.SendInstantiate(CoopHeroTemplate, ids, {3, 1, 0}, 0, 0, data)) return nullptr;
         if (!StepUntil([&] { return HeroOf(PeerHeroId) != nullptr; })) return nullptr;
         return HeroOf(PeerHeroId);
@@ -172,11 +173,17 @@ TEST_F(CoopHeroTest, TheStreamCarriesItsThirtyFiveValuesInOrderAndBackIntoAnothe
     hero->isJumpAtk = true;
     hero->numberAttack = 2;
     hero->crrTime = 0.625f;
+    const int heroId = hero->View()->ViewID();
+    auto lastTick = [&]() -> const RecordingPeer::Tick* {
+        for (auto tick = peer.ticks.rbegin(); tick != peer.ticks.rend(); ++tick)
+            if (tick->viewId == heroId) return &*tick;
+        return nullptr;
+    };
     ASSERT_TRUE(StepUntil([&] {
-        return !peer.ticks.empty() && peer.ticks.back().viewId == hero->View()->ViewID() &&
-               peer.ticks.back().words.size() > 5 && peer.ticks.back().words[4] == 3;
+        const RecordingPeer::Tick* tick = lastTick();
+        return tick && tick->words.size() > 5 && tick->words[4] == 3;
     }));
-    const std::vector<std::uint32_t> words = peer.ticks.back().words;
+    const std::vector<std::uint32_t> words = lastTick()->words;
     ASSERT_EQ(words.size(), static_cast<std::size_t>(PlayerPUN::StreamValueCount));
     const std::vector<std::uint32_t> expected{Word(hero->idGun),
                                               Word(hero->idWp),
@@ -251,6 +258,31 @@ TEST_F(CoopHeroTest, AnotherPlayersHeroIsBuiltFromItsSpawnAndFollowsItsCalls) {
     EXPECT_EQ(copy->txtPlayerName->text.size(), PlayerPUN::NameLength);
     EXPECT_EQ(copy->txtPlayerName->text.substr(0, 5), "bo<b>") << "control characters are left out";
     EXPECT_EQ(PeerChecks::LoggedRefusals(), 0);
+}
+
+TEST_F(CoopHeroTest, AnotherPlayersHeroIsDrawnToWhereItsOwnerSaysItStands) {
+    PlayerPUN* hero = director->SpawnPlayer({0, 1, 0});
+    ASSERT_NE(hero, nullptr);
+    ASSERT_TRUE(StepUntil([&] { return !peer.spawns.empty(); }));
+    EXPECT_EQ(peer.spawns[0].viewIds.size(), 2u) << "the hero's view and its position's";
+
+    PlayerPUN* copy = SpawnPeerHero(PeerLoadout());
+    ASSERT_NE(copy, nullptr);
+    harness.Step(20);
+    auto place = [&](float x, float y) {
+        peer.BeginStreams();
+        peer.AddViewState(PeerHeroId + 1, std::vector<StreamKind>{StreamKind::Float, StreamKind::Float},
+                          std::vector<std::uint32_t>{Bits(x), Bits(y)});
+        peer.SendStreams();
+    };
+    // Far off: set in place at once.
+    place(9, copy->GetTransform().Position().y);
+    ASSERT_TRUE(StepUntil([&] { return std::fabs(copy->GetTransform().Position().x - 9) < 0.3f; }));
+    // Near: eased there over a few frames, not in one.
+    place(10, copy->GetTransform().Position().y);
+    ASSERT_TRUE(StepUntil([&] { return copy->GetTransform().Position().x > 9.1f; }));
+    EXPECT_LT(copy->GetTransform().Position().x, 9.9f);
+    ASSERT_TRUE(StepUntil([&] { return std::fabs(copy->GetTransform().Position().x - 10) < 0.1f; }));
 }
 
 TEST_F(CoopHeroTest, ABadPlayersCallsAndValuesChangeNothingAndAreLoggedOnce) {
