@@ -1,6 +1,7 @@
 // The co-op hero in a real room: the game's client spawns its player's hero in the co-op scene, and a scripted
 // player, a bare connection, plays the other client: it watches what the hero sends, spawns a hero of its own, and
 // sends the calls and streams a client sends, good and bad.
+#include "core/Data.hpp"
 #include "core/EnemyKinds.hpp"
 #include "core/GameManager.hpp"
 #include "core/SceneNames.hpp"
@@ -414,6 +415,27 @@ TEST_F(CoopHeroTest, AMedalCountsForThePlayerWhoseHeroTookIt) {
     harness.Step(5);
     EXPECT_EQ(harness.Find("medal"), nullptr);
     EXPECT_EQ(GameManager::totalMedal, medals + HeroTuning::medalAmount);
+}
+
+TEST_F(CoopHeroTest, TheCoopHeroesStatsAreTheSinglePlayerHerosButForTheLastSkinsBonus) {
+    // The player wears skin 13 at level 3: offline its health bonus counts, in the co-op match it does not.
+    GameManager::idSkin = SkinCount - 1;
+    GameManager::levelSkin[static_cast<std::size_t>(SkinCount - 1)] = 3;
+    PlayerPUN* hero = director->SpawnPlayer({0, 1, 0});
+    ASSERT_NE(hero, nullptr);
+    PlayerController& offline = *Instantiate("hero/player", {-4, 1, 0}).GetComponent<PlayerController>();
+    EXPECT_GT(offline.percentHp, 0);
+    EXPECT_EQ(hero->percentHp, 0);
+    EXPECT_EQ(hero->damagePlayerWp, offline.damagePlayerWp) << "the rest is the same arithmetic";
+    EXPECT_EQ(hero->damageSkin, offline.damageSkin);
+
+    // Another player's skin 12 at row 2, from its spawn: the same bonus the table gives any hero.
+    NetValues data = PeerLoadout();
+    data[2] = SkinCount - 2;
+    data[5] = 2;
+    PlayerPUN* copy = SpawnPeerHero(data);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->percentHp, static_cast<float>(Data::specialSkin.At(SkinCount - 2, 2)));
 }
 
 TEST_F(CoopHeroTest, ASpawnWhoseLoadoutIsOutOfRangeGivesTheTemplatesLoadout) {
