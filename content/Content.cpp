@@ -27,6 +27,7 @@ void RegisterContent() {
     RegisterYard();
     RegisterLevel();
     RegisterDefence();
+    RegisterCoop();
 }
 
 } // namespace bg

@@ -180,7 +180,9 @@ void BuildGunSkeleton(SceneObject& root, int gun) {
     AddHeroSkeleton(root, HeroSkeletonGunFile).GetSkeleton().SetAttachment(GunSlot, Numbered(GunPicturePrefix, gun));
 }
 
-void BuildHero(SceneObject& root) {
+} // namespace
+
+void BuildHeroBody(SceneObject& root) {
     root.SetTag(std::string(Tags::Player));
     root.SetLayer(Layers::Player);
     auto& body = root.AddComponent<RigidBody2D>();
@@ -193,8 +195,9 @@ void BuildHero(SceneObject& root) {
     box.SetSize(BodySize);
     box.SetOffset({0, BodySize.y / 2});
     root.AddComponent<GhostTrail>().SetSortingLayer(CharactersLayer);
+}
 
-    auto& hero = root.AddComponent<PlayerController>();
+void DressHero(SceneObject& root, PlayerController& hero) {
     hero.effRockMan = Templates::Find(ChargeEffectTemplate);
     hero.tmC = Templates::Find(FeedbackTemplates::CoinText);
     hero.tmG = Templates::Find(FeedbackTemplates::GemText);
@@ -266,6 +269,13 @@ void BuildHero(SceneObject& root) {
     SceneObject& soul = Part(root, HeroParts::Soul, SoulAt, false);
     BuildSoul(soul);
     hero.SoulLsword = soul;
+}
+
+namespace {
+
+void BuildHero(SceneObject& root) {
+    BuildHeroBody(root);
+    DressHero(root, root.AddComponent<PlayerController>());
 }
 
 void BuildTutorialHand(SceneObject& root) {

@@ -4,6 +4,14 @@
 
 namespace bg {
 
+class PlayerController;
+class SceneObject;
+
+/// The hero template's two halves, for the heroes built on the single-player one: its body (tag, layer, rigid
+/// body, box, ghost trail), then, once the hero component is on, the hero's parts and templates.
+void BuildHeroBody(SceneObject& root);
+void DressHero(SceneObject& root, PlayerController& hero);
+
 /// The hero and what it makes: its template, the skeleton templates of every weapon and gun (named by the
 /// prefixes of hero/HeroTuning.hpp and the item id), its effects and the tutorial hand. Its floating texts are
 /// the level's (content/LevelFeedback.hpp).

@@ -20,5 +20,6 @@ void RegisterBullets();
 void RegisterSkillEffects();
 void RegisterYard();
 void RegisterMenus();
+void RegisterCoop();
 
 } // namespace bg

@@ -19,6 +19,15 @@ void PlayerController::PlaySound(void (AudioController::*sound)()) {
 
 void PlayerController::CheckFinish() {
     isAttackinging = false;
+    if (coopFinish_) {
+        // Every copy of a co-op hero ends the press; a fallen hero loses its jump and attacks, a dead one no more.
+        isAttack = false;
+        if (isNga) {
+            isAttacking = isJumping = isJump = isSkill1 = isSkill2 = isJumpAtk = false;
+            return;
+        }
+        if (isDeath) return;
+    }
     // A knock-down keeps its state until it ends.
     if (isNga) return;
     landedWhileDown_ = false;

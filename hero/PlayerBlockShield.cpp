@@ -16,12 +16,14 @@ void PlayerController::InstanceShieldBlockPlayer() {
     posShield = here;
     if (bigShieldBlock) shieldBlock = Instantiate(bigShieldBlock, {here.x, blockHeight, blockDepth});
     GameManager::isBlock = true;
+    blocked_ = true;
     CancelInvoke(&PlayerController::AfterBlockPlayer);
     Invoke(&PlayerController::AfterBlockPlayer, blockSeconds);
 }
 
 void PlayerController::AfterBlockPlayer() {
     GameManager::isBlock = false;
+    blocked_ = false;
     if (SceneObject* standing = shieldBlock.Get()) GetWorld().Destroy(*standing);
     shieldBlock = nullptr;
 }

@@ -42,7 +42,7 @@ enum class SkillObject : std::uint8_t;
 /// PlayerPickups.cpp (drops), PlayerStrikes.cpp (what keyframes do), PlayerHits.cpp (hits on enemies), PlayerGun.cpp
 /// (ammunition and the held guns), PlayerDamage.cpp (damage taken), PlayerStatus.cpp (burning, shock and slow) and
 /// PlayerLevelUp.cpp (the level-up).
-class PlayerController final : public Component {
+class PlayerController : public Component {
 public:
     // --- set on the hero template, or by the scene that places the hero --------------------------------------------
     /// Base refill period of each gun's magazine, by gun id.
@@ -418,6 +418,8 @@ public:
     /// Traps the hero in a band round where it stands, for a while; a new block replaces the standing one.
     void InstanceShieldBlockPlayer();
     void AfterBlockPlayer();
+    /// This hero stands in a block raised round it.
+    bool Blocked() const { return blocked_; }
 
     // --- what the skills' keyframes make (PlayerSkills.cpp) --------------------------------------------------------
     /// The pieces of the skills' objects: the whip fan's, the scythe, the spin's blades, the cloud, the double
@@ -446,12 +448,11 @@ public:
     Routine HideLsword();
     Routine HideSoulLsword();
 
-private:
+protected:
     /// Shows or hides a part that may be unset.
     static void Show(const Ref<SceneObject>& part, bool on);
     /// Plays a sound, when the scene has its sound player.
     static void PlaySound(void (AudioController::*sound)());
-
     // Blocking rules of the controls.
     bool MoveRefused() const;
     bool AttackRefused() const;
@@ -460,6 +461,46 @@ private:
     bool Skill1Refused() const;
     bool Skill2Refused() const;
     bool Skill3Refused() const;
+
+    /// The item levels the stats and attack speeds are read at: the saved ones for the player's own hero.
+    struct Loadout {
+        int skin = -1;
+        /// Saved levels (0: not owned); a weapon or gun at level 0 reads as level 1.
+        int skinLevel = 0;
+        int weaponLevel = 0;
+        int gunLevel = 0;
+        int dodgeTalentLevel = 0;
+        /// Skins from this id on carry no special bonus.
+        int specialSkinEnd = 1 << 30;
+    };
+    /// The saved levels of this client's player.
+    Loadout SavedLoadout() const;
+    virtual Loadout ItemLevels() const { return SavedLoadout(); }
+    /// Whether this client steers the hero; the single-player hero is always its player's.
+    virtual bool OwnsHero() const { return true; }
+    /// A hit's knock-down roll came up: the single-player hero goes down at once.
+    virtual void KnockDownFromHit() { KnockDown(); }
+    /// Whether a hit can knock down a hero in the middle of an attack.
+    bool knockDownWhileAttacking_ = false;
+    /// The end of an action as the co-op hero's: the press always ends, a knocked-down hero loses its jump and
+    /// attack flags, a dead one keeps the rest.
+    bool coopFinish_ = false;
+    /// The two halves of the set-up: the body every copy of a hero needs, and the rest, which its player's alone
+    /// runs.
+    void StartBody();
+    void StartOwner();
+    /// The actions of the presses, without their refusals, sounds and tutorial steps.
+    void AttackAction();
+    void GunAction();
+    void JumpAction();
+    void Skill1Action();
+    /// The special of zodiac sign `sign`, once the gauge is spent.
+    void SpecialAction(int sign);
+    void KnockDown();
+    /// The level director ends the level in a loss.
+    virtual void LoseLevel();
+
+private:
     /// The three swap forms.
     void SwapToMelee();
     void SwapToGun();
@@ -524,11 +565,8 @@ private:
 
     // Damage taken parts.
     int AdjustedDamage(int damage) const;
-    void KnockDown();
     void ShowDamage(int damage);
     void Die();
-    /// The level director ends the level in a loss.
-    void LoseLevel();
 
     /// Ends a hold of the music or electric gun (PlayerGun.cpp): its stream stops and fades, its beam fades, and
     /// the next hold makes its own.
@@ -547,6 +585,7 @@ private:
     Tween soulSlide_;
 
     Ref<GhostTrail> ghostTrail_;
+    bool blocked_ = false;
     /// The hero landed while it lay knocked down, and the action waits for the end of the fall to end.
     bool landedWhileDown_ = false;
     /// The ammunition text is rebuilt every frame; its text keeps its room.

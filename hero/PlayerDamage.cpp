@@ -60,9 +60,9 @@ void PlayerController::getHit_Enemy(int damage, SceneObject* _Enemy) {
             bar->SetClipRect(bar->ClipRect().x - static_cast<float>(hit) / currentHealth, barY, barExtent, barExtent);
         if (HealthMaxPlayer < currentHealth / rageDivisor && LevelOf(GameManager::levelTalentGun, rageTalent) > 0)
             GameManager::isCrazy = true;
-        if (!isNga && !isSkill1 && !isSkill2 && !isSkill3 && !isAttack && !isSock && !isChangeSDA && !isMachine &&
-            !isFocus1 && Random::Range(0, rollTop) > knockChance)
-            KnockDown();
+        if (!isNga && !isSkill1 && !isSkill2 && !isSkill3 && (knockDownWhileAttacking_ || !isAttack) && !isSock &&
+            !isChangeSDA && !isMachine && !isFocus1 && Random::Range(0, rollTop) > knockChance)
+            KnockDownFromHit();
     }
 
     const int reflectLevel = LevelOf(GameManager::levelTalentDef, reflectTalent);

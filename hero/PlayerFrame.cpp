@@ -74,7 +74,9 @@ void PlayerController::PlaceShadowAndConfine() {
     }
     float low = levelMinX;
     float high = levelMaxX;
-    if (GameManager::isBlock) {
+    // In the co-op match only the hero the block was raised round is trapped in it, whatever another hero's block
+    // did to the flag, which every client shares.
+    if (GameManager::isBlock && (blocked_ || !GameManager::isDefenseMultiplayer)) {
         // Trapped in the shield block, unless the block stands by an edge: then the edge bounds that side.
         low = posShield.x < blockLeftEdgeX ? levelMinX : posShield.x - blockHalfWidth;
         high = posShield.x > blockRightEdgeX ? levelMaxX : posShield.x + blockHalfWidth;

@@ -67,6 +67,7 @@ void PlayerController::SetVelocityX(float x) {
 }
 
 void PlayerController::StartCooldown(int slot) {
+    if (!OwnsHero()) return;
     if (const Ref<IconSkillController>& button = allSkill[static_cast<std::size_t>(slot)]) button->UseSkill();
 }
 
@@ -116,14 +117,36 @@ void PlayerController::OnStopPlayer() {
 
 // --- attack, gun and jump ------------------------------------------------------------------------------------------
 
-void PlayerController::OnclickAttack() {
-    if (!AttackRefused()) {
-        if (isGun) SwapToMelee();
-        isMachine = false;
-        isAttack = true;
-        isComplete = false;
-        SetVelocityX(attackVelocityX);
+void PlayerController::AttackAction() {
+    if (AttackRefused()) return;
+    if (isGun) SwapToMelee();
+    isMachine = false;
+    isAttack = true;
+    isComplete = false;
+    SetVelocityX(attackVelocityX);
+}
+
+void PlayerController::GunAction() {
+    if (GunRefused()) return;
+    if (!isGun) SwapToGun();
+    isAttack = true;
+    if (HeroItems::IsFocusGun(idGun)) {
+        isFocus = true;
+    } else if (idGun == HeroItems::machineGunId) {
+        isMachine = true;
     }
+    isComplete = false;
+    SetVelocityX(gunVelocityX);
+}
+
+void PlayerController::JumpAction() {
+    isJump = true;
+    isJumping = false;
+    StartRoutine(CanAttackJump());
+}
+
+void PlayerController::OnclickAttack() {
+    AttackAction();
     // The first-play tutorial moves on to the gun button, pressed or not.
     if (GameManager::Tutorial == 0 && !GameManager::isArena && tu && btnGun) {
         if (Transform* buttons = btnGun->GetTransform().Parent()) PutHand(buttons->GetObject(), handAtGunOffset);
@@ -131,17 +154,7 @@ void PlayerController::OnclickAttack() {
 }
 
 void PlayerController::OnclickGun() {
-    if (!GunRefused()) {
-        if (!isGun) SwapToGun();
-        isAttack = true;
-        if (HeroItems::IsFocusGun(idGun)) {
-            isFocus = true;
-        } else if (idGun == HeroItems::machineGunId) {
-            isMachine = true;
-        }
-        isComplete = false;
-        SetVelocityX(gunVelocityX);
-    }
+    GunAction();
     if (GameManager::Tutorial == 0 && GameManager::TutorialNoSave == tutorialGunStep && !GameManager::isArena && tu &&
         allSkill[0])
         PutHand(allSkill[0]->GetObject(), handAtSkillOffset);
@@ -150,32 +163,34 @@ void PlayerController::OnclickGun() {
 void PlayerController::OnclickJump() {
     if (JumpRefused()) return;
     PlaySound(&AudioController::SoundJump);
-    isJump = true;
-    isJumping = false;
-    StartRoutine(CanAttackJump());
+    JumpAction();
 }
 
 // --- skills --------------------------------------------------------------------------------------------------------
 
+void PlayerController::Skill1Action() {
+    if (isGun) SwapToMeleeForSkill();
+    if (rigi) rigi->SetVelocity({});
+    isMachine = false;
+    isSkill1 = true;
+    if (HeroItems::WeaponOf(idWp).longSword) {
+        // The long sword's window: several uses, then the cooldown.
+        if (countSkillSword1 == 0) Invoke(&PlayerController::CountDownSkill1Sword, skill1WindowSeconds);
+        ++countSkillSword1;
+        if (countSkillSword1 == skill1MaxUses) {
+            countSkillSword1 = 0;
+            CancelInvoke(&PlayerController::CountDownSkill1Sword);
+            StartCooldown(0);
+        }
+    } else {
+        StartCooldown(0);
+    }
+}
+
 void PlayerController::OnclickSkill1() {
     if (!Skill1Refused()) {
         PlaySound(&AudioController::SoundButtonAll);
-        if (isGun) SwapToMeleeForSkill();
-        if (rigi) rigi->SetVelocity({});
-        isMachine = false;
-        isSkill1 = true;
-        if (HeroItems::WeaponOf(idWp).longSword) {
-            // The long sword's window: several uses, then the cooldown.
-            if (countSkillSword1 == 0) Invoke(&PlayerController::CountDownSkill1Sword, skill1WindowSeconds);
-            ++countSkillSword1;
-            if (countSkillSword1 == skill1MaxUses) {
-                countSkillSword1 = 0;
-                CancelInvoke(&PlayerController::CountDownSkill1Sword);
-                StartCooldown(0);
-            }
-        } else {
-            StartCooldown(0);
-        }
+        Skill1Action();
     }
     // The end of the first-play tutorial: once, while this level's hand still points.
     if (GameManager::Tutorial == 1 && tu) {

@@ -40,8 +40,11 @@ void PlayerController::OnTriggerEnter2D(Collider2D& other) {
         RaiseCount(GameManager::totalGem, gemAmount);
     } else if (drop.CompareTag(Tags::Medal)) {
         PlaySound(&AudioController::SoundGem);
-        RaiseCount(GameManager::medalDrop, medalAmount);
-        RaiseCount(GameManager::totalMedal, medalAmount);
+        // A medal is saved currency: it counts for the player whose hero took it, on that player's client alone.
+        if (OwnsHero()) {
+            RaiseCount(GameManager::medalDrop, medalAmount);
+            RaiseCount(GameManager::totalMedal, medalAmount);
+        }
     } else if (drop.CompareTag(Tags::ItemAttack)) {
         PlaySound(&AudioController::SoundItemAttack);
         GameManager::isDmg = true;

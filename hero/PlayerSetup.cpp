@@ -25,11 +25,6 @@ using HeroRules::LevelOf;
 
 namespace {
 
-/// The row of an owned item's table entries. A weapon or gun at level 0 reads as level 1.
-int RowOf(const std::vector<int>& levels, int id) {
-    return std::max(1, LevelOf(levels, id)) - 1;
-}
-
 /// The name of a skeleton template: its prefix and the item id. Falls back to the starting item's skeleton, with
 /// a warning, for an id that has none.
 std::string SkeletonTemplate(std::string_view prefix, int id) {
@@ -45,17 +40,25 @@ std::string SkeletonTemplate(std::string_view prefix, int id) {
 } // namespace
 
 void PlayerController::Awake() {
+    idWp = GameManager::idWp;
+    idGun = GameManager::idGun;
+    StartBody();
+    StartOwner();
+}
+
+void PlayerController::StartBody() {
     rigi = GetComponent<RigidBody2D>();
     ghostTrail_ = GetComponent<GhostTrail>();
 
     countSkillSword1 = 0;
-    idWp = GameManager::idWp;
-    idGun = GameManager::idGun;
-    if (HeroItems::WeaponOf(idWp).twoSkills && allSkill[weaponZeroHiddenSlot])
+    if (OwnsHero() && HeroItems::WeaponOf(idWp).twoSkills && allSkill[weaponZeroHiddenSlot])
         allSkill[weaponZeroHiddenSlot]->GetObject().SetActive(false);
     SetDataPlayer();
     SetskeletonData();
     OnPlayer();
+}
+
+void PlayerController::StartOwner() {
     SettextHP();
     SettextLevel();
     countBullet = static_cast<int>(maxBulletGun);
@@ -72,22 +75,36 @@ void PlayerController::Awake() {
         cooldownHPtalent();
     }
     Invoke(&PlayerController::TinhBullet, firstAmmoTickDelay);
-    if (!GameManager::isArena && GameManager::Tutorial == 0) tutorial1();
+    if (!GameManager::isArena && !GameManager::isDefenseMultiplayer && GameManager::Tutorial == 0) tutorial1();
 
     const int zodiac = GameManager::idZodiac;
     if (zodiac == 0 || zodiac == HeroItems::timedZodiacSign)
         timeS = Data::Constellation2.At(zodiac, LevelOf(GameManager::levelZodiac, zodiac));
 }
 
+PlayerController::Loadout PlayerController::SavedLoadout() const {
+    Loadout items;
+    items.skin = GameManager::idSkin;
+    items.skinLevel = LevelOf(GameManager::levelSkin, items.skin);
+    items.weaponLevel = LevelOf(GameManager::levelWeapon, idWp);
+    items.gunLevel = LevelOf(GameManager::levelGun, idGun);
+    items.dodgeTalentLevel = LevelOf(GameManager::levelTalentDef, dodgeTalent);
+    return items;
+}
+
 void PlayerController::SetDataPlayer() {
     // A. The skin. One not owned (id below 0, or level 0) gives nothing.
-    const int skin = GameManager::idSkin;
-    const int skinLevel = LevelOf(GameManager::levelSkin, skin);
+    if (idGun >= 0 && idGun < static_cast<int>(GameManager::levelGun.size()) &&
+        GameManager::levelGun[static_cast<std::size_t>(idGun)] == 0)
+        GameManager::levelGun[static_cast<std::size_t>(idGun)] = 1;
+    const Loadout items = ItemLevels();
+    const int skin = items.skin;
+    const int skinLevel = items.skinLevel;
     const bool skinOwned = skin >= 0 && skinLevel > 0;
     const int skinRow = skinLevel - 1;
     damageSkin = skinOwned ? Data::damageSkin.At(skin, skinRow) : 0;
     healthSkin = skinOwned ? Data::hpSkin.At(skin, skinRow) : 0;
-    if (skinOwned) {
+    if (skinOwned && skin < items.specialSkinEnd) {
         const int value = Data::specialSkin.At(skin, skinRow);
         switch (HeroItems::SpecialOfSkin(skin)) {
         case HeroItems::SkinSpecial::AttackSpeed:
@@ -112,12 +129,9 @@ void PlayerController::SetDataPlayer() {
     // C. Base damage. A level below 1 counts as 1.
     const int level = std::max(1, GameManager::levelPlayer);
     damagePlayer = damagePerLevel + level * damagePerLevel + damageSkin;
-    if (idGun >= 0 && idGun < static_cast<int>(GameManager::levelGun.size()) &&
-        GameManager::levelGun[static_cast<std::size_t>(idGun)] == 0)
-        GameManager::levelGun[static_cast<std::size_t>(idGun)] = 1;
 
     // D. Gun damage.
-    const int gunRow = RowOf(GameManager::levelGun, idGun);
+    const int gunRow = std::max(1, items.gunLevel) - 1;
     const int gun = Data::damageGun.At(idGun, gunRow);
     const float gunTalent = Data::TalentGun.At(gunDamageTalent, LevelOf(GameManager::levelTalentGun, gunDamageTalent));
     damagePlayerGun = damagePlayer + gun + static_cast<int>(gun * gunTalent / percentScale);
@@ -125,7 +139,7 @@ void PlayerController::SetDataPlayer() {
     if (idGun == HeroItems::secondBulletGunId) damagePlayerGun *= HeroItems::secondBulletFactor;
 
     // E. Melee damage and the weapon's values.
-    const int weaponRow = RowOf(GameManager::levelWeapon, idWp);
+    const int weaponRow = std::max(1, items.weaponLevel) - 1;
     const int weapon = Data::damageWp.At(idWp, weaponRow);
     const float weaponTalent =
         Data::TalentWp.At(weaponDamageTalent, LevelOf(GameManager::levelTalentWp, weaponDamageTalent));
@@ -139,7 +153,7 @@ void PlayerController::SetDataPlayer() {
 
     // F. Dodge.
     dodge = skinOwned ? Data::dodgeSkin.At(skin, skinRow) : 0;
-    const int dodgeLevel = LevelOf(GameManager::levelTalentDef, dodgeTalent);
+    const int dodgeLevel = items.dodgeTalentLevel;
     if (dodgeLevel > 0) dodge += static_cast<int>(Data::TalentDef.At(dodgeTalent, dodgeLevel));
 
     // G and H. The hero starts at full health.
@@ -164,10 +178,11 @@ void PlayerController::SetskeletonData() {
     playerchild[0] = Instantiate(SkeletonTemplate(weaponSkeletonPrefix, idWp), self.Position());
     playerchild[1] = Instantiate(SkeletonTemplate(gunSkeletonPrefix, idGun), self.Position());
 
-    const int weaponRow = RowOf(GameManager::levelWeapon, idWp);
+    const Loadout items = ItemLevels();
+    const int weaponRow = std::max(1, items.weaponLevel) - 1;
     atkSpeedWp = (Data::atkSpeedWp.At(idWp, weaponRow) + percentatkSpeed) / attackSpeedScale;
     crrAtkSpeedWp = atkSpeedWp;
-    const int gunRow = RowOf(GameManager::levelGun, idGun);
+    const int gunRow = std::max(1, items.gunLevel) - 1;
     atkSpeedGun = (Data::atkSpeedGun.At(idGun, gunRow) + percentatkSpeed) / attackSpeedScale;
     crrAtkSpeedGun = atkSpeedGun;
     if (auto* melee = playerchild[0]->GetComponent<SkeletonAnimation>())
@@ -189,6 +204,8 @@ void PlayerController::SetskeletonData() {
         Show(weaponParts->EffFullWeapon1, true);
         Show(weaponParts->EffFullWeapon2, true);
     }
+    // The long sword and the special effect belong to the player's own hero.
+    if (!OwnsHero()) return;
     if (weapon.special) {
         if (weaponParts) special = weaponParts->special;
     } else if (weapon.longSword && lsword) {

@@ -44,13 +44,14 @@ BulletController* PlayerController::Shoot(const TemplateRef& shot, Vector3 at, f
 }
 
 bool PlayerController::Empty() {
-    if (countBullet > 0) return false;
+    // Another player's hero fires what its player's copy let through: this copy's count may lag behind.
+    if (countBullet > 0 || !OwnsHero()) return false;
     PlaySound(&AudioController::SoundErrorGun);
     return true;
 }
 
 void PlayerController::Spend() {
-    if (!isPower) --countBullet;
+    if (!isPower && countBullet > 0) --countBullet;
 }
 
 void PlayerController::ShowBulletPistol(Vector3 pos, bool sound) {

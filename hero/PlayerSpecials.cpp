@@ -55,9 +55,13 @@ void PlayerController::OnclickSpecial() {
     if (isDeath || GameManager::isZodiac || GameManager::ExpSpecial < LevelTuning::FullSpecialCharge) return;
     GameManager::ExpSpecial = 0;
     if (UIGamePlayController* director = _UIGamePlay.Get()) director->SetClipSpecial();
+    SpecialAction(GameManager::idZodiac);
+}
+
+void PlayerController::SpecialAction(int sign) {
     GameManager::isZodiac = true;
     // A sign outside the four spends the gauge and starts nothing.
-    switch (const int sign = GameManager::idZodiac) {
+    switch (sign) {
     case HeroItems::shieldSign:
         ShowEffZodiac(sign);
         ShowShield();

@@ -4,6 +4,7 @@
 #include "enemies/EnemyController.hpp"
 #include "level/BulletTuning.hpp"
 #include "level/Explode.hpp"
+#include "level/TurretLink.hpp"
 #include "platform/assets/Templates.hpp"
 #include "platform/object/World.hpp"
 #include "platform/physics/Collider2D.hpp"
@@ -18,17 +19,27 @@ void BulletDefense::Start() {
 }
 
 void BulletDefense::OnTriggerEnter2D(Collider2D& other) {
-    if (spent_) return;
+    if (spent_ || (link && !link->Decides())) return;
     SceneObject& touched = other.GetObject();
-    if (touched.CompareTag(Tags::Ground)) {
-        if (type == TurretKind::Shell) ExplodeBoom();
-        return;
-    }
-    if (!touched.CompareTag(Tags::Enemy) && !touched.CompareTag(Tags::Boss)) return;
+    const bool ground = touched.CompareTag(Tags::Ground);
+    if (!ground && !touched.CompareTag(Tags::Enemy) && !touched.CompareTag(Tags::Boss)) return;
     if (type == TurretKind::Shell) {
-        ExplodeBoom();
+        // A shell bursts once, on what it meets first.
+        if (!link) return ExplodeBoom();
+        spent_ = true;
+        link->SendHit(nullptr);
         return;
     }
+    if (ground) return;
+    if (link) {
+        if (type != TurretKind::Push) spent_ = true;
+        link->SendHit(&touched);
+        return;
+    }
+    Strike(touched);
+}
+
+void BulletDefense::Strike(SceneObject& touched) {
     auto* enemy = touched.GetComponent<EnemyController>();
     if (!enemy) return;
     if (type != TurretKind::Push) spent_ = true;

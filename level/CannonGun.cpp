@@ -3,6 +3,7 @@
 #include "core/GameManager.hpp"
 #include "level/BulletDefense.hpp"
 #include "level/DefenceTargets.hpp"
+#include "level/TurretLink.hpp"
 #include "level/TurretSight.hpp"
 #include "platform/object/Time.hpp"
 #include "platform/object/World.hpp"
@@ -21,7 +22,8 @@ void CannonGun::Start() {
 
 void CannonGun::Update() {
     current_time += Time::deltaTime;
-    if (GameManager::isStop) return;
+    // The decider alone aims and plays the attack; the others lob the shells it sends.
+    if (GameManager::isStop || Follows()) return;
     const Vector3 origin = DefenceTargets::PointOr(pointRay, GetTransform());
     SceneObject* seen = GetWorld().GetSystem<TurretSight>().Nearest(origin, isRight, CannonRange);
     if (!seen) return;
@@ -42,7 +44,17 @@ void CannonGun::attack() {
 }
 
 void CannonGun::ActiveSkill(TrackEntry /*entry*/, const KeyframeEvent& e) {
-    if (e.name == CannonAttack) SetWayBullet();
+    if (e.name != CannonAttack) return;
+    if (link) {
+        if (link->Decides()) link->SendShot(pos, 0);
+        return;
+    }
+    SetWayBullet();
+}
+
+void CannonGun::LinkedShot(Vector3 aim, float /*angle*/, int viewId) {
+    pos = aim;
+    SetWayBullet(viewId);
 }
 
 void CannonGun::AnimComplete(TrackEntry entry) {
@@ -53,6 +65,10 @@ void CannonGun::AnimComplete(TrackEntry entry) {
 }
 
 void CannonGun::SetWayBullet() {
+    SetWayBullet(0);
+}
+
+void CannonGun::SetWayBullet(int viewId) {
     if (!bullet) return;
     SceneObject& shell = Instantiate(bullet, DefenceTargets::PointOr(pointAttack, GetTransform()));
     Transform& flying = shell.GetTransform();
@@ -63,7 +79,10 @@ void CannonGun::SetWayBullet() {
     posAttack[0] = {(pos.x + here.x) * ApexMidShare, start.y + ApexRise * Vector3::Distance(here, pos), start.z};
     // The shell looks along its way; the tween is its own, so it ends with the shell, which bursts on what it meets.
     Tweens::Path(flying, posAttack, ShellSeconds).SetLookAhead(ShellLookAhead);
-    if (auto* fields = shell.GetComponent<BulletDefense>()) fields->damageBullet = damage;
+    if (auto* fields = shell.GetComponent<BulletDefense>()) {
+        fields->damageBullet = damage;
+        fields->viewId = viewId;
+    }
 }
 
 } // namespace bg

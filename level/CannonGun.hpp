@@ -38,8 +38,13 @@ public:
     void Update() override;
     void attack();
     void SetWayBullet();
+    /// The decided shell, lobbed to `aim`, taking the shot's view id.
+    void LinkedShot(Vector3 aim, float angle, int viewId) override;
     void AnimComplete(TrackEntry entry);
     void ActiveSkill(TrackEntry entry, const KeyframeEvent& e);
+
+private:
+    void SetWayBullet(int viewId);
 };
 
 } // namespace bg

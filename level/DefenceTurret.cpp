@@ -1,6 +1,7 @@
 #include "level/DefenceTurret.hpp"
 
 #include "core/GameManager.hpp"
+#include "level/TurretLink.hpp"
 #include "platform/render/TextMesh.hpp"
 
 #include <cmath>
@@ -16,6 +17,10 @@ void DefenceTurret::OnclickUpgrade() {
     GameManager::totalDiamond -= cost;
     ++level;
     ApplyLevel();
+}
+
+bool DefenceTurret::Follows() const {
+    return link && !link->Decides();
 }
 
 void DefenceTurret::SetDamageLevel() {

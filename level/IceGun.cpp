@@ -3,6 +3,7 @@
 #include "core/GameManager.hpp"
 #include "enemies/EnemyController.hpp"
 #include "level/DefenceTargets.hpp"
+#include "level/TurretLink.hpp"
 #include "level/TurretSight.hpp"
 #include "platform/object/World.hpp"
 #include "platform/render/ParticleEmitter.hpp"
@@ -14,10 +15,19 @@ namespace bg {
 using namespace DefenceTuning;
 
 void IceGun::Update() {
-    if (GameManager::isStop) return;
+    if (GameManager::isStop || Follows()) return;
     GetWorld().GetSystem<TurretSight>().All(DefenceTargets::PointOr(pointRay, GetTransform()), isRight, distance, hit);
-    for (EnemyController* enemy : hit)
-        enemy->Slow();
+    for (EnemyController* enemy : hit) {
+        if (link) {
+            link->SendHit(enemy->GetObject());
+        } else {
+            enemy->Slow();
+        }
+    }
+}
+
+void IceGun::LinkedHit(SceneObject& enemy) {
+    if (auto* slowed = enemy.GetComponent<EnemyController>()) slowed->Slow();
 }
 
 void IceGun::checkDistanceFollowLevel() {

@@ -26,6 +26,7 @@ public:
 
     void Update() override;
     void checkDistanceFollowLevel();
+    void LinkedHit(SceneObject& enemy) override;
 
 protected:
     void ApplyLevel() override { checkDistanceFollowLevel(); }

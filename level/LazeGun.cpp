@@ -3,6 +3,7 @@
 #include "enemies/EnemyController.hpp"
 #include "enemies/EnemyLaser.hpp"
 #include "level/DefenceTargets.hpp"
+#include "level/TurretLink.hpp"
 #include "platform/object/World.hpp"
 #include "platform/physics/Physics2D.hpp"
 #include "platform/render/ParticleEmitter.hpp"
@@ -31,6 +32,23 @@ void LazeGun::SetLine() {
 }
 
 void LazeGun::Update() {
+    if (link) {
+        // Every client draws the beams it is sent; the decider alone aims them.
+        if (!beamDrawn_) ShowBeam(false);
+        beamDrawn_ = false;
+        if (!link->Decides()) return;
+        SceneObject* target = _target.Get();
+        if (target && DefenceTargets::Live(target)) {
+            link->SendHit(*target);
+            return;
+        }
+        _target = nullptr;
+        if (SceneObject* found = DefenceTargets::FirstLiveWithin(GetTransform().Position().x, SharedRange)) {
+            _target = found;
+            distance = std::fabs(found->GetTransform().Position().x - GetTransform().Position().x);
+        }
+        return;
+    }
     if (_target) {
         Attack();
         return;
@@ -53,7 +71,20 @@ void LazeGun::Attack() {
     ShootBeamInDir(start, target->GetTransform().Position().XY() + AimOffset - start);
 }
 
-void LazeGun::ShootBeamInDir(Vector2 start, Vector2 dir) {
+void LazeGun::LinkedHit(SceneObject& enemy) {
+    EnemyController* struck = DefenceTargets::Live(&enemy);
+    if (!struck) {
+        _target = nullptr;
+        return;
+    }
+    _target = enemy;
+    beamDrawn_ = true;
+    ShowBeam(true);
+    const Vector2 start = GetTransform().Position().XY();
+    ShootBeamInDir(start, enemy.GetTransform().Position().XY() + AimOffset - start, struck);
+}
+
+void LazeGun::ShootBeamInDir(Vector2 start, Vector2 dir, EnemyController* given) {
     const Vector2 unit = dir.Normalized();
     // A target right on the muzzle gives no way to aim: no beam this frame.
     if (unit == Vector2{}) return;
@@ -63,7 +94,7 @@ void LazeGun::ShootBeamInDir(Vector2 start, Vector2 dir) {
     // A dying enemy has no body left to stop the beam; one leaving the scene this frame is passed over.
     if (EnemyController* enemy = struck ? DefenceTargets::Live(&struck.GetObject()) : nullptr) {
         end = struck.point + unit * BeamOvershoot;
-        enemy->Hit_Player(damage, BeamHitWay, false, false);
+        (given ? given : enemy)->Hit_Player(damage, BeamHitWay, false, false);
     }
     const float facing = std::atan2(unit.y, unit.x) * Mathf::Rad2Deg;
     if (SceneObject* glow = beamStart.Get()) {

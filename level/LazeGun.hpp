@@ -4,6 +4,7 @@
 
 namespace bg {
 
+class EnemyController;
 class EnemyLaser;
 class ParticleEmitter;
 
@@ -30,13 +31,18 @@ public:
     void Update() override;
     void SetLine();
     void Attack();
-    void ShootBeamInDir(Vector2 start, Vector2 dir);
+    /// A beam from `start` along `dir`; it hurts `given` when one is given, or else the first enemy on its line.
+    void ShootBeamInDir(Vector2 start, Vector2 dir, EnemyController* given = nullptr);
+    /// The decided beam at `enemy`, which becomes the target here too.
+    void LinkedHit(SceneObject& enemy) override;
 
 protected:
     void ApplyLevel() override;
 
 private:
     void ShowBeam(bool shown);
+    /// A decided beam was drawn this frame.
+    bool beamDrawn_ = false;
 };
 
 } // namespace bg

@@ -15,6 +15,7 @@ public:
     LightingGun() : DefenceTurret(DefenceTuning::LightingPricing) {}
 
     void Update() override;
+    void LinkedHit(SceneObject& enemy) override;
 };
 
 } // namespace bg

@@ -3,6 +3,7 @@
 #include "core/GameManager.hpp"
 #include "level/BulletDefense.hpp"
 #include "level/DefenceTargets.hpp"
+#include "level/TurretLink.hpp"
 #include "level/TurretSight.hpp"
 #include "platform/object/Time.hpp"
 #include "platform/object/World.hpp"
@@ -35,7 +36,8 @@ void NormalGun::Update() {
     const Vector3 at = hit->GetTransform().Position();
     distance = std::fabs(at.x - origin.x);
     if (distance >= NormalRange) return;
-    attack();
+    // Every client sights and aims; the decider alone fires.
+    if (!Follows()) attack();
     const Vector2 aim = at.XY() + AimOffset;
     if (isRight) {
         LookAtPos(aim);
@@ -49,10 +51,26 @@ void NormalGun::attack() {
     if (current_time <= NormalInterval || !target || !bullet) return;
     const Vector3 muzzle = DefenceTargets::PointOr(pointAttack, GetTransform());
     const Vector2 aim = target->GetTransform().Position().XY() + AimOffset - muzzle.XY();
-    SceneObject& shot = Instantiate(bullet, muzzle, DegreesOf(aim));
-    if (auto* body = shot.GetComponent<RigidBody2D>()) body->SetVelocity(aim.Normalized() * NormalBulletSpeed);
-    if (auto* fields = shot.GetComponent<BulletDefense>()) fields->damageBullet = damage;
     current_time = NormalRestart;
+    if (link) {
+        link->SendShot({aim.x, aim.y, 0}, DegreesOf(aim));
+        return;
+    }
+    Fire(aim, DegreesOf(aim), 0);
+}
+
+void NormalGun::LinkedShot(Vector3 aim, float angle, int viewId) {
+    if (bullet) Fire(aim.XY(), angle, viewId);
+}
+
+void NormalGun::Fire(Vector2 aim, float angle, int viewId) {
+    const Vector3 muzzle = DefenceTargets::PointOr(pointAttack, GetTransform());
+    SceneObject& shot = Instantiate(bullet, muzzle, angle);
+    if (auto* body = shot.GetComponent<RigidBody2D>()) body->SetVelocity(aim.Normalized() * NormalBulletSpeed);
+    if (auto* fields = shot.GetComponent<BulletDefense>()) {
+        fields->damageBullet = damage;
+        fields->viewId = viewId;
+    }
 }
 
 void NormalGun::LookAtPos(Vector2 posToLook) {

@@ -25,12 +25,15 @@ public:
 
     void Update() override;
     void attack();
+    /// The decided shot along `aim`, its bullet taking the shot's view id.
+    void LinkedShot(Vector3 aim, float angle, int viewId) override;
     void LookAtPos(Vector2 posToLook);
     /// LookAtPos for the turret that watches the left, whose barrel is drawn mirrored.
     void LookAtPos90(Vector3 posToLook);
 
 private:
     void TurnTo(float degrees);
+    void Fire(Vector2 aim, float angle, int viewId);
 };
 
 } // namespace bg
