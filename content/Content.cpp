@@ -22,6 +22,7 @@ void RegisterContent() {
     RegisterSpecials();
     RegisterPets();
     RegisterBullets();
+    RegisterBossContent();
     RegisterSkillEffects();
     RegisterYard();
     RegisterLevel();

@@ -27,8 +27,10 @@ struct IntRange {
 /// The first stage whose stats come from the endless spawner, and the stage column of defence mode's stats.
 inline constexpr int FirstEndlessStage = EndlessStage;
 inline constexpr int DefenseStageColumn = EndlessStage + 1;
-/// Entries of the stage factor tables: every stage number, then the defence column.
-inline constexpr int StageFactorCount = DefenseStageColumn + 1;
+/// Entries of the stage factor tables: every stage number, then the defence column, then spare columns that play
+/// as the endless stage.
+inline constexpr int StageFactorCount = 166;
+static_assert(StageFactorCount > DefenseStageColumn, "a column for every stage and for defence");
 
 /// Added alike to the reach and the outer range, so enemies of a crowd do not all stop at one spot.
 inline constexpr FloatRange StoryRangeSpread{-0.2f, 0.25f};
