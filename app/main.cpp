@@ -2,6 +2,7 @@
 #include "core/GameCounts.hpp"
 #include "core/GameManager.hpp"
 #include "core/SaveGameController.hpp"
+#include "enemies/EnemyTuning.hpp"
 #include "hero/PlayerController.hpp"
 #include "level/AutoPlayer.hpp"
 #include "level/DefenceTuning.hpp"
@@ -92,10 +93,10 @@ struct PlayMode {
     bool (*alsoOpen)(int stage) = nullptr;
 };
 
-/// Boss stage j opens once the story has gone past map j.
+/// A boss stage opens once the story stage it plays as is won.
 bool BossStageOpen(int stage) {
     if (stage < bg::FirstBossStage || stage >= bg::EndlessStage) return false;
-    return bg::GameManager::key_stage >= (stage - bg::FirstBossStage + 1) * bg::StagesPerMap;
+    return bg::GameManager::key_stage > bg::EnemyTuning::BossStagePlaysAs(stage - bg::FirstBossStage);
 }
 
 constexpr PlayMode Modes[] = {

@@ -11,12 +11,10 @@ namespace {
 /// the endless stage (and the spare columns after defence's) and defence mode play as mid-game stages, their
 /// spawners scaling from there.
 constexpr int StageLike(int stage) {
-    constexpr int BossStageSpacing = 15;
-    constexpr int BossStageLast = 9;
     constexpr int EndlessLike = 40;
     constexpr int DefenseLike = 30;
     if (stage < FirstBossStage) return stage;
-    if (stage < EndlessStage) return (stage - FirstBossStage) * BossStageSpacing + BossStageLast;
+    if (stage < EndlessStage) return EnemyTuning::BossStagePlaysAs(stage - FirstBossStage);
     return stage == EnemyTuning::DefenseStageColumn ? DefenseLike : EndlessLike;
 }
 
