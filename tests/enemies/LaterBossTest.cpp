@@ -4,6 +4,7 @@
 #include "core/GameManager.hpp"
 #include "enemies/EnemyAnimations.hpp"
 #include "enemies/EnemyKindRules.hpp"
+#include "enemies/EnemyTuning.hpp"
 #include "enemies/bosses/BossProps.hpp"
 #include "enemies/bosses/BossTuning.hpp"
 #include "enemies/bosses/LaterBosses.hpp"
@@ -132,6 +133,20 @@ TEST_F(LaterBossTest, AColumnWearsDownUnderBlowsAndBlocksShots) {
     EXPECT_TRUE(rocket->isExplode);
     rocket->getHit(false, false);
     EXPECT_EQ(rocket->hp, 0) << "an exploding column takes no more";
+
+    // The hero's own blow reaches a column in front of it, and a gun shot glances off.
+    Rocket* second = nullptr;
+    harness.Build([&](World&) {
+        SceneObject& column = Instantiate(BossProps::RocketTemplate, {X(Hero()) + 1, 0, 0});
+        G::AllColumn.Add(column);
+        second = column.GetComponent<Rocket>();
+    });
+    harness.Step();
+    Hero().isright = true;
+    Hero().HitEnemyBefore(2, HitWay::Plain, 1, false);
+    EXPECT_EQ(second->hp, BossProps::RocketHits - 1);
+    Hero().HitEnemyGun(5, 1);
+    EXPECT_EQ(second->hp, BossProps::RocketHits - 1);
 }
 
 TEST_F(LaterBossTest, TheGrabBossPullsTheHeroToItsFacingSide) {
@@ -202,10 +217,27 @@ TEST_F(LaterBossTest, TheTwinsRiseUnlessBothAreDownAndThenFallTogetherOnce) {
     first.Hit_Player(Deadly, HitWay::Plain, false, false);
     second->Hit_Player(Deadly, HitWay::Plain, false, false);
     EXPECT_TRUE(Director().checkWin);
+    WaitForResult();
+    EXPECT_EQ(G::progressMission[MissionSlot::StagesWon], 1) << "won once";
     StepAlive(RevivalDelay + FinalFadeDelay + 3);
     EXPECT_EQ(Find<Boss45>(), nullptr);
     EXPECT_EQ(Find<Boss452>(), nullptr);
     EXPECT_EQ(G::AllEnemy.Count(), 0);
+}
+
+TEST_F(LaterBossTest, ABossKilledInTheMiddleOfAnAttackStrikesNoMore) {
+    // The dash boss dies on its dash: no strike at its end, and its pace is back to normal.
+    Boss44& boss = Fight<Boss44>(K::DashBoss);
+    PlayerController& hero = Hero();
+    Place(boss, 0);
+    Place(hero, -5);
+    AttackNext(boss, 0);
+    ASSERT_TRUE(StepAlive([&] { return boss.isMove; }, 2));
+    boss.Hit_Player(Deadly, HitWay::Plain, false, false);
+    const float health = hero.HealthMaxPlayer = Deadly;
+    harness.StepSeconds(DashTime + 1.5f);
+    EXPECT_EQ(hero.HealthMaxPlayer, health);
+    EXPECT_FLOAT_EQ(boss.skeletonAnimationHead->GetAnimationState().TimeScale(), EnemyTuning::BossDeathTimeScale);
 }
 
 TEST_F(LaterBossTest, APatchBurnsTheHeroOverItAtItsTicksOnly) {
