@@ -116,7 +116,7 @@ inline constexpr int TwinChoiceLow = 3;
 inline constexpr int TwinChoiceHigh = 6;
 inline constexpr int SecondTwinChoice = 5;
 /// Seconds a downed twin lies before it rises, and the share of its health it rises with.
-inline constexpr float RevivalDelay = 6;
+inline constexpr float RevivalDelay = 10;
 inline constexpr float RevivalDivisor = 2;
 inline constexpr float FinalFadeDelay = 2.5f;
 inline constexpr float TwinStrikeReach = 3.4f;
@@ -141,11 +141,13 @@ inline constexpr float FireballLandY = 0.1f;
 inline constexpr float FireballLandZ = 0;
 inline constexpr float FireballPower = 2.5f;
 inline constexpr float FireballTime = 1.0f;
+/// A fireball that meets the hero in the air hits for this share of the twin's blow, and burns.
+inline constexpr int FireballDamageDivisor = 2;
 /// Where the second twin stands when it comes: this far from the first.
 inline constexpr float SecondTwinApart = 3;
 /// The burning patch: its lifetime, how often it burns, how far it reaches.
-inline constexpr float PatchLifetime = 5;
-inline constexpr float PatchTick = 0.5f;
+inline constexpr float PatchLifetime = 4;
+inline constexpr float PatchTick = 1.0f;
 inline constexpr float PatchReach = 0.9f;
 
 } // namespace BossTuning

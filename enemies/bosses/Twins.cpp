@@ -187,10 +187,11 @@ void Boss45::ActiveSkill(TrackEntry entry, const KeyframeEvent& e) {
         } else if (animation == Anim::Attack2) {
             shock(TwinShockReach);
         } else if (animation == Anim::Attack3) {
+            // Its first blow strikes in front, the next one on both sides.
             if (countAttack == 0) {
                 AtkPlayer(TwinStrikeReach);
             } else {
-                shock(TwinShockReach);
+                AtkPlayer3(TwinShockReach);
             }
             ++countAttack;
         }
@@ -294,7 +295,7 @@ void Boss452::ShowbulletBoss() {
     SceneObject& fireball = Instantiate(bullet, at);
     bl1 = fireball;
     if (auto* controller = fireball.GetComponent<BulletController>()) {
-        controller->damageBullet = damageEnemy;
+        controller->damageBullet = damageEnemy / FireballDamageDivisor;
         controller->_tar = GetObject();
     }
     Transform& flying = fireball.GetTransform();
