@@ -176,8 +176,8 @@ void PrintUsage(std::ostream& out) {
     out << "\n"
            "  --stage N          stage of the mode to play, 1 to the furthest one open (the default)\n"
            "  --autoplay         a simple bot plays the stage, any of the mode's (story: 1 to "
-        << bg::StoryStageCount << ", then the boss stages " << bg::FirstBossStage + 1 << " to " << bg::EndlessStage
-        << "; defence: 1 to " << bg::DefenceTuning::StageCount
+        << bg::StoryStageCount << ",\n                     then the boss stages " << bg::FirstBossStage + 1 << " to "
+        << bg::EndlessStage << "; defence: 1 to " << bg::DefenceTuning::StageCount
         << "; endless: 1);\n"
            "                     prints its result in one line and leaves the saved game as it was\n"
            "  --data-dir DIR     folder of the saved game (default $"
