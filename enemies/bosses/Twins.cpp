@@ -144,6 +144,8 @@ void Boss45::AnimationComplete(TrackEntry entry) {
     const std::string& name = entry.AnimationName();
     if (!finalDeath_ && name == BA::Down) {
         SetAnim(BA::Lying, true);
+        // One rise for one down, however often the down's end is heard.
+        CancelInvoke(&Boss45::RevivalA);
         Invoke(&Boss45::RevivalA, RevivalDelay);
     } else if (!finalDeath_ && name == BA::Rise && isdeath) {
         RiseAgain(*this);
@@ -255,6 +257,8 @@ void Boss452::AnimationComplete(TrackEntry entry) {
     const std::string& name = entry.AnimationName();
     if (!finalDeath_ && name == BA::Down) {
         SetAnim(BA::Lying, true);
+        // One rise for one down, however often the down's end is heard.
+        CancelInvoke(&Boss452::RevivalA);
         Invoke(&Boss452::RevivalA, RevivalDelay);
     } else if (!finalDeath_ && name == BA::Rise && isdeath) {
         RiseAgain(*this);
