@@ -9,6 +9,7 @@
 #include "enemies/bosses/BossTuning.hpp"
 #include "enemies/bosses/LaterBosses.hpp"
 #include "hero/PlayerController.hpp"
+#include "level/BulletController.hpp"
 #include "level/LevelTuning.hpp"
 #include "platform/assets/Templates.hpp"
 #include "platform/physics/RigidBody2D.hpp"
@@ -114,6 +115,28 @@ TEST_F(LaterBossTest, TheRocketBossHealsOnceOnAColumnItRunsIntoAndItsColumnsGoWi
     // Time runs slow while the win comes.
     StepAlive(1.0f / LevelTuning::EndOfRunTimeScale);
     EXPECT_EQ(G::AllColumn.Count(), 0);
+}
+
+TEST_F(LaterBossTest, ALobbedShotStandsAsOneColumnWhileItsBossFightsAndAsNoneOnceItFell) {
+    Boss41& boss = Fight<Boss41>(K::RocketBoss);
+    boss.isattack = true;
+    const auto drop = [&](float x) {
+        harness.Build([&](World&) {
+            SceneObject& shot = Instantiate(BossProps::RocketShotTemplate, {x, 1.0f, 0});
+            shot.GetComponent<BulletController>()->_tar = boss.GetObject();
+            shot.GetComponent<RigidBody2D>()->SetVelocity({0, -6});
+        });
+    };
+    const int before = G::AllColumn.Count();
+    drop(X(boss) - 4);
+    StepAlive(0.5f);
+    EXPECT_EQ(G::AllColumn.Count(), before + 1) << "one column where it came down";
+
+    boss.Hit_Player(Deadly, HitWay::Plain, false, false);
+    drop(X(boss) - 6);
+    // Time runs slow while the win comes.
+    StepAlive(1.5f / LevelTuning::EndOfRunTimeScale);
+    EXPECT_EQ(G::AllColumn.Count(), 0) << "its boss is gone, and so are its columns";
 }
 
 TEST_F(LaterBossTest, AColumnWearsDownUnderBlowsAndBlocksShots) {
