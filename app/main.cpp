@@ -2,6 +2,7 @@
 #include "core/GameCounts.hpp"
 #include "core/GameManager.hpp"
 #include "core/SaveGameController.hpp"
+#include "enemies/EnemyTuning.hpp"
 #include "hero/PlayerController.hpp"
 #include "level/AutoPlayer.hpp"
 #include "level/DefenceTuning.hpp"
@@ -93,16 +94,26 @@ struct PlayMode {
     int (*furthest)();
     void (*enter)(int stage);
     void (*printAutoplay)(const bg::UIGamePlayController* director, long long experienceBefore);
+    /// Stages past the furthest that are open all the same: the story's boss stages, each once its map is cleared.
+    bool (*alsoOpen)(int stage) = nullptr;
 };
 
+/// A boss stage opens once the story stage it plays as is won.
+bool BossStageOpen(int stage) {
+    if (stage < bg::FirstBossStage || stage >= bg::EndlessStage) return false;
+    return bg::GameManager::key_stage > bg::EnemyTuning::BossStagePlaysAs(stage - bg::FirstBossStage);
+}
+
 constexpr PlayMode Modes[] = {
-    {"story", bg::LevelTuning::LevelScene, bg::StoryStageCount, [] { return bg::GameManager::key_stage; },
+    // The story stages, then the boss stages.
+    {"story", bg::LevelTuning::LevelScene, bg::EndlessStage, [] { return bg::GameManager::key_stage; },
      [](int stage) { bg::GameManager::stage = stage; },
      [](const bg::UIGamePlayController* director, long long experienceBefore) {
          std::printf("autoplay stage %d: %s, kills %d, coins %d, experience %lld, frames %d\n",
                      director ? director->crrStage + 1 : 0, Outcome(director), director ? director->countKill : 0,
                      bg::GameManager::coinDrop, TotalExperience() - experienceBefore, bg::Time::frameCount);
-     }},
+     },
+     &BossStageOpen},
     {"defence", bg::DefenceTuning::DefenceScene, bg::DefenceTuning::StageCount,
      // The best wave opens the stages; a record past the last opens the last.
      [] { return std::clamp(bg::GameManager::key_waveDefense, 0, bg::DefenceTuning::StageCount - 1); },
@@ -115,6 +126,19 @@ constexpr PlayMode Modes[] = {
          std::printf("autoplay defence stage %d: %s, wave %d, best %d, diamonds %d, frames %d\n",
                      bg::GameManager::stageDefense + 1, Outcome(director), director ? director->countWave + 1 : 0,
                      bg::GameManager::key_waveDefense, bg::GameManager::totalDiamond, bg::Time::frameCount);
+     }},
+    // The endless run: one stage, open from the start, that goes on until the hero falls.
+    {"endless", bg::LevelTuning::LevelScene, 1, [] { return 0; },
+     [](int /*stage*/) {
+         bg::GameManager::isArena = false;
+         bg::GameManager::isDefense = false;
+         bg::GameManager::stage = bg::EndlessStage;
+     },
+     [](const bg::UIGamePlayController* director, long long experienceBefore) {
+         std::printf("autoplay endless: %s, turns %d, kills %d, bosses %d, tier %d, experience %lld, frames %d\n",
+                     Outcome(director), director ? director->turnsEndless : 0, director ? director->countKill1 : 0,
+                     director ? director->countBoss : 0, director ? director->a : 0,
+                     TotalExperience() - experienceBefore, bg::Time::frameCount);
      }},
 };
 
@@ -169,8 +193,9 @@ void PrintUsage(std::ostream& out) {
     out << "\n"
            "  --stage N          stage of the mode to play, 1 to the furthest one open (the default)\n"
            "  --autoplay         a simple bot plays the stage, any of the mode's (story: 1 to "
-        << bg::StoryStageCount << "; defence: 1 to " << bg::DefenceTuning::StageCount
-        << ");\n"
+        << bg::StoryStageCount << ",\n                     then the boss stages " << bg::FirstBossStage + 1 << " to "
+        << bg::EndlessStage << "; defence: 1 to " << bg::DefenceTuning::StageCount
+        << "; endless: 1);\n"
            "                     prints its result in one line and leaves the saved game as it was\n"
            "  --data-dir DIR     folder of the saved game (default $"
         << bg::DataFolder::EnvironmentVariable
@@ -501,7 +526,8 @@ int Run(const Options& options) {
     if (scene == mode.scene) {
         // A player plays the stages the saved game has opened; the bot plays any, on its copy of the saved game.
         const int furthest = mode.furthest();
-        if (options.stage && *options.stage - 1 > furthest && !options.autoplay) {
+        const bool alsoOpen = options.stage && mode.alsoOpen && mode.alsoOpen(*options.stage - 1);
+        if (options.stage && *options.stage - 1 > furthest && !options.autoplay && !alsoOpen) {
             std::cerr << "bladeguard: stage " << *options.stage << " is not open yet; the furthest open stage is "
                       << furthest + 1 << '\n';
             return 2;

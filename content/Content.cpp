@@ -23,6 +23,7 @@ void RegisterContent() {
     RegisterSpecials();
     RegisterPets();
     RegisterBullets();
+    RegisterBossContent();
     RegisterSkillEffects();
     RegisterYard();
     RegisterLevel();

@@ -14,6 +14,8 @@
 #include "enemies/EnemyEquipmentClothes.hpp"
 #include "enemies/EnemyKindRules.hpp"
 #include "enemies/EnemyTuning.hpp"
+#include "enemies/bosses/BossProps.hpp"
+#include "enemies/bosses/LaterBosses.hpp"
 #include "level/BulletTuning.hpp"
 #include "platform/assets/Templates.hpp"
 #include "platform/object/World.hpp"
@@ -40,6 +42,13 @@ struct Rig {
 constexpr Rig Soldier{"skeletons/soldier.json", {0.6f, 1.75f}};
 constexpr Rig Critter{"skeletons/critter.json", {0.7f, 0.6f}};
 constexpr Rig Brute{"skeletons/brute.json", {1.2f, 2.6f}};
+// The later bosses' rigs: the bosses' figure with each boss's own animations and events.
+constexpr Rig RocketRig{"skeletons/boss_rocket.json", {1.2f, 2.6f}};
+constexpr Rig GrabRig{"skeletons/boss_grab.json", {1.2f, 2.6f}};
+constexpr Rig EggRig{"skeletons/boss_egg.json", {1.2f, 2.6f}};
+constexpr Rig DashRig{"skeletons/boss_dash.json", {1.2f, 2.6f}};
+constexpr Rig FirstTwinRig{"skeletons/boss_twin1.json", {1.2f, 2.6f}};
+constexpr Rig SecondTwinRig{"skeletons/boss_twin2.json", {1.2f, 2.6f}};
 
 struct EnemyProfile {
     int kind;
@@ -76,6 +85,11 @@ constexpr EnemyShots Flames{R::FireBreath, R::Fireball, BossMuzzle};
 constexpr EnemyShots Meteors{R::Meteor, {}, BossMuzzle};
 /// The reaper's orbs, one from each point round its scythe in turn.
 constexpr EnemyShots Orbs{R::Orb, {}, BossMuzzle, ReaperLaunchPoints};
+/// The rocket boss's lobbed shots, which stand as columns where they land.
+constexpr EnemyShots Rockets{BossProps::RocketShotTemplate, {}, BossMuzzle};
+constexpr EnemyShots StraightShots{R::Shot, {}, BossMuzzle};
+/// The second twin's fireballs and the patches they leave burning.
+constexpr EnemyShots TwinFireballs{BossProps::TwinFireballTemplate, BossProps::PatchTemplate, BossMuzzle};
 
 // AItype: 0 strikes, 1 skirmishes (backs off after each attack), 2 stalks (walks in, charges when near).
 constexpr EnemyProfile Profiles[] = {
@@ -99,6 +113,27 @@ constexpr EnemyProfile Profiles[] = {
     {K::GolemBoss, &Brute, "golem", "hammer", false, 1.1f, 1.5f, 1.0f, 7.0f, 8.0f, 0, Meteors},
     {K::ReaperBoss, &Brute, "reaper", "scythe", false, 1.0f, 2.1f, 1.0f, 7.5f, 8.5f, 0, Orbs},
     {K::WarlordBoss, &Brute, "warlord", "banner", false, 1.15f, 1.8f, 1.0f, 7.0f, 8.0f, 0, Shells},
+    {K::OgreChieftain, &Brute, "chieftain", "maul", false, 1.1f, 1.9f, 1.0f, 7.0f, 8.0f, 0, Shells},
+    {K::FlameLord, &Brute, "flamelord", "torch", false, 1.1f, 2.0f, 1.0f, 7.0f, 8.0f, 0, Flames},
+    {K::StickMaster, &Soldier, "stickmaster", "stick", false, 1.55f, 2.7f, 1.0f, 2.0f, 2.8f, 0},
+    {K::StoneColossus, &Brute, "colossus", "hammer", false, 1.2f, 1.6f, 1.0f, 7.0f, 8.0f, 0, Meteors},
+    {K::GrimReaper, &Brute, "grimreaper", "scythe", false, 1.1f, 2.2f, 1.0f, 7.5f, 8.5f, 0, Orbs},
+    {K::RocketBoss, &RocketRig, "rocket", "hammer", false, 1.1f, 1.8f, 1.0f, 8.0f, 9.0f, 0, Rockets},
+    {K::GrabBoss, &GrabRig, "grab", "maul", false, 1.1f, 2.0f, 1.0f, 5.0f, 6.0f, 0, StraightShots},
+    {K::EggBoss, &EggRig, "egg", "scythe", false, 1.15f, 1.7f, 1.0f, 3.2f, 3.8f, 0},
+    {K::DashBoss, &DashRig, "dash", "torch", false, 1.1f, 2.1f, 1.0f, 7.0f, 8.0f, 0},
+    {K::FirstTwin, &FirstTwinRig, "twin1", "banner", false, 1.05f, 2.0f, 1.0f, 3.2f, 3.8f, 0},
+    {K::SecondTwin, &SecondTwinRig, "twin2", "torch", false, 1.0f, 1.9f, 3.2f, 10.0f, 11.0f, 0, TwinFireballs},
+    {K::Veteran, &Soldier, "veteran", "sword", false, 1.05f, 2.3f, 1.0f, 1.2f, 1.8f, 0},
+    {K::Halberdier, &Soldier, "halberdier", "spear", false, 1.05f, 2.1f, 1.4f, 1.8f, 2.5f, 1},
+    {K::Crossbowman, &Soldier, "crossbowman", "bow", false, 1.05f, 2.0f, 1.2f, 6.0f, 7.0f, 1, Arrows},
+    {K::Berserker, &Soldier, "berserker", "club", false, 1.2f, 2.2f, 1.0f, 2.2f, 3.0f, 0},
+    {K::Sentinel, &Soldier, "sentinel", "sword", true, 1.05f, 1.7f, 1.0f, 1.2f, 1.8f, 0},
+    {K::Hexer, &Soldier, "hexer", "staff", false, 1.05f, 1.9f, 1.0f, 4.5f, 5.5f, 0, PoisonFlasks},
+    {K::Sapper, &Critter, "sapper", nullptr, false, 1.1f, 2.6f, 1.0f, 1.0f, 1.6f, 0, Bombs},
+    {K::Ooze, &Critter, "ooze", nullptr, false, 1.15f, 2.1f, 1.0f, 1.8f, 2.6f, 0},
+    {K::Rifleman, &Soldier, "rifleman", "gun", false, 1.05f, 1.9f, 1.2f, 6.5f, 7.5f, 1, Bullets},
+    {K::Warlock, &Soldier, "warlock", "staff", false, 1.05f, 1.8f, 1.0f, 5.0f, 6.0f, 2, Bolts},
 };
 static_assert(std::size(Profiles) == EnemyKinds::Count, "one template per kind");
 
@@ -175,6 +210,7 @@ void BuildEnemy(SceneObject& root, const EnemyProfile& profile) {
     enemy.coin = Templates::Find(DropTemplates::Coin);
     enemy.gem = Templates::Find(DropTemplates::Gem);
     ArmEnemy(root, enemy, profile.shots, profile.scale);
+    if (auto* layer = dynamic_cast<Boss43*>(&enemy)) layer->Egg = Templates::Find(BossProps::EggTemplate);
     if (rules.wearsMapClothing) {
         auto& wardrobe = look.AddComponent<EnemyEquipmentClothes>();
         for (const char* slot : ClothedSlots)

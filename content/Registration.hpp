@@ -17,6 +17,7 @@ void RegisterHeroStatusEffects();
 void RegisterSpecials();
 void RegisterPets();
 void RegisterBullets();
+void RegisterBossContent();
 void RegisterSkillEffects();
 void RegisterYard();
 void RegisterMenus();

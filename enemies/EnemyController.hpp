@@ -38,6 +38,12 @@ struct HitWay {
     static constexpr int Tick = 5;
 };
 
+/// One later boss class's frame numbers: its attack clock threshold, and how many attack choices it draws from.
+struct BossFrame {
+    float attackClock;
+    int choices;
+};
+
 /// What the enemy-death event carries besides its sender: nothing.
 struct EnemyKilledArgs {};
 
@@ -154,8 +160,8 @@ public:
     Vector3 posPlayer;
 
     // --- built-in tables: base stats by kind, factors by stage, tint colours ---
-    static const std::array<float, EnemyKinds::Count> healthAllEnemy;
-    static const std::array<float, EnemyKinds::Count> damageAllEnemy;
+    static const std::array<float, EnemyKinds::HealthTableLength> healthAllEnemy;
+    static const std::array<float, EnemyKinds::DamageTableLength> damageAllEnemy;
     static const std::array<float, EnemyTuning::StageFactorCount> hesoH;
     static const std::array<float, EnemyTuning::StageFactorCount> hesoD;
     static const std::array<Color, 4> colorE;
@@ -378,6 +384,34 @@ protected:
     void DeathNormal();
     /// One step of the fade-out; the last one takes the enemy out of the level.
     void changeColor();
+
+    // --- the later bosses' shared frame (enemies/bosses/BossFrame.cpp) ---
+    /// The common start of a later boss's frame: nothing while dead, idle while the game stops; then the depth,
+    /// the distance and the clock. False when the boss does nothing more this frame.
+    bool BossFrameStep();
+    /// The guards of the attack part: a target in reach and the boss free to act. needsAtkingClear for the bosses
+    /// whose long attacks hold isAtking.
+    bool BossFreeToAttack(bool needsAtkingClear) const;
+    /// Starts an attack: stands, faces the target, plays it once.
+    void BossStartAttack(std::string_view animation, bool setsAtking);
+    /// The attack part's clock test: above the threshold true; below it the idle plays and false; at it false.
+    bool BossClockReady(const BossFrame& frame);
+    /// The chase part: true when the decision ends here (busy, no target, or walking after the target).
+    bool BossChase(bool walkTestsAtking);
+    /// The common end of an animation: false for the end of a loop, the idle or the walk, which change nothing;
+    /// otherwise the clean-up, and for an attack of the boss's (attackEnded) the clock and a new draw unless dead.
+    bool BossAnimationEnded(TrackEntry entry, const BossFrame& frame, bool attackEnded);
+    /// The end of the appearing animation: the boss is in the fight.
+    bool BossAppeared(std::string_view name);
+    /// The velocity to nought, the fall kept.
+    void BossStop();
+    /// Melee hits on the hero: in front within the reach; in front within a ring (both ends in); on either side.
+    bool AtkPlayer(float distanceA);
+    bool AtkPlayer2(float distanceMax, float distanceMin);
+    bool AtkPlayer3(float distanceA);
+    /// The hero stands on the side the boss faces.
+    bool HeroInFront() const;
+    float HeroX() const;
 
     /// Puts out the fire breath: its object, its ray and the skill it holds.
     void StopFireBreath();

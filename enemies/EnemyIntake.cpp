@@ -249,6 +249,9 @@ void EnemyController::ShowDeath(bool skillHit) {
         DeathRagdoll(true);
         Invoke(&EnemyController::changeColor, DeathFadeDelay);
         return;
+    case EnemyDeath::Own:
+        // Its class plays its fall (DieSpecial).
+        return;
     case EnemyDeath::Normal:
         break;
     }

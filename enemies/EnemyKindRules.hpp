@@ -5,6 +5,8 @@
 #include "enemies/EnemyAnimations.hpp"
 #include "enemies/EnemyAttackTuning.hpp"
 #include "enemies/EnemyController.hpp"
+#include "enemies/bosses/BossTuning.hpp"
+#include "enemies/bosses/LaterBosses.hpp"
 #include "enemies/kinds/EnemyFamilies.hpp"
 #include "platform/object/SceneObject.hpp"
 
@@ -47,6 +49,9 @@ enum class EnemyDeath {
     Explode,
     /// The shooters: a skill's kill flings them, any other lets them drop.
     Shooter,
+    /// Nothing of the shared forms: the kind's own class plays its fall (the twins go down, and rise or die
+    /// together).
+    Own,
 };
 
 /// Who takes a dead enemy's place at the end of its death animation.
@@ -169,10 +174,42 @@ constexpr EnemyKindRule DrawingBoss(EnemyKindRule row) {
     row.roles = CommonRoles | RoleAttack2 | RoleAttack3 | RoleAttack4;
     return Boss(row);
 }
+/// The bosses with classes of their own: the class handles every event of theirs, walks, strikes and draws its
+/// attacks, and its skeleton has a walk and three attacks.
+template <class Controller>
+constexpr EnemyKindRule OwnClassBoss(EnemyKindRule row) {
+    row.behaviour = EnemyBehaviourKind::Boss;
+    row.attack = nullptr;
+    // The bosses' blow, unless the row names one of its own.
+    if (row.strike.margin == 0 && row.strike.range == 0) row.strike = A::BossBlow;
+    row.roles = CommonRoles | RoleWalk | RoleAttack1 | RoleAttack2 | RoleAttack3 | row.roles;
+    row.artFacesLeft = true;
+    row.controller = &AddController<Controller>;
+    return Boss(row);
+}
+/// The twins end the fight themselves, once both are down, and fall by their own rules.
+template <class Controller>
+constexpr EnemyKindRule TwinBoss(EnemyKindRule row) {
+    row = OwnClassBoss<Controller>(row);
+    row.death = EnemyDeath::Own;
+    row.endsLevel = false;
+    return row;
+}
+/// A veteran: an ordinary kind's row under its own id and name, tougher and harder-hitting.
+constexpr EnemyKindRule Veteran(EnemyKindRule row, int kind, std::string_view name, float health, float damage) {
+    row.kind = kind;
+    row.name = name;
+    row.health = health;
+    row.damage = damage;
+    if (row.successor == EnemyKinds::FootSoldier) row.successor = EnemyKinds::Veteran;
+    if (row.successor == EnemyKinds::Slime) row.successor = EnemyKinds::Ooze;
+    return row;
+}
 
 // The stats: a level-1 hero fells a foot soldier of the first stage in three strikes and the first map's boss in
 // under half a minute; upgrades and levels carry the hero through the later maps.
-inline constexpr EnemyKindRule Rows[] = {
+/// The ordinary kinds, whose rows the veterans start from.
+inline constexpr EnemyKindRule OrdinaryRows[] = {
     {.kind = K::FootSoldier,
      .name = "foot soldier",
      .health = 36,
@@ -305,6 +342,24 @@ inline constexpr EnemyKindRule Rows[] = {
      .roles = CommonRoles | RoleAttack1 | RoleDeath2,
      .secondDeath = true,
      .wearsMapClothing = true},
+};
+static_assert(std::size(OrdinaryRows) == EnemyKinds::OrdinaryCount);
+
+inline constexpr EnemyKindRule Rows[] = {
+    OrdinaryRows[0],
+    OrdinaryRows[1],
+    OrdinaryRows[2],
+    OrdinaryRows[3],
+    OrdinaryRows[4],
+    OrdinaryRows[5],
+    OrdinaryRows[6],
+    OrdinaryRows[7],
+    OrdinaryRows[8],
+    OrdinaryRows[9],
+    OrdinaryRows[10],
+    OrdinaryRows[11],
+    OrdinaryRows[12],
+    OrdinaryRows[13],
 
     DrawingBoss(
         {.kind = K::OgreBoss, .name = "ogre boss", .health = 600, .damage = 10, .attack = &F::OgreBoss, .rages = true}),
@@ -342,6 +397,77 @@ inline constexpr EnemyKindRule Rows[] = {
                  .attack = &F::WarlordBoss,
                  .shieldBlock = EnemyShieldBlock::Banner,
                  .events = {{{Anim::Attack3, Ev::Push}}}}),
+
+    // The boss-only stages' bosses: the map bosses' elders, then the bosses with classes of their own.
+    DrawingBoss({.kind = K::OgreChieftain,
+                 .name = "ogre chieftain",
+                 .health = 900,
+                 .damage = 12,
+                 .attack = &F::OgreBoss,
+                 .rages = true}),
+    DrawingBoss({.kind = K::FlameLord,
+                 .name = "flame lord",
+                 .health = 1150,
+                 .damage = 14,
+                 .attack = &F::FireBoss,
+                 .events = {{{Anim::Attack3, Ev::FireOn}, {Anim::Attack3, Ev::FireOff}}}}),
+    Boss({.kind = K::StickMaster,
+          .name = "stick master",
+          .health = 1350,
+          .damage = 15,
+          .behaviour = EnemyBehaviourKind::ComboBoss,
+          .attack = &F::StickBoss,
+          .strike = A::LongBlow,
+          .roles = CommonRoles | RoleAttack2 | RoleAttack3 | RoleAttack4 | RoleAttack5,
+          .events = {{{Anim::Attack5, Ev::Lunge}}}}),
+    DrawingBoss({.kind = K::StoneColossus,
+                 .name = "stone colossus",
+                 .health = 1650,
+                 .damage = 17,
+                 .attack = &F::GolemBoss,
+                 .thorns = true}),
+    DrawingBoss({.kind = K::GrimReaper,
+                 .name = "grim reaper",
+                 .health = 1500,
+                 .damage = 17,
+                 .attack = &F::ReaperBoss,
+                 .events = {{{Anim::Attack4, Ev::AimedShot}}}}),
+    OwnClassBoss<Boss41>({.kind = K::RocketBoss,
+                          .name = "rocket boss",
+                          .health = 1300,
+                          .damage = 13,
+                          .strike = BossTuning::RocketBlow,
+                          .events = {{{Anim::Attack2, BossEvents::Second}}}}),
+    OwnClassBoss<Boss42>({.kind = K::GrabBoss,
+                          .name = "grab boss",
+                          .health = 2100,
+                          .damage = 19,
+                          .roles = RoleAttack4,
+                          .events = {{{Anim::Attack1, BossEvents::Second}, {Anim::Attack4, BossEvents::Third}}}}),
+    OwnClassBoss<Boss43>({.kind = K::EggBoss,
+                          .name = "egg boss",
+                          .health = 1900,
+                          .damage = 16,
+                          .events = {{{Anim::Attack1, Anim::Attack1}}}}),
+    OwnClassBoss<Boss44>({.kind = K::DashBoss, .name = "dash boss", .health = 1900, .damage = 16}),
+    TwinBoss<Boss45>({.kind = K::FirstTwin,
+                      .name = "first twin",
+                      .health = 600,
+                      .damage = 7,
+                      .events = {{{Anim::Attack2, BossEvents::Second}}}}),
+    TwinBoss<Boss452>({.kind = K::SecondTwin, .name = "second twin", .health = 500, .damage = 6}),
+
+    // The veterans: the ordinary kinds' stronger cousins.
+    Veteran(OrdinaryRows[K::FootSoldier], K::Veteran, "veteran", 60, 5),
+    Veteran(OrdinaryRows[K::Spearman], K::Halberdier, "halberdier", 70, 5),
+    Veteran(OrdinaryRows[K::Archer], K::Crossbowman, "crossbowman", 50, 4),
+    Veteran(OrdinaryRows[K::Brute], K::Berserker, "berserker", 130, 8),
+    Veteran(OrdinaryRows[K::ShieldBearer], K::Sentinel, "sentinel", 110, 6),
+    Veteran(OrdinaryRows[K::Witch], K::Hexer, "hexer", 55, 4),
+    Veteran(OrdinaryRows[K::Bomber], K::Sapper, "sapper", 45, 13),
+    Veteran(OrdinaryRows[K::Slime], K::Ooze, "ooze", 40, 4),
+    Veteran(OrdinaryRows[K::Gunner], K::Rifleman, "rifleman", 60, 5),
+    Veteran(OrdinaryRows[K::Mage], K::Warlock, "warlock", 58, 5),
 };
 
 static_assert(std::size(Rows) == EnemyKinds::Count, "one row per kind");

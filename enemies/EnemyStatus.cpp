@@ -107,6 +107,9 @@ void EnemyController::End() {
     if (isdeath) return;
     ishurt = false;
     isAttacking = false;
+    // The attack it cut off never ends by itself: nothing of it may hold the next one back.
+    isAtking = false;
+    isattack = false;
     isFire = false;
     isJump = false;
     isComplete = true;

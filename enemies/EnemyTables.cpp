@@ -8,15 +8,14 @@ namespace bg {
 namespace {
 
 /// Story stages grow steadily; each boss-only stage plays as the story stage where its boss last closed a map;
-/// the endless stage and defence mode play as mid-game stages, their spawners scaling from there.
+/// the endless stage (and the spare columns after defence's) and defence mode play as mid-game stages, their
+/// spawners scaling from there.
 constexpr int StageLike(int stage) {
-    constexpr int BossStageSpacing = 15;
-    constexpr int BossStageLast = 9;
     constexpr int EndlessLike = 40;
     constexpr int DefenseLike = 30;
     if (stage < FirstBossStage) return stage;
-    if (stage < EndlessStage) return (stage - FirstBossStage) * BossStageSpacing + BossStageLast;
-    return stage == EndlessStage ? EndlessLike : DefenseLike;
+    if (stage < EndlessStage) return EnemyTuning::BossStagePlaysAs(stage - FirstBossStage);
+    return stage == EnemyTuning::DefenseStageColumn ? DefenseLike : EndlessLike;
 }
 
 template <class Factor>
@@ -30,11 +29,12 @@ constexpr std::array<float, EnemyTuning::StageFactorCount> ByStage(Factor factor
 constexpr float HealthGrowthPerStage = 0.08f;
 constexpr float DamageGrowthPerStage = 0.05f;
 
-/// One column of the kind table, in kind order.
-template <class Column>
-constexpr std::array<float, EnemyKinds::Count> ByKind(Column column) {
-    std::array<float, EnemyKinds::Count> table{};
-    for (int kind = 0; kind < EnemyKinds::Count; ++kind)
+/// One column of the kind table, in kind order; its spare rows past the last kind read the foot soldier's.
+template <std::size_t Length, class Column>
+constexpr std::array<float, Length> ByKind(Column column) {
+    static_assert(Length >= EnemyKinds::Count, "a row for every kind");
+    std::array<float, Length> table{};
+    for (int kind = 0; kind < static_cast<int>(Length); ++kind)
         table[static_cast<std::size_t>(kind)] = column(EnemyKindRules::Of(kind));
     return table;
 }
@@ -42,11 +42,11 @@ constexpr std::array<float, EnemyKinds::Count> ByKind(Column column) {
 } // namespace
 
 // The kinds' base stats are their rows' (EnemyKindRules).
-const std::array<float, EnemyKinds::Count> EnemyController::healthAllEnemy =
-    ByKind([](const EnemyKindRule& kind) { return kind.health; });
+const std::array<float, EnemyKinds::HealthTableLength> EnemyController::healthAllEnemy =
+    ByKind<EnemyKinds::HealthTableLength>([](const EnemyKindRule& kind) { return kind.health; });
 
-const std::array<float, EnemyKinds::Count> EnemyController::damageAllEnemy =
-    ByKind([](const EnemyKindRule& kind) { return kind.damage; });
+const std::array<float, EnemyKinds::DamageTableLength> EnemyController::damageAllEnemy =
+    ByKind<EnemyKinds::DamageTableLength>([](const EnemyKindRule& kind) { return kind.damage; });
 
 const std::array<float, EnemyTuning::StageFactorCount> EnemyController::hesoH =
     ByStage([](int stage) { return 1 + HealthGrowthPerStage * static_cast<float>(stage); });

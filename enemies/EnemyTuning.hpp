@@ -27,8 +27,17 @@ struct IntRange {
 /// The first stage whose stats come from the endless spawner, and the stage column of defence mode's stats.
 inline constexpr int FirstEndlessStage = EndlessStage;
 inline constexpr int DefenseStageColumn = EndlessStage + 1;
-/// Entries of the stage factor tables: every stage number, then the defence column.
-inline constexpr int StageFactorCount = DefenseStageColumn + 1;
+/// Boss stage `index` (0 for the first) plays as the story stage where its boss last closed a map: its stats are
+/// that stage's.
+inline constexpr int BossStageSpacing = 15;
+inline constexpr int BossStageLast = 9;
+constexpr int BossStagePlaysAs(int index) {
+    return index * BossStageSpacing + BossStageLast;
+}
+/// Entries of the stage factor tables: every stage number, then the defence column, then spare columns that play
+/// as the endless stage.
+inline constexpr int StageFactorCount = 166;
+static_assert(StageFactorCount > DefenseStageColumn, "a column for every stage and for defence");
 
 /// Added alike to the reach and the outer range, so enemies of a crowd do not all stop at one spot.
 inline constexpr FloatRange StoryRangeSpread{-0.2f, 0.25f};

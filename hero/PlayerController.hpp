@@ -551,6 +551,9 @@ private:
     /// Walks the live enemies that count for a melee scan, striking those `side` accepts.
     template <class Side>
     void StrikeEnemies(float reach, int way, int damage, bool isG, bool isSkill, Side side);
+    /// The columns of GameManager::AllColumn that the same blow reaches.
+    template <class Side>
+    void StrikeColumns(float reach, bool isG, bool isSkill, Side side);
     bool InFront(float x) const;
     bool Behind(float x) const;
 

@@ -2,6 +2,7 @@
 
 #include "core/GameManager.hpp"
 #include "enemies/EnemyController.hpp"
+#include "enemies/bosses/BossProps.hpp"
 #include "hero/HeroItems.hpp"
 #include "platform/object/Random.hpp"
 #include "platform/physics/RigidBody2D.hpp"
@@ -47,6 +48,19 @@ void PlayerController::StrikeEnemies(float reach, int way, int damage, bool isG,
         enemy->Hit_Player(damage, way, isG, isSkill);
         if (!isSkill1 && !isSkill2 && !isSkill3) CheckEffWhenAttack(object);
     }
+    StrikeColumns(reach, isG, isSkill, side);
+}
+
+template <class Side>
+void PlayerController::StrikeColumns(float reach, bool isG, bool isSkill, Side side) {
+    // A boss fight's columns stand in the way of the same blows.
+    const float hero = GetTransform().Position().x;
+    for (SceneObject& object : GameManager::AllColumn.Walk()) {
+        auto* column = object.IsDestroying() ? nullptr : object.GetComponent<Rocket>();
+        if (!column) continue;
+        const float x = object.GetTransform().Position().x;
+        if (reach > std::fabs(hero - x) && side(x)) column->getHit(isG, isSkill);
+    }
 }
 
 void PlayerController::HitEnemyBefore(float distanceCanAttack, int way, int damage, bool isSkill) {
@@ -67,6 +81,7 @@ void PlayerController::HitEnemyGun(float distanceCanAttack, int damage) {
         distance = std::fabs(hero - x);
         if (distanceCanAttack > distance && InFront(x)) enemy->Hit_Player(damage, HitWay::Plain, true, false);
     }
+    StrikeColumns(distanceCanAttack, true, false, [this](float x) { return InFront(x); });
 }
 
 void PlayerController::DayEnemy(float distanceDay, int type) {

@@ -3,6 +3,7 @@
 #include "core/GameManager.hpp"
 #include "core/SceneNames.hpp"
 #include "enemies/EnemyController.hpp"
+#include "enemies/bosses/BossProps.hpp"
 #include "hero/CompleteAnim.hpp"
 #include "hero/HeroItems.hpp"
 #include "hero/PlayerController.hpp"
@@ -88,7 +89,13 @@ void BulletController::OnTriggerEnter2D(Collider2D& other) {
     } else if (touched.CompareTag(Tags::Tower)) {
         HitTower(touched, kind);
     } else if (touched.CompareTag(Tags::Ground)) {
+        if (RK) {
+            DropColumn();
+            return;
+        }
         HitGround(kind);
+    } else if (touched.CompareTag(Tags::Column)) {
+        HitColumn(touched, kind);
     }
 }
 
@@ -106,6 +113,31 @@ void BulletController::HitEnemy(SceneObject& enemy, const BulletKind& kind) {
     if (kind.enemy == EnemyContact::Single) isTrigger = true;
     controller->Hit_Player(damageBullet, kind.wayMove, kind.isG, SkillOf(kind, isSkill));
     if (kind.enemy == EnemyContact::Single) Vanish();
+}
+
+void BulletController::HitColumn(SceneObject& column, const BulletKind& kind) {
+    // Only the hero's shots meet the columns, and every one of them is blocked.
+    if (kind.enemy == EnemyContact::None) return;
+    auto* rocket = column.GetComponent<Rocket>();
+    if (!rocket) return;
+    isTrigger = true;
+    rocket->getHit(true, true);
+    Vanish();
+}
+
+void BulletController::DropColumn() {
+    isTrigger = true;
+    // A column stands only while its boss fights: a shot still falling when the boss fell leaves none.
+    const SceneObject* shooter = _tar.Get();
+    const auto* boss = shooter ? shooter->GetComponent<EnemyController>() : nullptr;
+    if (!boss || boss->isdeath) {
+        Vanish();
+        return;
+    }
+    SceneObject& column =
+        Instantiate(RK, {GetTransform().Position().x, BossProps::RocketHeight, BossProps::RocketDepth});
+    GameManager::AllColumn.Add(column);
+    Vanish();
 }
 
 void BulletController::HitHero(SceneObject& hero, const BulletKind& kind) {

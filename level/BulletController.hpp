@@ -58,6 +58,10 @@ public:
 
 private:
     void HitEnemy(SceneObject& enemy, const BulletKind& kind);
+    /// A hero's shot on a boss fight's column.
+    void HitColumn(SceneObject& column, const BulletKind& kind);
+    /// A column-dropping shot on the ground: its column stands where it fell, and the shot goes.
+    void DropColumn();
     void HitHero(SceneObject& hero, const BulletKind& kind);
     void HitTower(SceneObject& tower, const BulletKind& kind);
     /// The hit of an enemy shot on what it aims at, spent first unless it goes on, and the blast or visual of

@@ -58,6 +58,63 @@ inline constexpr SpawnPoint ExtraSpawn{6, 12, 0.05f, 0};
 /// Where the kinds of a stage are made once before play, out of sight.
 inline constexpr Vector3 PreloadPoint{60, -40, 60};
 
+// --- boss stages and the endless run (seconds, counts) --------------------------------------------------------------
+/// A boss stage's boss is kind stage - BossOffset: the stage bosses in stage order.
+inline constexpr int BossOffset = FirstBossStage - 20;
+inline constexpr float BossStartDelay = 2.0f;
+/// Bosses walk in from the right; the rocket boss, which fights from afar, stands further off.
+inline constexpr SpawnPoint BossSpawn{5, 9, 0.05f, 0};
+inline constexpr int FirstSpecialBoss = 25; // the rocket boss
+inline constexpr SpawnPoint FirstSpecialBossSpawn{8, 11, 0.05f, 0};
+/// The endless run: a turn starts whenever this many enemies or fewer are left; its enemies come one a spawn
+/// interval, from the ordinary kinds below the kind range; each turn is one enemy longer, up to the kind count.
+inline constexpr float EndlessStartDelay = 2.0f;
+inline constexpr float EndlessPollInterval = 1.0f;
+inline constexpr float EndlessSpawnInterval = 0.8f;
+inline constexpr int EndlessThreshold = 2;
+inline constexpr int EndlessKindRange = 14;
+inline constexpr int EndlessKindCount = 14;
+inline constexpr int EndlessFirstTurn = 3;
+inline constexpr SpawnPoint EndlessSpawn{-11, 12, 0.05f, 0};
+inline constexpr SpawnPoint EndlessSecondSpecialSpawn{9, 12, 0.05f, 0};
+/// The strength tiers: health and damage factors and the coins of every endless enemy at tier a. The tier rises
+/// with each ladder boss, up to the cap.
+inline constexpr int TierCap = 12;
+inline constexpr std::array<float, 13> TierHealth{1.0f, 1.2f, 1.4f, 1.6f, 1.8f, 2.1f, 2.4f,
+                                                  2.7f, 3.0f, 3.4f, 3.8f, 4.2f, 4.6f};
+inline constexpr std::array<int, 13> TierDamage{1, 1, 1, 2, 2, 2, 2, 3, 3, 3, 3, 4, 4};
+inline constexpr std::array<int, 14> TierCoins{3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16};
+/// The tier values before the first turn.
+inline constexpr float StartHealth = 1.0f;
+inline constexpr int StartDamage = 1;
+inline constexpr int StartCoins = 3;
+static_assert(TierCap < static_cast<int>(TierHealth.size()) && TierCap < static_cast<int>(TierDamage.size()) &&
+                  TierCap < static_cast<int>(TierCoins.size()),
+              "the tier never reads past its tables");
+/// The endless boss ladder: a rung fires once the run's kills pass its threshold while the bosses of the cycle so
+/// far number `bosses`; the last rung ends the cycle. Twelve bosses in all.
+struct LadderRung {
+    int killsAbove;
+    int bosses;
+    int boss;
+};
+inline constexpr std::array<LadderRung, 12> BossLadder{{
+    {15, 0, 20},
+    {35, 1, 21},
+    {60, 2, 22},
+    {90, 3, 23},
+    {125, 4, 24},
+    {165, 5, 25},
+    {210, 6, 26},
+    {260, 7, 27},
+    {315, 8, 28},
+    {375, 9, 29},
+    {440, 10, 14},
+    {510, 11, 19},
+}};
+/// The rung that ends the cycle: the cycle's boss count and the kill count shown start again.
+inline constexpr int CycleEndRung = static_cast<int>(BossLadder.size()) - 1;
+
 // --- labels -----------------------------------------------------------------------------------------------------
 inline constexpr std::string_view StagePrefix = "Stage ";
 inline constexpr std::string_view BossPrefix = "Boss ";

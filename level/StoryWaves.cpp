@@ -109,10 +109,12 @@ void UIGamePlayController::checkStage() {
         randomEnemy = (idBG + 1) * ExtraEnemiesPerMap;
     } else if (crrStage < EndlessStage) {
         idBG = crrStage - StoryStageCount;
-        Log::Warning("boss stage ", crrStage, ": its boss does not come yet");
+        checkIndexBoss();
+        Invoke(&UIGamePlayController::InstanceBossSoLo, BossStartDelay);
     } else {
         idBG = EndlessBackground;
-        Log::Warning("the endless stage does not send enemies yet");
+        checkIndexEndLess();
+        Invoke(&UIGamePlayController::InstanceEnemyEndless, EndlessStartDelay);
     }
     if (TextMesh* text = textMeshStage.Get()) text->text = StageTitle(crrStage);
     InstanceBackground();

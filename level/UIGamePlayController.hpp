@@ -92,8 +92,17 @@ public:
     int crrStage = 0;
     int countKill = 0;
     int countKill1 = 0;
-    /// Extra enemies of the group being sent.
+    /// Extra enemies of the group being sent; in the endless run, the enemies of the turn being sent.
     int countTurnEndless = 0;
+    /// The endless run: enemies a turn sends, turns started, ladder bosses of this cycle, the strength tier and
+    /// its values.
+    int EnemyEndless = LevelTuning::EndlessFirstTurn;
+    int turnsEndless = 0;
+    int countBoss = 0;
+    int a = 0;
+    float Ihp = LevelTuning::StartHealth;
+    int Idmg = LevelTuning::StartDamage;
+    int ICoin = LevelTuning::StartCoins;
     int idBG = 0;
     /// Extra enemies per group on a map's last stage.
     int randomEnemy = 0;
@@ -136,6 +145,16 @@ public:
     void InstanceEnemyBoss1();
     /// True while `number` enemies or fewer are alive.
     bool checkListEnemyDie(int number);
+
+    // --- boss stages and the endless run (BossAndEndless.cpp) --------------------------------------------------------
+    void checkIndexBoss();
+    void InstanceBossSoLo();
+    void checkIndexEndLess();
+    void InstanceEnemyEndless();
+    void SinhConEndless();
+    void InstanceBossEndless(int idBoss);
+    void SetcountBossAnda();
+    void checkIhpAndIdmg();
 
     // --- defence waves (DefenceWaves.cpp)
     // ------------------------------------------------------------------------------

@@ -6,6 +6,7 @@
 #include "content/HeroContent.hpp"
 #include "enemies/EnemyAnimations.hpp"
 #include "enemies/EnemyAttackTuning.hpp"
+#include "enemies/EnemyKindRules.hpp"
 #include "hero/PlayerController.hpp"
 
 #include <optional>
@@ -344,7 +345,8 @@ TEST_F(EnemyYardFightTest, EveryKindFightsBackAndACrowdBringsTheHeroDown) {
         PlayerController& hero = LoadYard();
         const float health = hero.HealthMaxPlayer;
         // The witch fights only a hero at her side; the others come for it.
-        Drop(kind, hero.GetTransform().Position().x + (kind == EnemyKinds::Witch ? 1.0f : 3.0f));
+        const bool healer = EnemyKindRules::Of(kind).behaviour == EnemyBehaviourKind::Healer;
+        Drop(kind, hero.GetTransform().Position().x + (healer ? 1.0f : 3.0f));
         for (int frame = 0; frame < 600 && hero.HealthMaxPlayer >= health; ++frame)
             harness.Step();
         EXPECT_LT(hero.HealthMaxPlayer, health);

@@ -58,7 +58,8 @@ TEST_F(EnemyContentTest, EveryKindSpawnsFromItsTemplateWithItsBodyRolesAndEvents
             if (!(roles & role)) continue;
             const AnimationData* animation = data.FindAnimation(name);
             ASSERT_NE(animation, nullptr) << name;
-            if (Anim::IsAttack(name)) {
+            // A boss with a class of its own reads the events its class knows.
+            if (Anim::IsAttack(name) && rules.attack) {
                 EXPECT_TRUE(HasEvent(*animation, EnemyEvents::Attack)) << name;
             }
         }

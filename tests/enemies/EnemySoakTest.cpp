@@ -95,7 +95,10 @@ TEST_F(EnemySoakTest, ACrowdKeepsActingForAMinuteOfPlay) {
         EXPECT_LT(watched.longestBusy, LongestBusyFrames);
         EXPECT_GT(enemy.countAtk, watched.attacksAtHalfTime) << "no attack in the last half minute";
     }
-    EXPECT_GE(standing, static_cast<int>(crowd.size()) - PerKind);
+    int selfDestroying = 0;
+    for (int kind = 0; kind < EnemyKinds::Count; ++kind)
+        selfDestroying += EnemyKindRules::Of(kind).selfDestroys ? 1 : 0;
+    EXPECT_GE(standing, static_cast<int>(crowd.size()) - PerKind * selfDestroying);
 }
 
 } // namespace
