@@ -24,6 +24,7 @@ void RegisterContent() {
     RegisterBullets();
     RegisterSkillEffects();
     RegisterYard();
+    RegisterShop();
     RegisterLevel();
     RegisterDefence();
 }

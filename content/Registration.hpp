@@ -19,5 +19,6 @@ void RegisterPets();
 void RegisterBullets();
 void RegisterSkillEffects();
 void RegisterYard();
+void RegisterShop();
 
 } // namespace bg

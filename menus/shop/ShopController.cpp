@@ -1,0 +1,244 @@
+#include "menus/shop/ShopController.hpp"
+
+#include "content/UiParts.hpp"
+#include "core/GameManager.hpp"
+#include "hero/HeroItems.hpp"
+#include "hero/HeroTuning.hpp"
+#include "menus/shop/ShopItemPage.hpp"
+#include "menus/shop/ShopLook.hpp"
+#include "menus/shop/ShopNames.hpp"
+#include "menus/shop/ShopPetAndHpController.hpp"
+#include "menus/shop/ShopPurchases.hpp"
+#include "menus/shop/StatSheet.hpp"
+#include "platform/object/SceneObject.hpp"
+#include "platform/object/World.hpp"
+#include "platform/ui/Button.hpp"
+#include "platform/ui/Image.hpp"
+#include "platform/ui/UiText.hpp"
+
+namespace bg {
+
+namespace {
+
+constexpr std::array<std::string_view, ShopController::TabCount> TabTitles{"Weapons", "Guns", "Skins", "Pets"};
+constexpr std::array<std::string_view, ShopController::SheetLines> SheetLabels{"Damage", "Crit",  "Speed",
+                                                                               "Health", "Dodge", ""};
+constexpr int CardColumns = 4;
+constexpr Vector2 CardSize{205, 180};
+constexpr Vector2 CardStep{215, 190};
+constexpr Vector2 PageOrigin{380, -120};
+
+void Blink(const Ref<UiText>& text) {
+    if (text) text->SetColor(ShopLook::Blink);
+}
+
+std::string Numbered(std::string_view prefix, int number) {
+    std::string text(prefix);
+    text += std::to_string(number);
+    return text;
+}
+
+/// What a pet adds to the hero, as its card says it.
+std::string PetBonusLine(int id) {
+    using namespace HeroTuning;
+    if (id == HeroItems::petIdA) return "+" + FloatText(petHealthBonus) + "% health";
+    if (id == HeroItems::petIdB) return Numbered("+", petDamageBonusA) + "% damage";
+    if (id == HeroItems::petIdC) return Numbered("+", petDamageBonusB) + "% damage";
+    return "fights beside you";
+}
+
+SceneObject& BuildItemPage(World& world, Transform* parent, int kind, ShopController& shop) {
+    SceneObject& root =
+        MakeScreenObject(world, Numbered("shop page ", kind), parent, {Anchor::TopLeft, {0, 0}, {1280, 720}});
+    auto& page = root.AddComponent<ShopItemPage>();
+    page.kind = kind;
+    page.ShopCon = shop;
+    const int items = kind == ItemKindWeapon ? WeaponCount : kind == ItemKindGun ? GunCount : SkinCount;
+    const std::string prefix = kind == ItemKindWeapon ? "weapon" : kind == ItemKindGun ? "gun" : "skin";
+    // Skins are more than the page's rows hold at the weapons' size: their cards are shorter.
+    const float height = items > 12 ? 135.f : CardSize.y;
+    const float step = items > 12 ? 142.f : CardStep.y;
+    const int columns = items > 12 ? 5 : CardColumns;
+    const float width = items > 12 ? 165.f : CardSize.x;
+    const float across = items > 12 ? 174.f : CardStep.x;
+    for (int a = 0; a < items; ++a) {
+        const Vector2 at{PageOrigin.x + across * static_cast<float>(a % columns),
+                         PageOrigin.y - step * static_cast<float>(a / columns)};
+        const std::string name = prefix + " card " + std::to_string(a);
+        Image& card =
+            MakeImage(world, name, &root.GetTransform(), {Anchor::TopLeft, at, {width, height}}, ShopLook::Card);
+        Button& tap = card.GetObject().AddComponent<Button>();
+        tap.onClick.Add([&page, a] {
+            ShopLook::SoundButton();
+            page.SetSelect(a);
+        });
+        Transform* c = &card.GetTransform();
+        page.btnCard.emplace_back(card);
+        page.TextMeshName.emplace_back(
+            MakeText(world, name + "/name", c, {Anchor::Top, {0, -6}, {width - 10, 24}}, "", 17));
+        page.textMeshStats.emplace_back(MakeText(world, name + "/stats", c,
+                                                 {Anchor::Top, {0, -32}, {width - 16, height - 80}}, "",
+                                                 items > 12 ? 12 : 15, TextAnchor::UpperLeft));
+        Image& bar = MakeImage(world, name + "/bar", c, {Anchor::Bottom, {0, 46}, {width - 20, 6}}, ShopLook::Selected);
+        bar.fillMethod = FillMethod::Horizontal;
+        page.clipUpgrade.emplace_back(bar);
+        Button& upgrade =
+            MakeButton(world, prefix + " upgrade " + std::to_string(a), c, {Anchor::Bottom, {0, 6}, {width - 40, 34}},
+                       ShopLook::ButtonMain, std::string(ShopNames::CaptionUpgrade));
+        upgrade.onClick.Add([&page, a] { page.OnclickUpgrade(a); });
+        page.btnUpgrade.emplace_back(upgrade);
+        UiText& equipped = MakeText(world, name + "/equipped", c, {Anchor::TopRight, {-4, -4}, {24, 24}}, "E", 18);
+        equipped.SetColor(ShopLook::Met);
+        page.textEquipped.emplace_back(equipped);
+    }
+    return root;
+}
+
+SceneObject& BuildPetPage(World& world, Transform* parent, ShopController& shop) {
+    SceneObject& root = MakeScreenObject(world, "shop page pets", parent, {Anchor::TopLeft, {0, 0}, {1280, 720}});
+    auto& page = root.AddComponent<ShopPetAndHpController>();
+    page.ShopCon = shop;
+    for (int a = 0; a < PetCount; ++a) {
+        const std::string name = "pet card " + std::to_string(a);
+        const Vector2 at{PageOrigin.x + CardStep.x * static_cast<float>(a), PageOrigin.y};
+        Image& card = MakeImage(world, name, &root.GetTransform(), {Anchor::TopLeft, at, CardSize}, ShopLook::Card);
+        Transform* c = &card.GetTransform();
+        MakeText(world, name + "/name", c, {Anchor::Top, {0, -8}, {190, 26}},
+                 std::string(ShopNames::namePet[static_cast<std::size_t>(a)]), 20);
+        MakeText(world, name + "/bonus", c, {Anchor::Top, {0, -44}, {190, 26}}, PetBonusLine(a), 15)
+            .SetColor(ShopLook::Dim);
+        UiText& price = MakeText(world, name + "/price", c, {Anchor::Bottom, {0, 50}, {190, 26}},
+                                 std::to_string(pricePet[static_cast<std::size_t>(a)]) + " gems", 18);
+        price.SetColor(ShopLook::Gem);
+        page.textMeshPrice[static_cast<std::size_t>(a)] = price;
+        Button& button = MakeButton(world, "pet button " + std::to_string(a), c, {Anchor::Bottom, {0, 8}, {160, 36}},
+                                    ShopLook::ButtonMain, std::string(ShopNames::CaptionBuy));
+        button.onClick.Add([&page, a] { page.OnclickBuyEquipPet(a); });
+        page.btnBuyEquip[static_cast<std::size_t>(a)] = button;
+    }
+    Image& potion = MakeImage(world, "potion card", &root.GetTransform(),
+                              {Anchor::TopLeft, {PageOrigin.x, PageOrigin.y - CardStep.y}, CardSize}, ShopLook::Card);
+    Transform* p = &potion.GetTransform();
+    MakeText(world, "potion card/name", p, {Anchor::Top, {0, -8}, {190, 26}}, "Health potion", 20);
+    page.textMeshHP = MakeText(world, "potion card/owned", p, {Anchor::Top, {0, -44}, {190, 26}}, "", 16);
+    page.TextMeshPriceHp = MakeText(world, "potion card/price", p, {Anchor::Bottom, {0, 50}, {190, 26}}, "", 18);
+    page.TextMeshPriceHp->SetColor(ShopLook::Gem);
+    Button& buy = MakeButton(world, "potion button", p, {Anchor::Bottom, {0, 8}, {160, 36}}, ShopLook::ButtonMain,
+                             std::string(ShopNames::CaptionBuy));
+    buy.onClick.Add(page, &ShopPetAndHpController::OnclickBuyHp);
+    return root;
+}
+
+} // namespace
+
+void ShopController::Start() {
+    SetWhenBtnShopAll(TabWeapon);
+}
+
+void ShopController::Update() {
+    if (textCoin) textCoin->text = Numbered("Coins ", GameManager::totalCoin);
+    if (textGem) textGem->text = Numbered("Gems ", GameManager::totalGem);
+    if (textMedal) textMedal->text = Numbered("Medals ", GameManager::totalMedal);
+    if (textPotion) textPotion->text = Numbered("Potions ", GameManager::totalHP);
+}
+
+void ShopController::SetWhenBtnShopAll(int idbtn) {
+    if (idbtn < 0 || idbtn >= TabCount) return;
+    if (idbtn == TabWeapon) isWp = true;
+    if (idbtn == TabGun) isWp = false;
+    tab_ = idbtn;
+    for (int a = 0; a < TabCount; ++a) {
+        const auto i = static_cast<std::size_t>(a);
+        const bool open = a == idbtn;
+        if (btnShopAll[i]) {
+            btnShopAll[i]->SetInteractable(!open);
+            if (auto* face = btnShopAll[i]->GetComponent<Image>())
+                face->SetColor(open ? ShopLook::TabSelected : ShopLook::TabNormal);
+        }
+        if (systemShopAll[i]) systemShopAll[i]->SetActive(open);
+    }
+    SettextInfoPlayer();
+}
+
+void ShopController::SettextInfoPlayer() {
+    const StatSheet sheet = SheetOf(isWp);
+    const std::array<std::string, SheetLines> values{std::to_string(sheet.damageWp),
+                                                     std::to_string(sheet.crit) + PercentSuffix,
+                                                     FloatText(sheet.atkSpeed),
+                                                     FloatText(sheet.Hp),
+                                                     std::to_string(sheet.dodge) + PercentSuffix,
+                                                     sheet.lastLine};
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        if (!textMeshInfo[i]) continue;
+        std::string label(i + 1 == values.size() ? (isWp ? "Effect" : "Bullets") : SheetLabels[i]);
+        textMeshInfo[i]->text = label + "  " + values[i];
+    }
+    if (textMeshLevel) textMeshLevel->text = Numbered(ShopNames::LevelCaptionPrefix, GameManager::levelPlayer);
+}
+
+void ShopController::ChangetextCoin() {
+    Blink(textCoin);
+    CancelInvoke(&ShopController::EndBlink);
+    Invoke(&ShopController::EndBlink, BlinkSeconds);
+}
+
+void ShopController::ChangetextGem() {
+    Blink(textGem);
+    CancelInvoke(&ShopController::EndBlink);
+    Invoke(&ShopController::EndBlink, BlinkSeconds);
+}
+
+void ShopController::ChangetextMedal() {
+    Blink(textMedal);
+    CancelInvoke(&ShopController::EndBlink);
+    Invoke(&ShopController::EndBlink, BlinkSeconds);
+}
+
+void ShopController::EndBlink() {
+    if (textCoin) textCoin->SetColor(ShopLook::Coin);
+    if (textGem) textGem->SetColor(ShopLook::Gem);
+    if (textMedal) textMedal->SetColor(ShopLook::Medal);
+}
+
+ShopController& OpenShop(World& world) {
+    Image& back = MakeImage(world, "shop", nullptr, {Anchor::Center, {}, {1280, 720}}, ShopLook::Backdrop);
+    auto& shop = back.GetObject().AddComponent<ShopController>();
+    Transform* root = &back.GetTransform();
+    MakeText(world, "shop/title", root, {Anchor::TopLeft, {24, -14}, {300, 40}}, "Shop", 32, TextAnchor::MiddleLeft);
+    shop.textCoin = MakeText(world, "shop/coins", root, {Anchor::TopRight, {-640, -16}, {200, 32}}, "", 22);
+    shop.textGem = MakeText(world, "shop/gems", root, {Anchor::TopRight, {-440, -16}, {180, 32}}, "", 22);
+    shop.textMedal = MakeText(world, "shop/medals", root, {Anchor::TopRight, {-240, -16}, {180, 32}}, "", 22);
+    shop.textPotion = MakeText(world, "shop/potions", root, {Anchor::TopRight, {-40, -16}, {180, 32}}, "", 22);
+    shop.EndBlink();
+
+    Image& sheet = MakeImage(world, "shop/sheet", root, {Anchor::TopLeft, {20, -70}, {340, 630}}, ShopLook::Panel);
+    Transform* s = &sheet.GetTransform();
+    MakeText(world, "shop/sheet/title", s, {Anchor::Top, {0, -12}, {300, 32}}, "Hero", 26);
+    shop.textMeshLevel = MakeText(world, "shop/sheet/level", s, {Anchor::Top, {0, -50}, {300, 28}}, "", 22);
+    for (std::size_t i = 0; i < shop.textMeshInfo.size(); ++i) {
+        const float y = -100.f - 44.f * static_cast<float>(i);
+        shop.textMeshInfo[i] = MakeText(world, "shop/sheet/line " + std::to_string(i), s,
+                                        {Anchor::Top, {0, y}, {290, 34}}, "", 22, TextAnchor::MiddleLeft);
+    }
+
+    for (int a = 0; a < ShopController::TabCount; ++a) {
+        const auto i = static_cast<std::size_t>(a);
+        Button& tab = MakeButton(world, "shop tab " + std::to_string(a), root,
+                                 {Anchor::TopLeft, {380.f + 160.f * static_cast<float>(a), -66}, {150, 44}},
+                                 ShopLook::TabNormal, std::string(TabTitles[i]));
+        tab.onClick.Add([&shop, a] {
+            ShopLook::SoundButton();
+            shop.SetWhenBtnShopAll(a);
+        });
+        shop.btnShopAll[i] = tab;
+    }
+    shop.systemShopAll[ShopController::TabWeapon] = BuildItemPage(world, root, ItemKindWeapon, shop);
+    shop.systemShopAll[ShopController::TabGun] = BuildItemPage(world, root, ItemKindGun, shop);
+    shop.systemShopAll[ShopController::TabSkin] = BuildItemPage(world, root, ItemKindSkin, shop);
+    shop.systemShopAll[ShopController::TabPet] = BuildPetPage(world, root, shop);
+    for (const Ref<SceneObject>& page : shop.systemShopAll)
+        page->SetActive(false);
+    return shop;
+}
+
+} // namespace bg
