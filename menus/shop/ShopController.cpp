@@ -79,7 +79,7 @@ SceneObject& BuildItemPage(World& world, Transform* parent, int kind, ShopContro
         page.textMeshStats.emplace_back(MakeText(world, name + "/stats", c,
                                                  {Anchor::Top, {0, -32}, {width - 16, height - 80}}, "",
                                                  items > 12 ? 12 : 15, TextAnchor::UpperLeft));
-        Image& bar = MakeImage(world, name + "/bar", c, {Anchor::Bottom, {0, 46}, {width - 20, 6}}, ShopLook::Selected);
+        Image& bar = MakeImage(world, name + "/bar", c, {Anchor::Bottom, {0, 46}, {width - 20, 6}}, ShopLook::Bar);
         bar.fillMethod = FillMethod::Horizontal;
         page.clipUpgrade.emplace_back(bar);
         Button& upgrade =

@@ -1,0 +1,138 @@
+#include "core/GameManager.hpp"
+#include "core/SaveGameController.hpp"
+#include "menus/shop/DialogUpgradeController.hpp"
+#include "menus/shop/ShopController.hpp"
+#include "menus/shop/ShopLook.hpp"
+#include "menus/shop/ShopNames.hpp"
+#include "menus/shop/ShopPurchases.hpp"
+#include "menus/shop/StatSheet.hpp"
+#include "platform/object/World.hpp"
+#include "platform/ui/Button.hpp"
+#include "platform/ui/UiText.hpp"
+#include "tests/support/WorldHarness.hpp"
+
+#include <gtest/gtest.h>
+
+namespace bg {
+namespace {
+
+using G = GameManager;
+
+class ShopSceneTest : public test::WorldTest {
+protected:
+    void OpenShopScene() {
+        SaveGameController::LoadGame();
+        harness.Load("shop");
+        harness.Step();
+    }
+    ShopController& Shop() { return *harness.GetWorld().FindObjectOfType<ShopController>(); }
+    std::string Text(const std::string& name) { return harness.Get(name).GetComponent<UiText>()->text; }
+    std::string Caption(const std::string& button) {
+        return ShopLook::LabelOf(*harness.Get(button).GetComponent<Button>())->text;
+    }
+    DialogUpgradeController* Dialog() { return harness.GetWorld().FindObjectOfType<DialogUpgradeController>(); }
+    /// The sheet's line `i` as the player reads it.
+    std::string Sheet(int i) { return Text("shop/sheet/line " + std::to_string(i)); }
+};
+
+TEST_F(ShopSceneTest, BuyingAWeaponThroughItsDialogPaysGemsEquipsItAndChangesTheSheet) {
+    G::totalGem = 1000;
+    OpenShopScene();
+    EXPECT_TRUE(Shop().isWp) << "the shop opens on the weapons";
+    const std::string damageBefore = Sheet(0);
+    harness.Press("weapon upgrade 3");
+    ASSERT_NE(Dialog(), nullptr);
+    harness.Step(15);
+    EXPECT_EQ(Caption("upgrade dialog/upgrade"), ShopNames::CaptionBuy);
+    harness.Press("upgrade dialog/upgrade");
+    EXPECT_EQ(G::levelWeapon[3], 1);
+    EXPECT_EQ(G::totalGem, 1000 - ItemPrice(ItemKindWeapon, 3, 0));
+    EXPECT_EQ(G::idWp, 3) << "a fresh purchase is equipped";
+    EXPECT_NE(Sheet(0), damageBefore);
+    EXPECT_EQ(Sheet(0), "Damage  " + std::to_string(SheetOf(true).damageWp));
+    EXPECT_EQ(Caption("upgrade dialog/upgrade"), ShopNames::CaptionUpgrade) << "the dialog lays out the next level";
+    EXPECT_EQ(Text("weapon card 3/name"), ShopNames::NameLine(ItemKindWeapon, 3));
+
+    harness.Press("upgrade dialog/close");
+    harness.Step(30);
+    EXPECT_EQ(Dialog(), nullptr);
+}
+
+TEST_F(ShopSceneTest, TooFewCoinsChangeNothingAndTheCoinCounterBlinks) {
+    G::totalCoin = 3;
+    OpenShopScene();
+    harness.Press("weapon upgrade 0");
+    harness.Step(15);
+    harness.Press("upgrade dialog/upgrade");
+    EXPECT_EQ(G::levelWeapon[0], 1);
+    EXPECT_EQ(G::totalCoin, 3);
+    EXPECT_EQ(harness.Get("shop/coins").GetComponent<UiText>()->GetColor(), ShopLook::Blink);
+    EXPECT_NE(harness.Get("shop/gems").GetComponent<UiText>()->GetColor(), ShopLook::Blink);
+    harness.StepSeconds(ShopController::BlinkSeconds + 0.1f);
+    EXPECT_EQ(harness.Get("shop/coins").GetComponent<UiText>()->GetColor(), ShopLook::Coin);
+}
+
+TEST_F(ShopSceneTest, TheLevelUpToTheTopClosesTheDialogAndStillCountsOnTheMission) {
+    G::levelWeapon[4] = WeaponMaxLevel - 1;
+    G::totalMedal = 1000;
+    OpenShopScene();
+    harness.Press("weapon upgrade 4");
+    harness.Step(15);
+    harness.Press("upgrade dialog/upgrade");
+    EXPECT_EQ(G::levelWeapon[4], WeaponMaxLevel);
+    EXPECT_EQ(G::progressMission[MissionSlotUpgrade], 1);
+    harness.Step();
+    EXPECT_EQ(Dialog(), nullptr);
+    EXPECT_EQ(Caption("weapon upgrade 4"), ShopNames::CaptionMax);
+    EXPECT_FALSE(harness.Get("weapon upgrade 4").GetComponent<Button>()->Interactable());
+}
+
+TEST_F(ShopSceneTest, TheGunTabSwitchesTheSheetToTheGunAndTheSkinTabKeepsIt) {
+    OpenShopScene();
+    EXPECT_EQ(Sheet(5), "Effect  none");
+    harness.Press("shop tab 1");
+    EXPECT_FALSE(Shop().isWp);
+    EXPECT_EQ(Sheet(5), "Bullets  " + SheetOf(false).lastLine);
+    harness.Press("shop tab 2");
+    EXPECT_FALSE(Shop().isWp) << "the skin tab keeps the gun";
+    harness.Press("shop tab 0");
+    EXPECT_TRUE(Shop().isWp);
+}
+
+TEST_F(ShopSceneTest, ASkinNotOwnedIsSelectedButNotEquippedUntilBought) {
+    G::totalGem = 1000;
+    OpenShopScene();
+    harness.Press("shop tab 2");
+    const int equipped = G::idSkin;
+    harness.Press("skin card 6");
+    EXPECT_EQ(G::idSkin, equipped);
+    harness.Press("skin upgrade 6");
+    harness.Step(15);
+    harness.Press("upgrade dialog/upgrade");
+    EXPECT_EQ(G::levelSkin[6], 1);
+    EXPECT_EQ(G::idSkin, 6) << "a bought skin is worn at once";
+    EXPECT_TRUE(harness.Get("skin card 6/equipped").ActiveSelf());
+}
+
+TEST_F(ShopSceneTest, APetIsBoughtThenEquippedAndItsBonusReachesTheSheet) {
+    G::totalGem = 1000;
+    OpenShopScene();
+    harness.Press("shop tab 3");
+    const std::string damage = Sheet(0);
+    harness.Press("pet button 2");
+    EXPECT_EQ(G::levelPet[2], 1);
+    EXPECT_EQ(G::idPet, G::NoPet) << "buying does not equip";
+    EXPECT_EQ(Caption("pet button 2"), ShopNames::CaptionEquip);
+    harness.Press("pet button 2");
+    EXPECT_EQ(G::idPet, 2);
+    EXPECT_FALSE(harness.Get("pet button 2").GetComponent<Button>()->Interactable());
+    EXPECT_NE(Sheet(0), damage) << "the pet's damage bonus shows on the sheet";
+
+    const int potions = G::totalHP;
+    harness.Press("potion button");
+    EXPECT_EQ(G::totalHP, potions + 1);
+    EXPECT_EQ(Text("potion card/owned"), "Owned: " + std::to_string(potions + 1));
+}
+
+} // namespace
+} // namespace bg
