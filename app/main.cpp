@@ -7,6 +7,7 @@
 #include "level/DefenceTuning.hpp"
 #include "level/LevelTuning.hpp"
 #include "level/UIGamePlayController.hpp"
+#include "menus/FlagController.hpp"
 #include "menus/SystemLoseController.hpp"
 #include "menus/SystemLoseGameDefense.hpp"
 #include "menus/SystemWinController.hpp"
@@ -287,6 +288,7 @@ bool OpenSavedGame(const Options& options) {
     }
     bg::SettingsStore::Install(std::move(store));
     bg::AppFaceMgr::Instance().Init();
+    bg::FlagController::persistentDataPath = folder.folder;
     return true;
 }
 
