@@ -2,16 +2,20 @@
 
 #include "content/UiParts.hpp"
 #include "core/GameManager.hpp"
+#include "hero/EquipmentClothes.hpp"
 #include "hero/HeroItems.hpp"
 #include "hero/HeroTuning.hpp"
+#include "menus/shop/PlayerShopController.hpp"
 #include "menus/shop/ShopItemPage.hpp"
 #include "menus/shop/ShopLook.hpp"
 #include "menus/shop/ShopNames.hpp"
 #include "menus/shop/ShopPetAndHpController.hpp"
 #include "menus/shop/ShopPurchases.hpp"
 #include "menus/shop/StatSheet.hpp"
+#include "platform/assets/Templates.hpp"
 #include "platform/object/SceneObject.hpp"
 #include "platform/object/World.hpp"
+#include "platform/render/Camera.hpp"
 #include "platform/ui/Button.hpp"
 #include "platform/ui/Image.hpp"
 #include "platform/ui/UiText.hpp"
@@ -27,6 +31,8 @@ constexpr int CardColumns = 4;
 constexpr Vector2 CardSize{205, 180};
 constexpr Vector2 CardStep{215, 190};
 constexpr Vector2 PageOrigin{380, -120};
+/// Half the height the shop's camera sees, in world units.
+constexpr float PreviewViewHalfHeight = 5;
 
 void Blink(const Ref<UiText>& text) {
     if (text) text->SetColor(ShopLook::Blink);
@@ -157,7 +163,30 @@ void ShopController::SetWhenBtnShopAll(int idbtn) {
         }
         if (systemShopAll[i]) systemShopAll[i]->SetActive(open);
     }
+    if (idbtn == TabWeapon || idbtn == TabGun) LoadEquipped();
     SettextInfoPlayer();
+}
+
+void ShopController::LoadEquipped(int trySkin) {
+    LoadCharacter(isWp, isWp ? GameManager::idWp : GameManager::idGun, trySkin);
+}
+
+void ShopController::LoadCharacter(bool melee, int id, int trySkin) {
+    std::string name(melee ? HeroTuning::weaponSkeletonPrefix : HeroTuning::gunSkeletonPrefix);
+    name += std::to_string(id);
+    if (!Templates::Exists(name)) return;
+    if (_PlayerShop) GetWorld().Destroy(*_PlayerShop);
+    SceneObject& hero = Instantiate(name, PreviewAt);
+    _PlayerShop = hero;
+    auto& preview = hero.AddComponent<PlayerShopController>();
+    preview.type = melee ? PlayerShopController::PreviewKindMelee : PlayerShopController::KindOfGun(id);
+    if (auto* clothes = hero.GetComponent<EquipmentClothes>()) {
+        if (EquipmentClothes::IsSkin(trySkin)) {
+            clothes->TryEquipment(trySkin);
+        } else {
+            clothes->Equipment();
+        }
+    }
 }
 
 void ShopController::SettextInfoPlayer() {
@@ -201,8 +230,13 @@ void ShopController::EndBlink() {
 }
 
 ShopController& OpenShop(World& world) {
-    Image& back = MakeImage(world, "shop", nullptr, {Anchor::Center, {}, {1280, 720}}, ShopLook::Backdrop);
-    auto& shop = back.GetObject().AddComponent<ShopController>();
+    // The preview hero stands in the world, seen through the screen where no panel covers it.
+    SceneObject& cameraObject = world.CreateObject("shop camera");
+    auto& camera = cameraObject.AddComponent<Camera>();
+    camera.orthographicSize = PreviewViewHalfHeight;
+    camera.backgroundColor = ShopLook::Backdrop;
+    SceneObject& back = MakeScreenObject(world, "shop", nullptr, {Anchor::Center, {}, {1280, 720}});
+    auto& shop = back.AddComponent<ShopController>();
     Transform* root = &back.GetTransform();
     MakeText(world, "shop/title", root, {Anchor::TopLeft, {24, -14}, {300, 40}}, "Shop", 32, TextAnchor::MiddleLeft);
     shop.textCoin = MakeText(world, "shop/coins", root, {Anchor::TopRight, {-640, -16}, {200, 32}}, "", 22);
@@ -211,7 +245,9 @@ ShopController& OpenShop(World& world) {
     shop.textPotion = MakeText(world, "shop/potions", root, {Anchor::TopRight, {-40, -16}, {180, 32}}, "", 22);
     shop.EndBlink();
 
-    Image& sheet = MakeImage(world, "shop/sheet", root, {Anchor::TopLeft, {20, -70}, {340, 630}}, ShopLook::Panel);
+    Image& sheet = MakeImage(world, "shop/sheet", root, {Anchor::TopLeft, {20, -70}, {340, 390}}, ShopLook::Panel);
+    MakeText(world, "shop/preview label", root, {Anchor::BottomLeft, {20, 240}, {340, 24}}, "Preview", 18)
+        .SetColor(ShopLook::Dim);
     Transform* s = &sheet.GetTransform();
     MakeText(world, "shop/sheet/title", s, {Anchor::Top, {0, -12}, {300, 32}}, "Hero", 26);
     shop.textMeshLevel = MakeText(world, "shop/sheet/level", s, {Anchor::Top, {0, -50}, {300, 28}}, "", 22);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/object/Component.hpp"
+#include "platform/object/Math.hpp"
 #include "platform/object/SceneObject.hpp"
 
 #include <array>
@@ -35,6 +36,10 @@ public:
     Ref<UiText> textPotion;
     /// The sheet describes the melee weapon (true) or the gun; the gun and weapon tabs switch it, the others keep it.
     bool isWp = false;
+    /// The preview hero shown now, beside the sheet.
+    Ref<SceneObject> _PlayerShop;
+    /// Where the preview hero stands, in the world under the screen.
+    static constexpr Vector3 PreviewAt{-6.25f, -3.9f, 0};
 
     void Start() override;
     void Update() override;
@@ -47,6 +52,11 @@ public:
     void ChangetextGem();
     void ChangetextMedal();
     int CurrentTab() const { return tab_; }
+    /// Shows the preview hero holding weapon (`melee`) or gun `id`, dressed in the equipped skin or, when
+    /// `trySkin` is a skin id, trying that one on.
+    void LoadCharacter(bool melee, int id, int trySkin = -1);
+    /// The preview again with the weapon or gun the sheet describes.
+    void LoadEquipped(int trySkin = -1);
     /// The counters back in their own colours.
     void EndBlink();
 

@@ -53,6 +53,7 @@ int ShopItemPage::Items() const {
 void ShopItemPage::OnEnable() {
     const int equipped = EquippedOf(kind);
     idNow = equipped >= 0 && equipped < Items() ? equipped : 0;
+    LoadCharacter(idNow);
     Refresh();
 }
 
@@ -100,8 +101,19 @@ void ShopItemPage::SetUpgrade(int a) {
 void ShopItemPage::SetSelect(int id) {
     if (id < 0 || id >= Items()) return;
     SetEquiped(id);
+    if (id != idNow || kind == ItemKindSkin) LoadCharacter(id);
     idNow = id;
     Refresh();
+}
+
+void ShopItemPage::LoadCharacter(int id) {
+    if (!ShopCon) return;
+    if (kind == ItemKindSkin) {
+        // A skin is tried on the hero of the weapon or gun the sheet describes, bought or not.
+        ShopCon->LoadEquipped(id);
+    } else {
+        ShopCon->LoadCharacter(kind == ItemKindWeapon, id);
+    }
 }
 
 void ShopItemPage::SetEquiped(int id) {

@@ -34,6 +34,8 @@ public:
     void SetSelect(int id);
     /// Equips item `id` when it is owned; nothing otherwise.
     void SetEquiped(int id);
+    /// Shows item `id` on the preview hero: the weapon or gun in hand, or the skin tried on.
+    void LoadCharacter(int id);
     /// Opens the upgrade dialog for item `id`.
     void OnclickUpgrade(int id);
 

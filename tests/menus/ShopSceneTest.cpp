@@ -1,6 +1,7 @@
 #include "core/GameManager.hpp"
 #include "core/SaveGameController.hpp"
 #include "menus/shop/DialogUpgradeController.hpp"
+#include "menus/shop/PlayerShopController.hpp"
 #include "menus/shop/ShopController.hpp"
 #include "menus/shop/ShopLook.hpp"
 #include "menus/shop/ShopNames.hpp"
@@ -132,6 +133,48 @@ TEST_F(ShopSceneTest, APetIsBoughtThenEquippedAndItsBonusReachesTheSheet) {
     harness.Press("potion button");
     EXPECT_EQ(G::totalHP, potions + 1);
     EXPECT_EQ(Text("potion card/owned"), "Owned: " + std::to_string(potions + 1));
+}
+
+TEST_F(ShopSceneTest, SavedListsLongerThanTheCardsOpenEveryPage) {
+    G::levelSkin.resize(SkinCount + 6, 2);
+    G::levelWeapon.resize(WeaponCount + 4, 1);
+    G::levelPet.resize(PetCount + 5, 1);
+    OpenShopScene();
+    for (int tab = ShopController::TabCount - 1; tab >= 0; --tab) {
+        harness.Press("shop tab " + std::to_string(tab));
+        harness.Step(2);
+    }
+    EXPECT_EQ(Shop().CurrentTab(), ShopController::TabWeapon);
+}
+
+/// The live show shots the preview hero has fired.
+int Shots(test::WorldHarness& harness) {
+    int shots = 0;
+    for (const auto& object : harness.GetWorld().Objects())
+        shots += object->Name() == "preview shot" ? 1 : 0;
+    return shots;
+}
+
+TEST_F(ShopSceneTest, TheGunPreviewFiresShowShotsThatGoAgainAndTheSwordFiresNone) {
+    OpenShopScene();
+    int most = 0;
+    for (int frame = 0; frame < 240; ++frame) {
+        harness.Step();
+        most = std::max(most, Shots(harness));
+    }
+    EXPECT_EQ(most, 0) << "a melee hero fires nothing";
+    harness.Press("shop tab 1");
+    auto* preview = Shop()._PlayerShop->GetComponent<PlayerShopController>();
+    ASSERT_NE(preview, nullptr);
+    EXPECT_EQ(preview->type, PlayerShopController::PreviewKindStraight);
+    for (int frame = 0; frame < 600; ++frame) {
+        harness.Step();
+        most = std::max(most, Shots(harness));
+    }
+    EXPECT_GT(most, 0);
+    EXPECT_EQ(preview->count, PlayerShopController::PreviewAttackRepeat) << "it rests after its repeats";
+    EXPECT_EQ(preview->shots, PlayerShopController::PreviewAttackRepeat + 1) << "one shot per attack";
+    EXPECT_EQ(Shots(harness), 0) << "every show shot removed itself";
 }
 
 } // namespace
