@@ -20,6 +20,28 @@ void SetButton(Button& button, std::string_view caption, Color face, bool pressa
     button.SetInteractable(pressable);
 }
 
+std::string Wrapped(std::string_view text, std::size_t width) {
+    std::string wrapped;
+    std::size_t line = 0;
+    std::size_t at = 0;
+    while (at < text.size()) {
+        std::size_t end = text.find(' ', at);
+        if (end == std::string_view::npos) end = text.size();
+        const std::string_view word = text.substr(at, end - at);
+        if (line > 0 && line + 1 + word.size() > width) {
+            wrapped += '\n';
+            line = 0;
+        } else if (line > 0) {
+            wrapped += ' ';
+            ++line;
+        }
+        wrapped += word;
+        line += word.size();
+        at = end + 1;
+    }
+    return wrapped;
+}
+
 void SoundButton() {
     if (AudioController* audio = AudioController::Instance()) audio->SoundButtonAll();
 }

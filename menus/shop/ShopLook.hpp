@@ -41,6 +41,8 @@ inline constexpr int DialogOrder = 100;
 UiText* LabelOf(Button& button);
 /// Sets a button's caption and face colour, and whether it takes taps.
 void SetButton(Button& button, std::string_view caption, Color face, bool pressable = true);
+/// Breaks `text` into lines of at most `width` characters at its spaces, for texts drawn in a narrow panel.
+std::string Wrapped(std::string_view text, std::size_t width);
 /// Plays the button tap, when there is a sound player.
 void SoundButton();
 void SoundError();

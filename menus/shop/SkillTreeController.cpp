@@ -113,7 +113,7 @@ SceneObject& BuildZodiac(World& world, Transform* parent, SkillTreeController& s
     }
     UiText& marker = MakeText(world, "zodiac chosen", &root.GetTransform(), {Anchor::Top, {0, -8}, {250, 26}},
                               "\u2605 chosen \u2605", 18);
-    marker.SetColor(ShopLook::Selected);
+    marker.SetColor(ShopLook::Bar);
     marker.GetObject().SetActive(false);
     screen.selectedZodiac = marker.GetObject();
     return root;

@@ -4,6 +4,7 @@
 #include "core/GameManager.hpp"
 #include "hero/HeroRules.hpp"
 #include "hero/HeroStats.hpp"
+#include "hero/HeroTuning.hpp"
 
 #include <algorithm>
 #include <charconv>
@@ -37,7 +38,10 @@ StatSheet SheetOf(bool isWp) {
     const int w = GameManager::idWp;
     const int g = GameManager::idGun;
     const HeroStats stats = HeroStatsOf(w, g);
-    const float speedBonus = stats.percentatkSpeed != 0 ? stats.percentatkSpeed : SheetBaseAtkSpeedBonus;
+    // The skin's attack-speed points are the hero's, on the scale of its in-play tables: the shop's tables show
+    // them over the same divisor.
+    const float speedBonus =
+        stats.percentatkSpeed != 0 ? stats.percentatkSpeed / HeroTuning::attackSpeedScale : SheetBaseAtkSpeedBonus;
     StatSheet sheet;
     if (isWp) {
         const int row = RowOf(GameManager::levelWeapon, w);

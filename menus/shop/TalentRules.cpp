@@ -46,17 +46,33 @@ constexpr int PriceRule(const TalentNode& node, int level) {
 }
 
 constexpr std::array<std::string_view, WeaponTalentCount> WeaponNames{
-    "Sharp Edge", "Keen Eye", "Heavy Blows", "Fury", "Thick Skin", "Counter", "Bloodlust", "Reaper"};
+    "Sharp Edge", "Keen Eye", "Heavy Blows", "Opener", "Finisher", "Follow-up", "Bloodlust", "Reaper"};
 constexpr std::array<std::string_view, GunTalentCount> GunNames{
-    "Hot Lead", "Quick Reload", "Vampire Rounds", "Focus", "Piercing", "Overcharge", "Adrenaline", "Eagle Eye"};
+    "Hot Lead", "Quick Reload", "Vampire Rounds", "Rage", "Piercing", "Head Shot", "Adrenaline", "Eagle Eye"};
 constexpr std::array<std::string_view, DefenseTalentCount> DefenceNames{
     "Regeneration", "Evasion", "Vitality",   "Swiftness", "Iron Wall", "Thorns",
-    "Grounded",     "Alchemy", "Cold Blood", "Fireproof", "Last Stand"};
+    "Grounded",     "Fortune", "Cold Blood", "Fireproof", "Wisdom"};
 
 /// The descriptions in the default language, used when the current language has no text for a talent's key.
 constexpr std::array<std::string_view, TalentTreeCount> KeyPrefix{"talent_wp_", "talent_gun_", "talent_def_"};
-constexpr std::string_view DefaultDescription = "+{0}% bonus";
-constexpr std::string_view JointDescription = "+{0}% damage, +{1}% speed";
+constexpr std::array<std::string_view, WeaponTalentCount> WeaponDescriptions{"+{0}% melee damage",
+                                                                             "+{0}% crit chance",
+                                                                             "Skill strikes +{0}%",
+                                                                             "First hits +{0}%",
+                                                                             "+{0}% on weakened foes",
+                                                                             "+{0}% after a crit",
+                                                                             "Skills cool {0}% faster, +{1}% power",
+                                                                             "+{0}% bonus"};
+constexpr std::array<std::string_view, GunTalentCount> GunDescriptions{
+    "+{0}% gun damage", "Reload {0}% faster",    "Kills heal {0}% health", "+{0}% when hurt",
+    "+{0}% gun bonus",  "{0}% head-shot chance", "Kills speed you {0}%",   "+{0}% bonus"};
+constexpr std::array<std::string_view, DefenseTalentCount> DefenceDescriptions{
+    "Regenerate {0}% health", "+{0}% dodge",
+    "+{0}% health",           "+{0}% run speed",
+    "Take {0}% less damage",  "Reflect {0}% damage",
+    "Shocks {0}% shorter",    "+{0}% endless coins, potions {0} gems cheaper",
+    "Slows {0}% shorter",     "Burns {0}% shorter",
+    "+{0}% experience"};
 
 std::vector<int>* LevelsOf(int tree) {
     switch (tree) {
@@ -155,7 +171,12 @@ std::string TalentDescription(int tree, int id, int level) {
     key += std::to_string(id + 1);
     const bool joint = tree == TalentTreeWeapon && id == JointTalentId;
     std::string format = Locale::Text(key);
-    if (format == key) format = joint ? JointDescription : DefaultDescription;
+    if (format == key) {
+        const auto i = static_cast<std::size_t>(std::clamp(id, 0, TalentCount(tree) - 1));
+        format = tree == TalentTreeWeapon ? WeaponDescriptions[i]
+                 : tree == TalentTreeGun  ? GunDescriptions[i]
+                                          : DefenceDescriptions[i];
+    }
     const float value = TalentValue(tree, id, level);
     std::vector<std::string> values{FloatText(value)};
     if (joint) values.push_back(FloatText(value / JointTalentDivisor));

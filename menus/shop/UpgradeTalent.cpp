@@ -66,7 +66,7 @@ void UpgradeTalent::SetParam(TalentController& node, int tree, int id) {
     const TalentNode talent = TalentNodeOf(tree, id);
     maxLevel = talent.maxTalent;
     point = talent.pointUpg;
-    if (textMeshPoint) textMeshPoint->text = std::to_string(point) + std::string(PointSuffix);
+    if (textMeshPoint) textMeshPoint->text = std::to_string(point) + std::string(point == 1 ? " point" : PointSuffix);
     const bool levelMet = TalentLevelMet(tree, id);
     if (txtRequiredLevel) {
         txtRequiredLevel->text = std::string(RequiredLevelPrefix) + std::to_string(talent.numberlevel);

@@ -11,6 +11,8 @@
 namespace bg {
 
 namespace {
+/// Characters a line of a sign's description holds.
+constexpr std::size_t DescriptionWidth = 22;
 std::string Pips(int level) {
     std::string pips;
     for (int i = 0; i < ZodiacMaxLevel; ++i)
@@ -22,7 +24,7 @@ std::string Pips(int level) {
 void ZodiacController::SetZodiac() {
     const int level = ZodiacLevel(type);
     if (textMeshPips) textMeshPips->text = Pips(level);
-    if (textMeshDes) textMeshDes->text = ZodiacDescription(type);
+    if (textMeshDes) textMeshDes->text = ShopLook::Wrapped(ZodiacDescription(type), DescriptionWidth);
     if (textMeshPrice) {
         if (level == 0) {
             textMeshPrice->text = std::to_string(ZodiacUnlockGems) + " gems";

@@ -33,10 +33,17 @@ TEST_P(StatSheetTest, TheSheetShowsTheNumbersOfTheHeroInTheLevel) {
     EXPECT_EQ(melee.Hp, hero.HealthMaxPlayer);
     EXPECT_EQ(gun.Hp, hero.HealthMaxPlayer);
     EXPECT_EQ(melee.dodge, hero.dodge);
+    // The guns' shop table counts shots, not the animation's pace: only the melee speed reads the same.
+    EXPECT_NEAR(melee.atkSpeed, hero.atkSpeedWp, 1e-4f) << "the shop's speed is the hero's, on its own scale";
 }
 
 INSTANTIATE_TEST_SUITE_P(Shop, StatSheetTest,
                          ::testing::Values(SheetCase{"ANewGame", [] {}},
+                                           SheetCase{"TheAttackSpeedSkin",
+                                                     [] {
+                                                         G::idSkin = 0;
+                                                         G::levelSkin[0] = 4;
+                                                     }},
                                            SheetCase{"LevelledItemsAndSkinWithAHealthSpecial",
                                                      [] {
                                                          G::levelPlayer = 37;
