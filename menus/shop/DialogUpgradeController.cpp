@@ -92,6 +92,8 @@ void DialogUpgradeController::OnclickUpgrade() {
         return;
     }
     const int newLevel = level + 1;
+    // A purchase shows no effect.
+    if (level > 0) InstanceEffBtn();
     if (Upgrade) {
         Upgrade->SetAgainInfo(idWp);
         // A fresh purchase is equipped at once.
@@ -103,6 +105,19 @@ void DialogUpgradeController::OnclickUpgrade() {
         return;
     }
     Layout();
+}
+
+void DialogUpgradeController::InstanceEffBtn() {
+    for (const Ref<UiText>& column : {textMeshLevelNow, textMeshLevelAfter}) {
+        if (!column) continue;
+        UiText& arrow = MakeText(GetWorld(), "upgrade effect", &column->GetTransform(), {Anchor::Center, {}, {60, 40}},
+                                 "\u25b2", 30);
+        arrow.SetColor(ShopLook::Met);
+        Transform& at = arrow.GetTransform();
+        Tweens::MoveLocal(at, at.LocalPosition() + Vector3{0, EffectRise, 0}, EffectSeconds).SetUnscaled();
+        Tweens::Fade(arrow, 0, EffectSeconds).SetUnscaled();
+        GetWorld().Destroy(arrow.GetObject(), EffectSeconds);
+    }
 }
 
 void DialogUpgradeController::OnclickClose() {

@@ -18,6 +18,8 @@ public:
     static constexpr float OpenScale = 0.6f;
     static constexpr float OpenSeconds = 0.2f;
     static constexpr float CloseSeconds = 0.15f;
+    static constexpr float EffectSeconds = 0.6f;
+    static constexpr float EffectRise = 40;
 
     int idWp = 0;
     int type = 0;
@@ -39,6 +41,8 @@ public:
 
 private:
     void Layout();
+    /// A short rise of arrows over both columns: a level went up.
+    void InstanceEffBtn();
     bool closing_ = false;
 };
 

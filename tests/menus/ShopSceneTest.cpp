@@ -53,6 +53,13 @@ TEST_F(ShopSceneTest, BuyingAWeaponThroughItsDialogPaysGemsEquipsItAndChangesThe
     EXPECT_EQ(Sheet(0), "Damage  " + std::to_string(SheetOf(true).damageWp));
     EXPECT_EQ(Caption("upgrade dialog/upgrade"), ShopNames::CaptionUpgrade) << "the dialog lays out the next level";
     EXPECT_EQ(Text("weapon card 3/name"), ShopNames::NameLine(ItemKindWeapon, 3));
+    EXPECT_EQ(harness.Find("upgrade effect"), nullptr) << "a purchase shows no effect";
+    G::totalCoin = 100'000;
+    harness.Press("upgrade dialog/upgrade");
+    EXPECT_EQ(G::levelWeapon[3], 2);
+    EXPECT_NE(harness.Find("upgrade effect"), nullptr);
+    harness.StepSeconds(DialogUpgradeController::EffectSeconds + 0.1f);
+    EXPECT_EQ(harness.Find("upgrade effect"), nullptr);
 
     harness.Press("upgrade dialog/close");
     harness.Step(30);
