@@ -5,6 +5,10 @@
 #include "hero/EquipmentClothes.hpp"
 #include "hero/HeroItems.hpp"
 #include "hero/HeroTuning.hpp"
+#include "level/LevelTuning.hpp"
+#include "level/PetAttackController.hpp"
+#include "level/PetBuffController.hpp"
+#include "menus/shop/PetShopController.hpp"
 #include "menus/shop/PlayerShopController.hpp"
 #include "menus/shop/ShopItemPage.hpp"
 #include "menus/shop/ShopLook.hpp"
@@ -19,6 +23,8 @@
 #include "platform/ui/Button.hpp"
 #include "platform/ui/Image.hpp"
 #include "platform/ui/UiText.hpp"
+
+#include <cmath>
 
 namespace bg {
 
@@ -139,13 +145,34 @@ SceneObject& BuildPetPage(World& world, Transform* parent, ShopController& shop)
 
 void ShopController::Start() {
     SetWhenBtnShopAll(TabWeapon);
+    SetPet();
+}
+
+void ShopController::SetPet() {
+    if (Pet) GetWorld().Destroy(*Pet);
+    Pet = nullptr;
+    const int id = GameManager::idPet;
+    if (id < 0 || id >= PetCount) return;
+    std::string name(LevelTuning::PetPrefix);
+    name += std::to_string(id);
+    if (!Templates::Exists(name)) return;
+    SceneObject& pet = Instantiate(name, PetAt);
+    // A pet of the shop only shows itself: what it does beside the hero in a level stays asleep.
+    if (auto* buff = pet.GetComponent<PetBuffController>()) buff->SetEnabled(false);
+    if (auto* fighter = pet.GetComponent<PetAttackController>()) fighter->SetEnabled(false);
+    pet.AddComponent<PetShopController>().point = PetAt;
+    Pet = pet;
 }
 
 void ShopController::Update() {
-    if (textCoin) textCoin->text = Numbered("Coins ", GameManager::totalCoin);
-    if (textGem) textGem->text = Numbered("Gems ", GameManager::totalGem);
-    if (textMedal) textMedal->text = Numbered("Medals ", GameManager::totalMedal);
-    if (textPotion) textPotion->text = Numbered("Potions ", GameManager::totalHP);
+    const std::array<int, 4> totals{GameManager::totalCoin, GameManager::totalGem, GameManager::totalMedal,
+                                    GameManager::totalHP};
+    if (totals == shown_) return;
+    shown_ = totals;
+    if (textCoin) textCoin->text = Numbered("Coins ", totals[0]);
+    if (textGem) textGem->text = Numbered("Gems ", totals[1]);
+    if (textMedal) textMedal->text = Numbered("Medals ", totals[2]);
+    if (textPotion) textPotion->text = Numbered("Potions ", totals[3]);
 }
 
 void ShopController::SetWhenBtnShopAll(int idbtn) {
@@ -193,7 +220,7 @@ void ShopController::SettextInfoPlayer() {
     const StatSheet sheet = SheetOf(isWp);
     const std::array<std::string, SheetLines> values{std::to_string(sheet.damageWp),
                                                      std::to_string(sheet.crit) + PercentSuffix,
-                                                     FloatText(sheet.atkSpeed),
+                                                     FloatText(std::round(sheet.atkSpeed * 100) / 100),
                                                      FloatText(sheet.Hp),
                                                      std::to_string(sheet.dodge) + PercentSuffix,
                                                      sheet.lastLine};

@@ -38,8 +38,11 @@ public:
     bool isWp = false;
     /// The preview hero shown now, beside the sheet.
     Ref<SceneObject> _PlayerShop;
-    /// Where the preview hero stands, in the world under the screen.
+    /// Where the preview hero stands, in the world under the screen, and where the preview pet paces.
     static constexpr Vector3 PreviewAt{-6.25f, -3.9f, 0};
+    static constexpr Vector3 PetAt{-4.6f, -3.2f, 0};
+    /// The equipped pet's preview; null with no pet.
+    Ref<SceneObject> Pet;
 
     void Start() override;
     void Update() override;
@@ -55,6 +58,8 @@ public:
     /// Shows the preview hero holding weapon (`melee`) or gun `id`, dressed in the equipped skin or, when
     /// `trySkin` is a skin id, trying that one on.
     void LoadCharacter(bool melee, int id, int trySkin = -1);
+    /// Shows the equipped pet beside the preview hero, and no other.
+    void SetPet();
     /// The preview again with the weapon or gun the sheet describes.
     void LoadEquipped(int trySkin = -1);
     /// The counters back in their own colours.
@@ -62,6 +67,8 @@ public:
 
 private:
     int tab_ = -1;
+    /// The totals the counters show, so a frame rewrites only what changed.
+    std::array<int, 4> shown_{-1, -1, -1, -1};
 };
 
 /// Builds the shop over the world's current screen and opens it on its weapon tab: the hub's shop button calls it.

@@ -52,7 +52,10 @@ void ShopPetAndHpController::OnclickBuyEquipPet(int id) {
 void ShopPetAndHpController::SetEquiped(int id) {
     if (id < 0 || id >= Pets() || HeroRules::LevelOf(GameManager::levelPet, id) <= 0) return;
     GameManager::idPet = id;
-    if (ShopCon) ShopCon->SettextInfoPlayer();
+    if (ShopCon) {
+        ShopCon->SetPet();
+        ShopCon->SettextInfoPlayer();
+    }
 }
 
 void ShopPetAndHpController::SetPet() {

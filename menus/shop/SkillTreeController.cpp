@@ -154,10 +154,14 @@ void SkillTreeController::Start() {
 }
 
 void SkillTreeController::Update() {
-    if (textCoin) textCoin->text = Numbered("Coins ", GameManager::totalCoin);
-    if (textGem) textGem->text = Numbered("Gems ", GameManager::totalGem);
-    if (textPoint) textPoint->text = Numbered("Points ", GameManager::totalPoint);
-    if (textLevel) textLevel->text = Numbered("Lv ", GameManager::levelPlayer);
+    const std::array<int, 4> totals{GameManager::totalCoin, GameManager::totalGem, GameManager::totalPoint,
+                                    GameManager::levelPlayer};
+    if (totals == shown_) return;
+    shown_ = totals;
+    if (textCoin) textCoin->text = Numbered("Coins ", totals[0]);
+    if (textGem) textGem->text = Numbered("Gems ", totals[1]);
+    if (textPoint) textPoint->text = Numbered("Points ", totals[2]);
+    if (textLevel) textLevel->text = Numbered("Lv ", totals[3]);
 }
 
 void SkillTreeController::SetBtnAll(int id) {

@@ -67,6 +67,10 @@ public:
     void ChangeColortextPoint();
     /// The counters back in their own colours.
     void EndBlink();
+
+private:
+    /// The totals the counters show, so a frame rewrites only what changed.
+    std::array<int, 4> shown_{-1, -1, -1, -1};
 };
 
 /// Builds the talent screen over the world's current screen and opens it on the weapon tree: the hub's talent

@@ -56,6 +56,8 @@ void Arrange() {
     G::levelZodiac[0] = 4;
     G::levelZodiac[2] = 1;
     G::idZodiac = 2;
+    G::levelPet[1] = 1;
+    G::idPet = 1;
 }
 
 const Shot Shots[] = {

@@ -131,8 +131,13 @@ TEST_F(ShopSceneTest, APetIsBoughtThenEquippedAndItsBonusReachesTheSheet) {
     EXPECT_EQ(G::levelPet[2], 1);
     EXPECT_EQ(G::idPet, G::NoPet) << "buying does not equip";
     EXPECT_EQ(Caption("pet button 2"), ShopNames::CaptionEquip);
+    EXPECT_FALSE(Shop().Pet) << "no pet is shown before one is equipped";
     harness.Press("pet button 2");
     EXPECT_EQ(G::idPet, 2);
+    ASSERT_TRUE(Shop().Pet);
+    const float x = Shop().Pet->GetTransform().Position().x;
+    harness.StepSeconds(0.5f);
+    EXPECT_NE(Shop().Pet->GetTransform().Position().x, x) << "the preview pet paces";
     EXPECT_FALSE(harness.Get("pet button 2").GetComponent<Button>()->Interactable());
     EXPECT_NE(Sheet(0), damage) << "the pet's damage bonus shows on the sheet";
 
