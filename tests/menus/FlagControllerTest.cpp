@@ -192,6 +192,16 @@ TEST_F(FlagControllerTest, AnUnknownCodeShowsTheLastFlagOrTheDefault) {
     EXPECT_EQ(flag->nameFlag, "fra");
 }
 
+TEST_F(FlagControllerTest, AHeroThatLeavesDuringItsDownloadTakesTheRequestWithIt) {
+    flag->GetFlag("us", "Default", 0, {1, 1, 1});
+    harness.Step(2);
+    ASSERT_EQ(WebRequest::Running(), 1);
+    harness.GetWorld().Destroy(flag->GetObject());
+    harness.Step(3);
+    EXPECT_EQ(WebRequest::Running(), 0);
+    EXPECT_EQ(CacheFiles(), 0);
+}
+
 TEST(FlagCache, TheTableGivesDistinctCacheNamesOfDigitsOnly) {
     std::set<std::int32_t> hashes;
     const std::string letters = "abcdefghijklmnopqrstuvwxyz";
