@@ -153,7 +153,7 @@ DialogUpgradeController& OpenUpgradeDialog(ShopItemPage& page, int id) {
         MakeText(world, "upgrade dialog/level now", b, {Anchor::TopLeft, {40, -70}, {240, 30}}, "", 22);
     for (std::size_t i = 0; i < dialog.textMeshInfoNow.size(); ++i) {
         const float y = -110.f - 36.f * static_cast<float>(i);
-        dialog.textMeshInfoNow[i] = MakeText(world, "upgrade dialog/now " + std::to_string(i), b,
+        dialog.textMeshInfoNow[i] = MakeText(world, ShopLook::Cat({"upgrade dialog/now ", std::to_string(i)}), b,
                                              {Anchor::TopLeft, {40, y}, {240, 30}}, "", 20, TextAnchor::MiddleLeft);
     }
     Image& next =
@@ -165,7 +165,7 @@ DialogUpgradeController& OpenUpgradeDialog(ShopItemPage& page, int id) {
         MakeText(world, "upgrade dialog/level after", n, {Anchor::Top, {0, -10}, {240, 30}}, "", 22);
     for (std::size_t i = 0; i < dialog.textMeshInfoAfter.size(); ++i) {
         const float y = -50.f - 36.f * static_cast<float>(i);
-        dialog.textMeshInfoAfter[i] = MakeText(world, "upgrade dialog/after " + std::to_string(i), n,
+        dialog.textMeshInfoAfter[i] = MakeText(world, ShopLook::Cat({"upgrade dialog/after ", std::to_string(i)}), n,
                                                {Anchor::TopLeft, {16, y}, {250, 30}}, "", 20, TextAnchor::MiddleLeft);
     }
     dialog.textMeshPrice = MakeText(world, "upgrade dialog/price", b, {Anchor::Bottom, {0, 100}, {400, 34}}, "", 26);

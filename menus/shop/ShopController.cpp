@@ -53,7 +53,7 @@ std::string Numbered(std::string_view prefix, int number) {
 /// What a pet adds to the hero, as its card says it.
 std::string PetBonusLine(int id) {
     using namespace HeroTuning;
-    if (id == HeroItems::petIdA) return "+" + FloatText(petHealthBonus) + "% health";
+    if (id == HeroItems::petIdA) return ShopLook::Cat({"+", FloatText(petHealthBonus), "% health"});
     if (id == HeroItems::petIdB) return Numbered("+", petDamageBonusA) + "% damage";
     if (id == HeroItems::petIdC) return Numbered("+", petDamageBonusB) + "% damage";
     return "fights beside you";
@@ -76,7 +76,7 @@ SceneObject& BuildItemPage(World& world, Transform* parent, int kind, ShopContro
     for (int a = 0; a < items; ++a) {
         const Vector2 at{PageOrigin.x + across * static_cast<float>(a % columns),
                          PageOrigin.y - step * static_cast<float>(a / columns)};
-        const std::string name = prefix + " card " + std::to_string(a);
+        const std::string name = ShopLook::Cat({prefix, " card ", std::to_string(a)});
         Image& card =
             MakeImage(world, name, &root.GetTransform(), {Anchor::TopLeft, at, {width, height}}, ShopLook::Card);
         Button& tap = card.GetObject().AddComponent<Button>();
@@ -94,9 +94,9 @@ SceneObject& BuildItemPage(World& world, Transform* parent, int kind, ShopContro
         Image& bar = MakeImage(world, name + "/bar", c, {Anchor::Bottom, {0, 46}, {width - 20, 6}}, ShopLook::Bar);
         bar.fillMethod = FillMethod::Horizontal;
         page.clipUpgrade.emplace_back(bar);
-        Button& upgrade =
-            MakeButton(world, prefix + " upgrade " + std::to_string(a), c, {Anchor::Bottom, {0, 6}, {width - 40, 34}},
-                       ShopLook::ButtonMain, std::string(ShopNames::CaptionUpgrade));
+        Button& upgrade = MakeButton(world, ShopLook::Cat({prefix, " upgrade ", std::to_string(a)}), c,
+                                     {Anchor::Bottom, {0, 6}, {width - 40, 34}}, ShopLook::ButtonMain,
+                                     std::string(ShopNames::CaptionUpgrade));
         upgrade.onClick.Add([&page, a] { page.OnclickUpgrade(a); });
         page.btnUpgrade.emplace_back(upgrade);
         UiText& equipped = MakeText(world, name + "/equipped", c, {Anchor::TopRight, {-4, -4}, {24, 24}}, "E", 18);
@@ -111,7 +111,7 @@ SceneObject& BuildPetPage(World& world, Transform* parent, ShopController& shop)
     auto& page = root.AddComponent<ShopPetAndHpController>();
     page.ShopCon = shop;
     for (int a = 0; a < PetCount; ++a) {
-        const std::string name = "pet card " + std::to_string(a);
+        const std::string name = ShopLook::Cat({"pet card ", std::to_string(a)});
         const Vector2 at{PageOrigin.x + CardStep.x * static_cast<float>(a), PageOrigin.y};
         Image& card = MakeImage(world, name, &root.GetTransform(), {Anchor::TopLeft, at, CardSize}, ShopLook::Card);
         Transform* c = &card.GetTransform();
@@ -123,8 +123,9 @@ SceneObject& BuildPetPage(World& world, Transform* parent, ShopController& shop)
                                  std::to_string(pricePet[static_cast<std::size_t>(a)]) + " gems", 18);
         price.SetColor(ShopLook::Gem);
         page.textMeshPrice[static_cast<std::size_t>(a)] = price;
-        Button& button = MakeButton(world, "pet button " + std::to_string(a), c, {Anchor::Bottom, {0, 8}, {160, 36}},
-                                    ShopLook::ButtonMain, std::string(ShopNames::CaptionBuy));
+        Button& button =
+            MakeButton(world, ShopLook::Cat({"pet button ", std::to_string(a)}), c, {Anchor::Bottom, {0, 8}, {160, 36}},
+                       ShopLook::ButtonMain, std::string(ShopNames::CaptionBuy));
         button.onClick.Add([&page, a] { page.OnclickBuyEquipPet(a); });
         page.btnBuyEquip[static_cast<std::size_t>(a)] = button;
     }
@@ -280,13 +281,13 @@ ShopController& OpenShop(World& world) {
     shop.textMeshLevel = MakeText(world, "shop/sheet/level", s, {Anchor::Top, {0, -50}, {300, 28}}, "", 22);
     for (std::size_t i = 0; i < shop.textMeshInfo.size(); ++i) {
         const float y = -100.f - 44.f * static_cast<float>(i);
-        shop.textMeshInfo[i] = MakeText(world, "shop/sheet/line " + std::to_string(i), s,
+        shop.textMeshInfo[i] = MakeText(world, ShopLook::Cat({"shop/sheet/line ", std::to_string(i)}), s,
                                         {Anchor::Top, {0, y}, {290, 34}}, "", 22, TextAnchor::MiddleLeft);
     }
 
     for (int a = 0; a < ShopController::TabCount; ++a) {
         const auto i = static_cast<std::size_t>(a);
-        Button& tab = MakeButton(world, "shop tab " + std::to_string(a), root,
+        Button& tab = MakeButton(world, ShopLook::Cat({"shop tab ", std::to_string(a)}), root,
                                  {Anchor::TopLeft, {380.f + 160.f * static_cast<float>(a), -66}, {150, 44}},
                                  ShopLook::TabNormal, std::string(TabTitles[i]));
         tab.onClick.Add([&shop, a] {

@@ -20,6 +20,17 @@ void SetButton(Button& button, std::string_view caption, Color face, bool pressa
     button.SetInteractable(pressable);
 }
 
+std::string Cat(std::initializer_list<std::string_view> parts) {
+    std::size_t size = 0;
+    for (std::string_view part : parts)
+        size += part.size();
+    std::string text;
+    text.reserve(size);
+    for (std::string_view part : parts)
+        text += part;
+    return text;
+}
+
 std::string Wrapped(std::string_view text, std::size_t width) {
     std::string wrapped;
     std::size_t line = 0;

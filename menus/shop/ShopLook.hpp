@@ -2,6 +2,7 @@
 
 #include "platform/object/Math.hpp"
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -41,6 +42,9 @@ inline constexpr int DialogOrder = 100;
 UiText* LabelOf(Button& button);
 /// Sets a button's caption and face colour, and whether it takes taps.
 void SetButton(Button& button, std::string_view caption, Color face, bool pressable = true);
+/// The parts one after another. (Built by appending: GCC 12 at -O3 misreads a literal joined to a string as
+/// overlapping.)
+std::string Cat(std::initializer_list<std::string_view> parts);
 /// Breaks `text` into lines of at most `width` characters at its spaces, for texts drawn in a narrow panel.
 std::string Wrapped(std::string_view text, std::size_t width);
 /// Plays the button tap, when there is a sound player.

@@ -72,7 +72,7 @@ void ShopPetAndHpController::SetPet() {
             ShopLook::SetButton(*btnBuyEquip[i], ShopNames::CaptionEquip, ShopLook::ButtonMain);
         }
     }
-    if (textMeshHP) textMeshHP->text = "Owned: " + std::to_string(GameManager::totalHP);
+    if (textMeshHP) textMeshHP->text = ShopLook::Cat({"Owned: ", std::to_string(GameManager::totalHP)});
     if (TextMeshPriceHp) TextMeshPriceHp->text = std::to_string(priceHp) + " gems";
 }
 

@@ -67,7 +67,7 @@ SceneObject& BuildTree(World& world, Transform* parent, int tree, SkillTreeContr
         const int count = perRow[static_cast<std::size_t>(row)];
         const int column = placed[static_cast<std::size_t>(row)]++;
         const float x = (static_cast<float>(column) - static_cast<float>(count - 1) / 2) * ColumnStep;
-        const std::string name = "talent " + std::to_string(tree) + " " + std::to_string(id);
+        const std::string name = ShopLook::Cat({"talent ", std::to_string(tree), " ", std::to_string(id)});
         Image& face =
             MakeImage(world, name, &root.GetTransform(),
                       {Anchor::Top, {x, TreeTop - RowStep * static_cast<float>(row)}, NodeSize}, ShopLook::Card);
@@ -89,7 +89,7 @@ SceneObject& BuildTree(World& world, Transform* parent, int tree, SkillTreeContr
 SceneObject& BuildZodiac(World& world, Transform* parent, SkillTreeController& screen) {
     SceneObject& root = MakeScreenObject(world, "zodiac signs", parent, {Anchor::TopLeft, {0, 0}, {1280, 720}});
     for (int sign = 0; sign < ZodiacCount; ++sign) {
-        const std::string name = "zodiac " + std::to_string(sign);
+        const std::string name = ShopLook::Cat({"zodiac ", std::to_string(sign)});
         const float x = -450.f + 300.f * static_cast<float>(sign);
         Image& panel =
             MakeImage(world, name, &root.GetTransform(), {Anchor::Top, {x, -130}, {270, 420}}, ShopLook::Card);
@@ -229,7 +229,7 @@ SkillTreeController& OpenTalents(World& world) {
     screen.EndBlink();
     for (int a = 0; a < SkillTreeController::TalentTabCount; ++a) {
         const auto i = static_cast<std::size_t>(a);
-        Button& tab = MakeButton(world, "talent tab " + std::to_string(a), root,
+        Button& tab = MakeButton(world, ShopLook::Cat({"talent tab ", std::to_string(a)}), root,
                                  {Anchor::Top, {-360.f + 240.f * static_cast<float>(a), -66}, {220, 44}},
                                  ShopLook::TabNormal, std::string(TabTitles[i]));
         tab.onClick.Add([&screen, a] {

@@ -81,12 +81,13 @@ void UpgradeTalent::SetTalent() {
     const int level = TalentLevel(typeTalent, idTalent);
     if (textMeshName) textMeshName->text = std::string(TalentName(typeTalent, idTalent));
     if (textMeshPips) textMeshPips->text = Pips(level, maxLevel);
-    if (textMeshDesNow) textMeshDesNow->text = "Now: " + TalentDescription(typeTalent, idTalent, level);
+    if (textMeshDesNow) textMeshDesNow->text = ShopLook::Cat({"Now: ", TalentDescription(typeTalent, idTalent, level)});
     const bool below = level < maxLevel;
     if (Next) Next->SetActive(below);
     if (Cost) Cost->SetActive(below);
     if (below) {
-        if (textMEshDesAfter) textMEshDesAfter->text = "Next: " + TalentDescription(typeTalent, idTalent, level + 1);
+        if (textMEshDesAfter)
+            textMEshDesAfter->text = ShopLook::Cat({"Next: ", TalentDescription(typeTalent, idTalent, level + 1)});
         if (textMeshPrice) textMeshPrice->text = std::to_string(TalentPrice(typeTalent, idTalent, level)) + " coins";
     } else if (btnUpgrade) {
         ShopLook::SetButton(*btnUpgrade, MaxLevelLabel, ShopLook::ButtonMain, false);

@@ -48,11 +48,16 @@ std::optional<Picture> Picture::Decode(std::span<const std::uint8_t> bytes, int 
     }
     SurfacePtr loaded(IMG_Load_RW(source, 1));
     if (!loaded) {
-        why = std::string("not a picture: ") + IMG_GetError();
+        why = "not a picture: ";
+        why += IMG_GetError();
         return std::nullopt;
     }
     if (loaded->w <= 0 || loaded->h <= 0 || loaded->w > maxSide || loaded->h > maxSide) {
-        why = "a picture of " + std::to_string(loaded->w) + " by " + std::to_string(loaded->h) + " pixels is too large";
+        why = "a picture of ";
+        why += std::to_string(loaded->w);
+        why += " by ";
+        why += std::to_string(loaded->h);
+        why += " pixels is too large";
         return std::nullopt;
     }
     SurfacePtr rgba(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));

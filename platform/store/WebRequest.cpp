@@ -53,11 +53,14 @@ struct WebRequestRunner {
             request->status_ = status;
             std::string error;
             if (request->tooLarge_) {
-                error = "the reply is larger than " + std::to_string(request->limits_.maxBytes) + " bytes";
+                error = "the reply is larger than ";
+                error += std::to_string(request->limits_.maxBytes);
+                error += " bytes";
             } else if (result != CURLE_OK) {
                 error = curl_easy_strerror(result);
             } else if (status < 200 || status >= 300) {
-                error = "HTTP status " + std::to_string(status);
+                error = "HTTP status ";
+                error += std::to_string(status);
             }
             Remove(*request);
             request->Finish(std::move(error));
