@@ -37,8 +37,32 @@ Picture::Picture(int width, int height, std::vector<std::uint8_t> rgba)
     : width_(width), height_(height), rgba_(std::move(rgba)), serial_(nextSerial++) {}
 
 std::optional<Picture> Picture::Decode(std::span<const std::uint8_t> bytes, int maxSide, std::string& why) {
-    if (bytes.empty()) {
-        why = "no bytes";
+    // PNG only, told by its signature: the image library's guessing of other formats (some of them text, such as
+    // SVG) is more than bytes from the network should reach.
+    static constexpr std::uint8_t PngSignature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    if (bytes.size() < sizeof PngSignature || std::memcmp(bytes.data(), PngSignature, sizeof PngSignature) != 0) {
+        why = "not a PNG picture";
+        return std::nullopt;
+    }
+    // The size is read from the header before anything is decoded: a small file may claim a huge picture.
+    constexpr std::size_t HeaderEnd = 24;
+    auto bigEndian = [&](std::size_t at) {
+        return static_cast<std::uint32_t>(bytes[at]) << 24 | static_cast<std::uint32_t>(bytes[at + 1]) << 16 |
+               static_cast<std::uint32_t>(bytes[at + 2]) << 8 | static_cast<std::uint32_t>(bytes[at + 3]);
+    };
+    if (bytes.size() < HeaderEnd || std::memcmp(bytes.data() + 12, "IHDR", 4) != 0) {
+        why = "a PNG picture without its header";
+        return std::nullopt;
+    }
+    const std::uint32_t width = bigEndian(16);
+    const std::uint32_t height = bigEndian(20);
+    if (width == 0 || height == 0 || width > static_cast<std::uint32_t>(maxSide) ||
+        height > static_cast<std::uint32_t>(maxSide)) {
+        why = "a picture of ";
+        why += std::to_string(width);
+        why += " by ";
+        why += std::to_string(height);
+        why += " pixels is too large";
         return std::nullopt;
     }
     SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
@@ -46,7 +70,8 @@ std::optional<Picture> Picture::Decode(std::span<const std::uint8_t> bytes, int 
         why = SDL_GetError();
         return std::nullopt;
     }
-    SurfacePtr loaded(IMG_Load_RW(source, 1));
+    SurfacePtr loaded(IMG_LoadPNG_RW(source));
+    SDL_RWclose(source);
     if (!loaded) {
         why = "not a picture: ";
         why += IMG_GetError();

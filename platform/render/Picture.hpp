@@ -25,8 +25,8 @@ public:
     bool SavePng(const std::string& path) const;
     /// Reads a PNG file; nothing (with a logged reason) when it cannot.
     static std::optional<Picture> LoadPng(const std::string& path);
-    /// Decodes a picture file's bytes (PNG, JPEG, GIF, BMP) held in memory; nothing, with the reason in `why`,
-    /// when they are not a picture or it is wider or higher than `maxSide` pixels.
+    /// Decodes a PNG file's bytes held in memory; nothing, with the reason in `why`, when they are not a PNG
+    /// picture or it is wider or higher than `maxSide` pixels.
     static std::optional<Picture> Decode(std::span<const std::uint8_t> bytes, int maxSide, std::string& why);
 
     /// Tells pictures apart for the painter's textures: a number no other picture of this run has.

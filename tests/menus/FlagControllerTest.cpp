@@ -202,6 +202,30 @@ TEST_F(FlagControllerTest, AHeroThatLeavesDuringItsDownloadTakesTheRequestWithIt
     EXPECT_EQ(CacheFiles(), 0);
 }
 
+TEST(FlagPicture, OnlyAPngOfASaneSizeDecodesAndItsClaimedSizeIsCheckedFirst) {
+    test::TempFolder folder;
+    const std::vector<std::uint8_t> png = FlagPng(folder.Path());
+    std::string why;
+    ASSERT_TRUE(Picture::Decode(png, FlagController::FlagMaxSide, why)) << why;
+    EXPECT_FALSE(Picture::Decode(png, 10, why)) << "wider than allowed";
+    // A header claiming a picture far larger than its file: refused before any pixel is decoded.
+    std::vector<std::uint8_t> bomb = png;
+    for (std::size_t at : {16u, 20u}) {
+        bomb[at] = 0x00;
+        bomb[at + 1] = 0x01;
+        bomb[at + 2] = 0x86;
+        bomb[at + 3] = 0xa0;
+    }
+    EXPECT_FALSE(Picture::Decode(bomb, FlagController::FlagMaxSide, why));
+    EXPECT_NE(why.find("too large"), std::string::npos) << why;
+    const std::string svg = "<svg xmlns='http://www.w3.org/2000/svg' width='1' height='1'/>";
+    EXPECT_FALSE(Picture::Decode(std::span(reinterpret_cast<const std::uint8_t*>(svg.data()), svg.size()),
+                                 FlagController::FlagMaxSide, why));
+    EXPECT_FALSE(Picture::Decode({}, FlagController::FlagMaxSide, why));
+    std::vector<std::uint8_t> cut(png.begin(), png.begin() + 30);
+    EXPECT_FALSE(Picture::Decode(cut, FlagController::FlagMaxSide, why));
+}
+
 TEST(FlagCache, TheTableGivesDistinctCacheNamesOfDigitsOnly) {
     std::set<std::int32_t> hashes;
     const std::string letters = "abcdefghijklmnopqrstuvwxyz";
