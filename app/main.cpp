@@ -8,6 +8,7 @@
 #include "level/DefenceTuning.hpp"
 #include "level/LevelTuning.hpp"
 #include "level/UIGamePlayController.hpp"
+#include "menus/FlagController.hpp"
 #include "menus/MenuTuning.hpp"
 #include "menus/SystemLoseController.hpp"
 #include "menus/SystemLoseGameDefense.hpp"
@@ -363,6 +364,7 @@ bool OpenSavedGame(const Options& options) {
     }
     bg::SettingsStore::Install(std::move(store));
     bg::AppFaceMgr::Instance().Init();
+    bg::FlagController::persistentDataPath = folder.folder;
     return true;
 }
 

@@ -26,6 +26,7 @@ void RegisterContent() {
     RegisterBossContent();
     RegisterSkillEffects();
     RegisterYard();
+    RegisterShop();
     RegisterLevel();
     RegisterDefence();
     RegisterCoop();

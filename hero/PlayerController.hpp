@@ -1,5 +1,6 @@
 #pragma once
 
+#include "hero/HeroStats.hpp"
 #include "hero/HeroTuning.hpp"
 #include "hero/SkillTuning.hpp"
 #include "platform/assets/Templates.hpp"
@@ -463,16 +464,7 @@ protected:
     bool Skill3Refused() const;
 
     /// The item levels the stats and attack speeds are read at: the saved ones for the player's own hero.
-    struct Loadout {
-        int skin = -1;
-        /// Saved levels (0: not owned); a weapon or gun at level 0 reads as level 1.
-        int skinLevel = 0;
-        int weaponLevel = 0;
-        int gunLevel = 0;
-        int dodgeTalentLevel = 0;
-        /// Skins from this id on carry no special bonus.
-        int specialSkinEnd = 1 << 30;
-    };
+    using Loadout = HeroLoadout;
     /// The saved levels of this client's player.
     Loadout SavedLoadout() const;
     virtual Loadout ItemLevels() const { return SavedLoadout(); }

@@ -4,6 +4,7 @@
 #include "core/GameManager.hpp"
 #include "hero/HeroItems.hpp"
 #include "hero/HeroRules.hpp"
+#include "hero/HeroStats.hpp"
 #include "hero/SpecialPlayer.hpp"
 #include "level/IconSkillController.hpp"
 #include "level/TutorialController.hpp"
@@ -83,94 +84,42 @@ void PlayerController::StartOwner() {
 }
 
 PlayerController::Loadout PlayerController::SavedLoadout() const {
-    Loadout items;
-    items.skin = GameManager::idSkin;
-    items.skinLevel = LevelOf(GameManager::levelSkin, items.skin);
-    items.weaponLevel = LevelOf(GameManager::levelWeapon, idWp);
-    items.gunLevel = LevelOf(GameManager::levelGun, idGun);
-    items.dodgeTalentLevel = LevelOf(GameManager::levelTalentDef, dodgeTalent);
-    return items;
+    return SavedItemLevels(idWp, idGun);
 }
 
 void PlayerController::SetDataPlayer() {
-    // A. The skin. One not owned (id below 0, or level 0) gives nothing.
+    // The equipped gun is owned: one at level 0 is raised to level 1.
     if (idGun >= 0 && idGun < static_cast<int>(GameManager::levelGun.size()) &&
         GameManager::levelGun[static_cast<std::size_t>(idGun)] == 0)
         GameManager::levelGun[static_cast<std::size_t>(idGun)] = 1;
+
+    // The skin, the pet, the level and the talents: the same numbers as the shop's stat sheet.
     const Loadout items = ItemLevels();
-    const int skin = items.skin;
-    const int skinLevel = items.skinLevel;
-    const bool skinOwned = skin >= 0 && skinLevel > 0;
-    const int skinRow = skinLevel - 1;
-    damageSkin = skinOwned ? Data::damageSkin.At(skin, skinRow) : 0;
-    healthSkin = skinOwned ? Data::hpSkin.At(skin, skinRow) : 0;
-    if (skinOwned && skin < items.specialSkinEnd) {
-        const int value = Data::specialSkin.At(skin, skinRow);
-        switch (HeroItems::SpecialOfSkin(skin)) {
-        case HeroItems::SkinSpecial::AttackSpeed:
-            percentatkSpeed = static_cast<float>(value);
-            break;
-        case HeroItems::SkinSpecial::Damage:
-            percentDmg = value;
-            break;
-        case HeroItems::SkinSpecial::Health:
-            percentHp = static_cast<float>(value);
-            break;
-        case HeroItems::SkinSpecial::None:
-            break;
-        }
-    }
-
-    // B. The pet.
-    if (GameManager::idPet == HeroItems::petIdA) percentHp += petHealthBonus;
-    if (GameManager::idPet == HeroItems::petIdB) percentDmg += petDamageBonusA;
-    if (GameManager::idPet == HeroItems::petIdC) percentDmg += petDamageBonusB;
-
-    // C. Base damage. A level below 1 counts as 1.
-    const int level = std::max(1, GameManager::levelPlayer);
-    damagePlayer = damagePerLevel + level * damagePerLevel + damageSkin;
-
-    // D. Gun damage.
-    const int gunRow = std::max(1, items.gunLevel) - 1;
-    const int gun = Data::damageGun.At(idGun, gunRow);
-    const float gunTalent = Data::TalentGun.At(gunDamageTalent, LevelOf(GameManager::levelTalentGun, gunDamageTalent));
-    damagePlayerGun = damagePlayer + gun + static_cast<int>(gun * gunTalent / percentScale);
-    damagePlayerGun += damagePlayerGun * percentDmg / percentScale;
-    if (idGun == HeroItems::secondBulletGunId) damagePlayerGun *= HeroItems::secondBulletFactor;
-
-    // E. Melee damage and the weapon's values.
-    const int weaponRow = std::max(1, items.weaponLevel) - 1;
-    const int weapon = Data::damageWp.At(idWp, weaponRow);
-    const float weaponTalent =
-        Data::TalentWp.At(weaponDamageTalent, LevelOf(GameManager::levelTalentWp, weaponDamageTalent));
-    damagePlayerWp = damagePlayer + weapon + static_cast<int>(weaponTalent * weapon / percentScale);
-    damagePlayerWp += damagePlayerWp * percentDmg / percentScale;
+    const HeroStats stats = HeroStatsOf(idWp, idGun, items);
+    damageSkin = stats.damageSkin;
+    healthSkin = stats.healthSkin;
+    percentatkSpeed = stats.percentatkSpeed;
+    percentDmg = stats.percentDmg;
+    percentHp = stats.percentHp;
+    damagePlayer = stats.damagePlayer;
+    damagePlayerGun = stats.damageGun;
+    damagePlayerWp = stats.damageWp;
     curDamagePlayerWp = damagePlayerWp;
-    maxBulletGun = static_cast<float>(Data::numberBulletGun.At(idGun, gunRow));
-    maxEff = Data::EffChanceWp.At(idWp, weaponRow);
+    dodge = stats.dodge;
+
+    maxBulletGun = static_cast<float>(Data::numberBulletGun.At(idGun, std::max(1, items.gunLevel) - 1));
+    maxEff = Data::EffChanceWp.At(idWp, std::max(1, items.weaponLevel) - 1);
     const int speedLevel = LevelOf(GameManager::levelTalentDef, speedTalent);
     if (speedLevel > 0) speed += speed * Data::TalentDef.At(speedTalent, speedLevel) / percentScale;
 
-    // F. Dodge.
-    dodge = skinOwned ? Data::dodgeSkin.At(skin, skinRow) : 0;
-    const int dodgeLevel = items.dodgeTalentLevel;
-    if (dodgeLevel > 0) dodge += static_cast<int>(Data::TalentDef.At(dodgeTalent, dodgeLevel));
-
-    // G and H. The hero starts at full health.
-    HealthMaxPlayer = MaxHealth();
+    // The hero starts at full health.
+    HealthMaxPlayer = stats.maxHealth;
     currentHealth = HealthMaxPlayer;
     currentSpeed = speed;
 }
 
 float PlayerController::MaxHealth() const {
-    // A level below 1 counts as 1, so the logarithm is defined.
-    const int level = std::max(1, GameManager::levelPlayer);
-    const float logLevel = std::log(static_cast<float>(level)) / std::log(healthLogBase);
-    float health = static_cast<float>(healthBase + static_cast<int>(healthGrowth * logLevel)) + healthSkin;
-    health += std::trunc(health * percentHp / percentScale);
-    const int healthLevel = LevelOf(GameManager::levelTalentDef, healthTalent);
-    if (healthLevel > 0) health += std::trunc(health * Data::TalentDef.At(healthTalent, healthLevel) / percentScale);
-    return health;
+    return HeroMaxHealth(healthSkin, percentHp);
 }
 
 void PlayerController::SetskeletonData() {

@@ -85,6 +85,8 @@ Painter::Painter(SDL_Renderer* renderer) : renderer_(renderer) {
 Painter::~Painter() {
     for (auto& [key, cached] : texts_)
         SDL_DestroyTexture(cached.texture);
+    for (auto& [key, cached] : pictures_)
+        SDL_DestroyTexture(cached.texture);
     if (ownsRenderer_) SDL_DestroyRenderer(renderer_);
     if (ownedSurface_) SDL_FreeSurface(ownedSurface_);
 }
@@ -214,6 +216,33 @@ void Painter::DropUnusedTexts() {
         SDL_DestroyTexture(entry.second.texture);
         return true;
     });
+    std::erase_if(pictures_, [this](auto& entry) {
+        if (frame_ - entry.second.lastUsedFrame <= TextKeepFrames) return false;
+        SDL_DestroyTexture(entry.second.texture);
+        return true;
+    });
+}
+
+void Painter::DrawPicture(const Picture& picture, const Rect& rect, Color tint) {
+    if (picture.Width() <= 0 || picture.Height() <= 0 || tint.a <= 0) return;
+    CachedPicture& cached = pictures_[picture.Serial()];
+    if (!cached.texture) {
+        cached.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, picture.Width(),
+                                           picture.Height());
+        if (!cached.texture) {
+            pictures_.erase(picture.Serial());
+            return;
+        }
+        SDL_UpdateTexture(cached.texture, nullptr, picture.Pixels().data(), picture.Width() * 4);
+        SDL_SetTextureBlendMode(cached.texture, SDL_BLENDMODE_BLEND);
+    }
+    cached.lastUsedFrame = frame_;
+    const SDL_Color c = ToSdl(tint);
+    SDL_SetTextureColorMod(cached.texture, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(cached.texture, c.a);
+    const SDL_FRect target{rect.x, ToSdlY(rect.y + rect.height), rect.width, rect.height};
+    SDL_RenderCopyF(renderer_, cached.texture, nullptr, &target);
+    ++shapes_;
 }
 
 std::optional<Picture> Painter::ReadPixels() {

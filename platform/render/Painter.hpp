@@ -52,6 +52,8 @@ public:
     void FillCircle(Vector2 center, float radius, Color color);
     /// Text of `size` pixels (the font size) placed at `at` by `anchor`; lines break at '\n'.
     void DrawText(std::string_view text, float size, Vector2 at, TextAnchor anchor, Color color);
+    /// A picture stretched over `rect` (screen coordinates), tinted; kept as a texture while it is drawn.
+    void DrawPicture(const Picture& picture, const Rect& rect, Color tint);
     /// The frame drawn so far.
     std::optional<Picture> ReadPixels();
     /// Rectangles, polygons and texts handed to SDL since the frame began: what culling saves shows here.
@@ -81,6 +83,12 @@ private:
     SDL_Surface* ownedSurface_ = nullptr;
     bool ownsRenderer_ = false;
     std::unordered_map<std::uint64_t, CachedText> texts_;
+    struct CachedPicture {
+        SDL_Texture* texture = nullptr;
+        int lastUsedFrame = 0;
+    };
+    /// By the picture's serial.
+    std::unordered_map<std::uint64_t, CachedPicture> pictures_;
     int frame_ = 0;
     int shapes_ = 0;
     std::vector<float> vertexXY_;

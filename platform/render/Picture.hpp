@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,12 @@ public:
     bool SavePng(const std::string& path) const;
     /// Reads a PNG file; nothing (with a logged reason) when it cannot.
     static std::optional<Picture> LoadPng(const std::string& path);
+    /// Decodes a PNG file's bytes held in memory; nothing, with the reason in `why`, when they are not a PNG
+    /// picture or it is wider or higher than `maxSide` pixels.
+    static std::optional<Picture> Decode(std::span<const std::uint8_t> bytes, int maxSide, std::string& why);
+
+    /// Tells pictures apart for the painter's textures: a number no other picture of this run has.
+    std::uint64_t Serial() const { return serial_; }
 
     const std::vector<std::uint8_t>& Pixels() const { return rgba_; }
 
@@ -31,6 +38,7 @@ private:
     int width_;
     int height_;
     std::vector<std::uint8_t> rgba_;
+    std::uint64_t serial_;
 };
 
 } // namespace bg

@@ -67,7 +67,13 @@ struct WebRequest::Transfer {
     }
 };
 
+namespace {
+/// The requests that exist now.
+int live = 0;
+} // namespace
+
 WebRequest::WebRequest(std::unique_ptr<Transfer> transfer, const Limits& limits) : transfer_(std::move(transfer)) {
+    ++live;
     Transfer& t = *transfer_;
     t.cap = limits.maxReplyBytes;
     curl_easy_setopt(t.easy, CURLOPT_WRITEFUNCTION, &Transfer::Write);
@@ -83,7 +89,13 @@ WebRequest::WebRequest(std::unique_ptr<Transfer> transfer, const Limits& limits)
     curl_multi_add_handle(t.multi, t.easy);
 }
 
-WebRequest::~WebRequest() = default;
+int WebRequest::Live() {
+    return live;
+}
+
+WebRequest::~WebRequest() {
+    --live;
+}
 
 namespace {
 std::unique_ptr<WebRequest::Transfer> NewTransfer(const std::string& url) {

@@ -60,6 +60,8 @@ public:
     /// Whether `url` may carry secrets: https to any host, or plain http to a loopback host (127.0.0.0/8, ::1,
     /// localhost). An address with user information before its host is refused.
     static bool IsPrivateAddress(std::string_view url);
+    /// Requests that exist now, ended or not: each is freed with its owner.
+    static int Live();
 
     struct Transfer;
 

@@ -190,16 +190,14 @@ TEST_F(HubFlowTest, TheSettingsFanFoldsAndTheTogglesSwitchAndPersist) {
     harness.Press("settings");
     Settle();
     EXPECT_FALSE(harness.Find("sound")) << "folded away";
-    // Opening the shop folds the fan whatever it was, and leaves the count at 2.
+    // The shop is a screen of its own, and its way back goes home.
     harness.Press("shop");
     Settle();
-    EXPECT_EQ(Hub().count, 2);
-    EXPECT_TRUE(harness.Find("back"));
-    EXPECT_FALSE(harness.Find("shop"));
+    EXPECT_TRUE(harness.Find("shop/title"));
     harness.Press("back");
     Settle();
     EXPECT_TRUE(harness.Find("shop"));
-    EXPECT_FALSE(harness.Find("back"));
+    EXPECT_FALSE(harness.Find("shop/title"));
     // The back button saved the game: a new run reads the sound off.
     G::key_sound = 1;
     SaveGameController::LoadGame();

@@ -82,16 +82,16 @@ TEST_F(TutorialTest, ANewGameGoesThroughTheTutorialOnceFromTheHubToItsEnd) {
     harness.Press("home");
     harness.Step();
 
-    // Home: the lent weapon goes back, and the hand points at the shop, then the way back, then the map.
+    // Home: the lent weapon goes back, and the hand points at the shop, then, back from it, at the map.
     EXPECT_EQ(G::idWp, G::StartingItemId);
     EXPECT_EQ(G::levelWeapon[TutorialWeaponId], 0);
     TapHand();
     Settle();
     EXPECT_EQ(G::Tutorial, TutorialStepReturnToMap);
-    EXPECT_TRUE(harness.Find("back"));
-    TapHand();
+    EXPECT_TRUE(harness.Find("shop/title")) << "in the shop";
+    harness.Press("back");
     Settle();
-    EXPECT_TRUE(harness.Find("shop"));
+    EXPECT_TRUE(harness.Find("shop")) << "home again";
     TapHand();
     Settle();
     ASSERT_TRUE(harness.Find("stage window"));

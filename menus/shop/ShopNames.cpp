@@ -1,0 +1,39 @@
+#include "menus/shop/ShopNames.hpp"
+
+#include "menus/shop/ShopPurchases.hpp"
+
+namespace bg::ShopNames {
+
+namespace {
+template <std::size_t N>
+std::string_view Pick(const std::array<std::string_view, N>& names, int id) {
+    return id >= 0 && id < static_cast<int>(N) ? names[static_cast<std::size_t>(id)] : std::string_view{};
+}
+} // namespace
+
+std::string_view ItemName(int kind, int id) {
+    switch (kind) {
+    case ItemKindWeapon:
+        return Pick(nameWp, id);
+    case ItemKindGun:
+        return Pick(nameGun, id);
+    case ItemKindSkin:
+        return Pick(nameSkin, id);
+    default:
+        return {};
+    }
+}
+
+std::string NameLine(int kind, int id) {
+    std::string line(ItemName(kind, id));
+    const int level = ItemLevel(kind, id);
+    if (level > 0) {
+        line += LevelSeparator;
+        line += std::to_string(level);
+    } else {
+        line += NotOwnedSuffix;
+    }
+    return line;
+}
+
+} // namespace bg::ShopNames
