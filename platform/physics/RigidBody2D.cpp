@@ -167,6 +167,10 @@ void RigidBody2D::Sleep() {
     if (body_ && sleepingAllowed_ && type_ != BodyType2D::Static) body_->SetAwake(false);
 }
 
+bool RigidBody2D::IsSleeping() const {
+    return body_ && body_->IsEnabled() && !body_->IsAwake();
+}
+
 void RigidBody2D::SetSimulated(bool simulated) {
     if (simulated == simulated_) return;
     simulated_ = simulated;
