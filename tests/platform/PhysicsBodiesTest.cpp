@@ -48,6 +48,8 @@ TEST_F(PhysicsTest, WithSleepingOffInTheWorldABodyAtRestMeetsATriggerPutDownOnIt
     Box(body.GetObject(), {1, 1});
     Physics().SetSleepingAllowed(false);
     harness.StepSeconds(2);
+    body.Sleep(); // nor is it put to sleep by hand
+    EXPECT_FALSE(body.IsSleeping());
     Box(Object("zone", body.GetTransform().Position().XY()), {0.5f, 0.5f}, true);
     harness.Step(3);
     EXPECT_EQ(Count("sleeper enters zone"), 1);
