@@ -39,7 +39,9 @@ using bench::StepCounter;
 
 constexpr int CrowdSizes[] = {50, 200, 800, 1600};
 constexpr float SpreadHalfWidth = 11;
-constexpr int WarmUpFrames = 120; // set-up, spawn effects gone, the crowd under way
+/// Set-up, spawn effects gone, the crowd under way, and the shot pool grown to its working size: the longest-lived
+/// shot lies 8 seconds before it goes back.
+constexpr int WarmUpFrames = 600;
 constexpr int Frames = 600;
 constexpr float FloorWidth = 80;
 constexpr float FloorDepth = 1;

@@ -204,7 +204,7 @@ void EnemyController::SetWayPoison() {
     const Vector3 high{(landing.x + here.x) / PoisonMidDivisor, here.y + Vector3::Distance(here, landing) * PoisonRise,
                        0};
     posAttack = {high, landing};
-    SceneObject* shot = Shoot(bullet, PointOf(pointAttack), 0);
+    SceneObject* shot = Fire(bullet, PointOf(pointAttack), 0);
     if (!shot) return;
     hm = shot;
     Arc(*shot, high, landing, PoisonTime, &EnemyController::ExplodeSlow);
@@ -212,7 +212,7 @@ void EnemyController::SetWayPoison() {
 
 void EnemyController::ExplodeSlow(SceneObject& poison) {
     Instantiate(SlowBlast, PositionOf(poison));
-    poison.GetWorld().Destroy(poison);
+    RetireShot(poison);
 }
 
 Routine EnemyController::ShowBullet2Boss5() {
@@ -250,7 +250,7 @@ void EnemyController::ThrowBomb() {
 void EnemyController::ShootLaser() {
     const SceneObject* hero = player.Get();
     if (!hero) return;
-    SceneObject* made = Shoot(bullet2, GetTransform().Position(), 0);
+    SceneObject* made = Fire(bullet2, GetTransform().Position(), 0);
     if (!made) return;
     SceneObject& laser = *made;
     lazeBoss = laser;
@@ -260,7 +260,7 @@ void EnemyController::ShootLaser() {
         line->SetPosition(0, {muzzle.x, muzzle.y, LaserDepth});
         line->SetPosition(1, {heroAt.x, heroAt.y + LaserLift, LaserDepth});
     }
-    GetWorld().Destroy(laser, LaserLifetime);
+    RetireShot(laser, LaserLifetime);
     // A beam does not miss: whatever stands between, the hero is struck as it is drawn.
     HitHero();
 }

@@ -342,7 +342,8 @@ public:
     /// A copy of the template at a point and turn (under `parent` when given), carrying this enemy's damage and
     /// object as the shooter; null for a kind without that template.
     SceneObject* Shoot(const TemplateRef& shot, Vector3 at, float rotation, Transform* parent = nullptr);
-    /// As Shoot, for a shot the enemy lets go of and holds no handle to: a copy from the scene's shot pool.
+    /// As Shoot, for a shot the enemy lets go of: a copy from the scene's shot pool. A handle kept to it (the last
+    /// poison, the last beam) may see it back in the pool, or handed out again.
     SceneObject* Fire(const TemplateRef& shot, Vector3 at, float rotation);
     /// A shot from a point aimed at the hero plus `aim`, turned by its corrections, scaled and launched.
     void AimedShot(Vector3 from, Vector3 aim, float correction, float spriteCorrection, Vector3 scale, float shotSpeed);

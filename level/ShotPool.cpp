@@ -75,6 +75,8 @@ void ShotPool::BeforeSceneUnload() {
 void RetireShot(SceneObject& shot, float delay) {
     ShotPool* shots = shot.GetWorld().FindSystem<ShotPool>();
     if (shots && shots->Holds(shot)) {
+        // Spent from now on: it may meet more before it leaves, and must hit nothing.
+        if (auto* bullet = shot.GetComponent<BulletController>(); bullet && delay <= 0) bullet->isTrigger = true;
         shots->Retire(shot, delay);
         return;
     }

@@ -222,8 +222,9 @@ TEST_F(EnemyAttackTest, EachPoisonShotBlastsOnceWhereItLandsAndAGoneShotBlastsNo
     ASSERT_TRUE(first && second && first.Get() != second.Get());
 
     harness.StepSeconds(PoisonTime + 0.2f);
-    EXPECT_FALSE(first);
-    EXPECT_FALSE(second);
+    // Gone from the fight: back in the shot pool.
+    EXPECT_FALSE(first && first->ActiveInHierarchy());
+    EXPECT_FALSE(second && second->ActiveInHierarchy());
     std::vector<float> blasts;
     for (const auto& object : harness.GetWorld().Objects())
         if (object->TemplateName() == SlowBlast) blasts.push_back(X(*object));
