@@ -41,7 +41,6 @@ public:
     /// Of the listed enemies still alive and below their maximum, the one that came into the level first; null
     /// when none is. A healer's search costs the wounded, never the whole crowd.
     EnemyController* FirstWounded();
-    std::size_t WoundedListed() const { return wounded_.size(); }
 
 private:
     struct Lookup {
