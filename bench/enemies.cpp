@@ -1,8 +1,9 @@
-// 200 enemies of the ordinary kinds chasing and striking at a hero on a floor, for 600 headless frames once they are
-// set up: their behaviours, skeletons and bodies through the world's frame loop and our physics layer. The
-// baseline is a raw Box2D world holding the same bodies (the floor, the hero and one box per enemy, meeting only
-// the floor as ours do, none of them asleep), stepped as many times with no behaviour, in the same run. Allocations of
-// the measured frames are counted: a frame of the crowd should make none.
+// A crowd of enemies of the ordinary kinds (50, 200, 800 and 1,600 of them: a story wave to a crowded endless or
+// defence field) chasing and striking at a hero on a floor, for 600 headless frames once they are set up: their
+// behaviours, skeletons and bodies through the world's frame loop and our physics layer. The baseline is a raw Box2D
+// world holding the same bodies (the floor, the hero and one box per enemy, meeting only the floor as ours do, none of
+// them asleep), stepped as many times with no behaviour, in the same run. Allocations of the measured frames are
+// counted: a frame of the crowd should make none.
 
 #include "bench/support/AllocationCounter.hpp"
 #include "bench/support/Figures.hpp"
@@ -36,9 +37,11 @@ using bench::AddBox;
 using bench::Body;
 using bench::StepCounter;
 
-constexpr int EnemyCount = 200;
+constexpr int CrowdSizes[] = {50, 200, 800, 1600};
 constexpr float SpreadHalfWidth = 11;
-constexpr int WarmUpFrames = 120; // set-up, spawn effects gone, the crowd under way
+/// Set-up, spawn effects gone, the crowd under way, and the shot pool grown to its working size: the longest-lived
+/// shot lies 8 seconds before it goes back.
+constexpr int WarmUpFrames = 600;
 constexpr int Frames = 600;
 constexpr float FloorWidth = 80;
 constexpr float FloorDepth = 1;
@@ -54,8 +57,8 @@ std::vector<int> CrowdKinds() {
     return kinds;
 }
 
-float SpawnX(int i) {
-    const float x = -SpreadHalfWidth + 2 * SpreadHalfWidth * static_cast<float>(i) / EnemyCount;
+float SpawnX(int i, int count) {
+    const float x = -SpreadHalfWidth + 2 * SpreadHalfWidth * static_cast<float>(i) / static_cast<float>(count);
     return x >= 0 ? x + 1 : x - 1; // nobody starts on the hero
 }
 
@@ -67,7 +70,7 @@ struct Run {
     std::vector<Body> enemies; // as ours made them, for the raw world
 };
 
-Run RunOurs() {
+Run RunOurs(int enemyCount) {
     Run run;
     GameManager::ResetToDefaults();
     GameManager::stage = 40;
@@ -94,12 +97,13 @@ Run RunOurs() {
         box.SetOffset({0, HeroBox.y / 2});
         world->CreateObject("steps").AddComponent<StepCounter>();
         const std::vector<int> kinds = CrowdKinds();
-        for (int i = 0; i < EnemyCount; ++i) {
-            SceneObject& enemy = Instantiate(
-                EnemyKinds::TemplateName(kinds[static_cast<std::size_t>(i) % kinds.size()]), {SpawnX(i), 0, 0});
+        for (int i = 0; i < enemyCount; ++i) {
+            const float x = SpawnX(i, enemyCount);
+            SceneObject& enemy =
+                Instantiate(EnemyKinds::TemplateName(kinds[static_cast<std::size_t>(i) % kinds.size()]), {x, 0, 0});
             GameManager::AllEnemy.Add(enemy);
             crowd.push_back(enemy.GetComponent<EnemyController>());
-            run.enemies.push_back({{SpawnX(i), 0}, enemy.GetComponent<BoxCollider2D>()->Size()});
+            run.enemies.push_back({{x, 0}, enemy.GetComponent<BoxCollider2D>()->Size()});
         }
     });
     for (int frame = 0; frame < WarmUpFrames; ++frame)
@@ -126,10 +130,12 @@ double RunRaw(const Run& ours) {
 
 void BM_EnemyCrowdVsRawBox2D(benchmark::State& state) {
     RegisterContent();
-    const Run warm = RunOurs(); // also loads the skeletons and warms the allocator
+    const int enemyCount = static_cast<int>(state.range(0));
+    const auto runOurs = [enemyCount] { return RunOurs(enemyCount); };
+    const Run warm = runOurs(); // also loads the skeletons and warms the allocator
     bench::RawTotals totals;
     double attacks = 0;
-    bench::AlternateWithRaw(state, warm, RunOurs, RunRaw, [&](const Run& run, double rawSeconds) {
+    bench::AlternateWithRaw(state, warm, runOurs, RunRaw, [&](const Run& run, double rawSeconds) {
         totals.Add(run, rawSeconds, Frames);
         attacks += run.attacks;
     });
@@ -139,12 +145,29 @@ void BM_EnemyCrowdVsRawBox2D(benchmark::State& state) {
     totals.Count(state);
     state.counters["attacks"] = attacks / runs;
 }
-BENCHMARK(BM_EnemyCrowdVsRawBox2D)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(6);
+BENCHMARK(BM_EnemyCrowdVsRawBox2D)
+    ->ArgName("enemies")
+    ->Arg(CrowdSizes[0])
+    ->Arg(CrowdSizes[1])
+    ->Arg(CrowdSizes[2])
+    ->Arg(CrowdSizes[3])
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(6);
 
-const bench::Figures figures{{
-    bench::Counter("crowd of 200 enemies / raw Box2D", "BM_EnemyCrowdVsRawBox2D", "ratio", "x", Goal),
-    bench::Counter("the crowd's frame's allocations", "BM_EnemyCrowdVsRawBox2D", "allocs_per_frame", "per_frame"),
-}};
+std::vector<bench::Figure> CrowdFigures() {
+    std::vector<bench::Figure> figures;
+    for (const int size : CrowdSizes) {
+        const std::string count = std::to_string(size);
+        const std::string benchmark = "BM_EnemyCrowdVsRawBox2D/enemies:" + count;
+        figures.push_back(bench::Counter("crowd of " + count + " enemies / raw Box2D", benchmark, "ratio", "x", Goal));
+        figures.push_back(
+            bench::Counter("a frame's allocations, crowd of " + count, benchmark, "allocs_per_frame", "per_frame"));
+    }
+    return figures;
+}
+
+const bench::Figures figures{CrowdFigures()};
 
 } // namespace
 } // namespace bg

@@ -17,6 +17,7 @@
 #include "platform/assets/Templates.hpp"
 #include "platform/object/World.hpp"
 #include "platform/physics/BoxCollider2D.hpp"
+#include "platform/physics/RigidBody2D.hpp"
 #include "platform/render/SkeletonRenderer.hpp"
 #include "platform/render/SpriteAnimation.hpp"
 #include "platform/render/SpriteRenderer.hpp"
@@ -106,6 +107,9 @@ void BuildBlast(SceneObject& root, const BlastLook& look) {
     blast.reach = look.reach;
     if (look.kind != BlastKind::Contact) return;
     root.SetLayer(Layers::PlayerBullet);
+    // On a body of its own, which physics pairs with what it is laid on: a shape with no body would never meet an
+    // enemy that has stood still long enough to fall asleep.
+    root.AddComponent<RigidBody2D>().SetBodyType(BodyType2D::Kinematic);
     auto& box = root.AddComponent<BoxCollider2D>();
     box.SetSize(look.touchBox);
     box.SetOffset({0, look.touchBox.y / 2});

@@ -59,7 +59,7 @@ void EnemyController::AnimationComplete(TrackEntry entry) {
     }
     if (name == Anim::Hurt) {
         // A stagger ends on the spot rather than sliding on.
-        if (RigidBody2D* body = rigi.Get()) body->SetVelocity({StandingVelocity, body->Velocity().y});
+        SetRunVelocity(StandingVelocity);
         return;
     }
     if (!Anim::IsAttack(name)) return;

@@ -7,6 +7,7 @@
 #include "enemies/EnemyAttackTuning.hpp"
 #include "enemies/EnemyLaser.hpp"
 #include "level/BulletController.hpp"
+#include "level/ShotPool.hpp"
 #include "platform/object/Random.hpp"
 #include "platform/object/World.hpp"
 #include "platform/physics/RigidBody2D.hpp"
@@ -40,6 +41,15 @@ Vector3 Ahead(Vector3 here, Vector3 offset, bool right) {
     return here + Vector3{right ? offset.x : -offset.x, offset.y, offset.z};
 }
 
+/// A shot carries its shooter's damage and the shooter itself.
+SceneObject& Arm(SceneObject& shot, int damage, SceneObject& shooter) {
+    if (auto* fields = shot.GetComponent<BulletController>()) {
+        fields->damageBullet = damage;
+        fields->_tar = shooter;
+    }
+    return shot;
+}
+
 float AngleTo(Vector3 from, Vector3 to) {
     return std::atan2(to.y - from.y, to.x - from.x) * Mathf::Rad2Deg;
 }
@@ -59,12 +69,12 @@ Vector3 EnemyController::PointOf(const Ref<SceneObject>& point) const {
 
 SceneObject* EnemyController::Shoot(const TemplateRef& shot, Vector3 at, float rotation, Transform* parent) {
     if (!shot) return nullptr;
-    SceneObject& made = Instantiate(shot, at, rotation, parent);
-    if (auto* fields = made.GetComponent<BulletController>()) {
-        fields->damageBullet = damageEnemy;
-        fields->_tar = GetObject();
-    }
-    return &made;
+    return &Arm(Instantiate(shot, at, rotation, parent), damageEnemy, GetObject());
+}
+
+SceneObject* EnemyController::Fire(const TemplateRef& shot, Vector3 at, float rotation) {
+    if (!shot) return nullptr;
+    return &Arm(ShotPool::Of(GetWorld()).Spawn(shot, at, rotation), damageEnemy, GetObject());
 }
 
 void EnemyController::AimedShot(Vector3 from, Vector3 aim, float correction, float spriteCorrection, Vector3 scale,
@@ -72,7 +82,7 @@ void EnemyController::AimedShot(Vector3 from, Vector3 aim, float correction, flo
     const SceneObject* hero = player.Get();
     if (!hero) return;
     const float theta = AngleTo(from, PositionOf(*hero) + aim);
-    SceneObject* shot = Shoot(bullet, from, theta + spriteCorrection);
+    SceneObject* shot = Fire(bullet, from, theta + spriteCorrection);
     if (!shot) return;
     shot->GetTransform().SetLocalScale(scale);
     Launch(*shot, Rotated(BaseVector, theta - correction) * shotSpeed);
@@ -99,21 +109,21 @@ void EnemyController::Arc(SceneObject& shot, Vector3 high, Vector3 landing, floa
 
 void EnemyController::ShowBullet(Vector3 posA, int typeB) {
     const Vector3 origin = typeB == WorldMode ? posA : Ahead(GetTransform().Position(), posA, isRight);
-    SceneObject* shot = Shoot(bullet, origin, 0);
+    SceneObject* shot = Fire(bullet, origin, 0);
     if (!shot) return;
     if (isRight) shot->GetTransform().SetLocalScale(RightShotScale);
     Launch(*shot, {isRight ? ShotSpeedRight : -ShotSpeedLeft, 0});
 }
 
 void EnemyController::ShowBullet2(Vector3 posA) {
-    SceneObject* shot = Shoot(bullet2, Ahead(GetTransform().Position(), posA, isRight), 0);
+    SceneObject* shot = Fire(bullet2, Ahead(GetTransform().Position(), posA, isRight), 0);
     if (!shot) return;
     if (isRight) shot->GetTransform().SetLocalScale(RightShotScale);
     Launch(*shot, {isRight ? Shot2SpeedRight : -Shot2SpeedLeft, 0});
 }
 
 void EnemyController::LoadBullet(Vector3 pos, Vector2 dir, float force) {
-    SceneObject* shot = Shoot(bullet, GetTransform().Position() + pos, std::atan2(dir.y, dir.x) * Mathf::Rad2Deg);
+    SceneObject* shot = Fire(bullet, GetTransform().Position() + pos, std::atan2(dir.y, dir.x) * Mathf::Rad2Deg);
     if (shot) Launch(*shot, dir * force);
 }
 
@@ -139,7 +149,7 @@ void EnemyController::TinhAngle() {
 
 void EnemyController::SetWayBullet(float speedBullet) {
     const Vector3 muzzle = Ahead(GetTransform().Position(), AimedMuzzle, isRight);
-    SceneObject* shot = Shoot(bullet, muzzle, angle + AimedSpriteCorrection);
+    SceneObject* shot = Fire(bullet, muzzle, angle + AimedSpriteCorrection);
     if (!shot) return;
     if (auto* body = shot->GetComponent<RigidBody2D>()) body->SetVelocity(vecAngleFow * speedBullet);
 }
@@ -167,7 +177,7 @@ void EnemyController::MultiShot() {
 void EnemyController::BarrelShot() {
     const Vector3 muzzle = PointOf(pointAttack);
     const float theta = AngleTo(PointOf(pointEnd), muzzle);
-    SceneObject* shot = Shoot(bullet, muzzle, theta - BarrelCorrection - BarrelSpriteCorrection);
+    SceneObject* shot = Fire(bullet, muzzle, theta - BarrelCorrection - BarrelSpriteCorrection);
     if (shot) Launch(*shot, Rotated(BaseVector, theta - BarrelCorrection) * BarrelSpeed);
 }
 
@@ -180,7 +190,7 @@ void EnemyController::SetWayBulletBoss7() {
     const float out = ArcLandingBase + ArcLandingStep * static_cast<float>(countbulletBoss7);
     posAttack = {Vector3{here.x + side * ArcHighAhead, ArcHighY, 0}, here + Vector3{side * out, ArcLandingY, 0}};
     countbulletBoss7 += ArcStep;
-    if (SceneObject* shot = Shoot(bullet, PointOf(pointAttack), 0))
+    if (SceneObject* shot = Fire(bullet, PointOf(pointAttack), 0))
         Arc(*shot, posAttack[0], posAttack[1], ArcTime, nullptr);
 }
 
@@ -194,7 +204,7 @@ void EnemyController::SetWayPoison() {
     const Vector3 high{(landing.x + here.x) / PoisonMidDivisor, here.y + Vector3::Distance(here, landing) * PoisonRise,
                        0};
     posAttack = {high, landing};
-    SceneObject* shot = Shoot(bullet, PointOf(pointAttack), 0);
+    SceneObject* shot = Fire(bullet, PointOf(pointAttack), 0);
     if (!shot) return;
     hm = shot;
     Arc(*shot, high, landing, PoisonTime, &EnemyController::ExplodeSlow);
@@ -202,7 +212,7 @@ void EnemyController::SetWayPoison() {
 
 void EnemyController::ExplodeSlow(SceneObject& poison) {
     Instantiate(SlowBlast, PositionOf(poison));
-    poison.GetWorld().Destroy(poison);
+    RetireShot(poison);
 }
 
 Routine EnemyController::ShowBullet2Boss5() {
@@ -212,7 +222,7 @@ Routine EnemyController::ShowBullet2Boss5() {
         const Vector3 here = GetTransform().Position();
         const float step = static_cast<float>(i);
         for (const float out : {VolleyOutBase + VolleyOutStep * step, VolleyInBase - VolleyInStep * step}) {
-            SceneObject* shot = Shoot(bullet, PointOf(pointAttack), 0);
+            SceneObject* shot = Fire(bullet, PointOf(pointAttack), 0);
             if (!shot) co_return;
             Arc(*shot, {here.x, VolleyHighY, 0}, here + Vector3{out, VolleyLandingY, 0}, VolleyTime, nullptr);
         }
@@ -226,7 +236,7 @@ Routine EnemyController::ShowBullet2Boss5() {
 void EnemyController::ThrowBomb() {
     const SceneObject* aim = GameManager::isDefense ? _target.Get() : player.Get();
     if (!aim) return;
-    SceneObject* bomb = Shoot(bullet, PointOf(pointAttack), 0);
+    SceneObject* bomb = Fire(bullet, PointOf(pointAttack), 0);
     if (!bomb) return;
     Transform& transform = bomb->GetTransform();
     const Vector3 start = transform.Position();
@@ -240,7 +250,7 @@ void EnemyController::ThrowBomb() {
 void EnemyController::ShootLaser() {
     const SceneObject* hero = player.Get();
     if (!hero) return;
-    SceneObject* made = Shoot(bullet2, GetTransform().Position(), 0);
+    SceneObject* made = Fire(bullet2, GetTransform().Position(), 0);
     if (!made) return;
     SceneObject& laser = *made;
     lazeBoss = laser;
@@ -250,7 +260,7 @@ void EnemyController::ShootLaser() {
         line->SetPosition(0, {muzzle.x, muzzle.y, LaserDepth});
         line->SetPosition(1, {heroAt.x, heroAt.y + LaserLift, LaserDepth});
     }
-    GetWorld().Destroy(laser, LaserLifetime);
+    RetireShot(laser, LaserLifetime);
     // A beam does not miss: whatever stands between, the hero is struck as it is drawn.
     HitHero();
 }

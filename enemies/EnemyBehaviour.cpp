@@ -46,6 +46,8 @@ void EnemyController::Update() {
     // A dead enemy and one on its last run are past every behaviour, the stopped game's idling included: a run's
     // end never cuts off a death.
     if (isKillyourself || isdeath) return;
+    // The healers' list hears of every wound, a blow's at once and any other loss of hit points here.
+    if (!woundListed_ && HealthMaxEnemy < currentHealthMax) targets_->NoteWounded(*this);
     if (GameManager::isStop) {
         SetAnim(Anim::Idle, true);
         StandStill();
@@ -97,14 +99,25 @@ void EnemyController::ChangeTarget() {
 
 // --- movement ---------------------------------------------------------------------------------------------------
 
+void EnemyController::SetRunVelocity(float x) {
+    RigidBody2D* body = rigi.Get();
+    if (!body) return;
+    const Vector2 now = body->Velocity();
+    if (now.x != x) body->SetVelocity({x, now.y});
+}
+
 void EnemyController::StandStill() {
-    if (RigidBody2D* body = rigi.Get()) body->SetVelocity({StandingVelocity, body->Velocity().y});
+    SetRunVelocity(StandingVelocity);
+    // Standing on the floor with nothing moving it, the body sleeps now rather than once physics has watched it
+    // stand a while: a crowd held in place by its blows and its attacks costs the physics step nothing. A run, a
+    // push or a move of its object wakes it.
+    if (RigidBody2D* body = rigi.Get(); body && body->Velocity() == Vector2{}) body->Sleep();
     isRun = false;
 }
 
 void EnemyController::RunTowards(float x) {
     const bool right = GetTransform().Position().x < x;
-    if (RigidBody2D* body = rigi.Get()) body->SetVelocity({right ? speed : -speed, body->Velocity().y});
+    SetRunVelocity(right ? speed : -speed);
     Face(right);
     SetAnim(Anim::Run, true);
     isRun = true;
@@ -119,7 +132,7 @@ void EnemyController::MoveAway(float x, float moveSpeed, std::string_view loop) 
         SetAnim(Anim::Idle, true);
         return;
     }
-    if (RigidBody2D* body = rigi.Get()) body->SetVelocity({awayRight ? moveSpeed : -moveSpeed, body->Velocity().y});
+    SetRunVelocity(awayRight ? moveSpeed : -moveSpeed);
     Face(!awayRight); // backs away facing what it backs away from
     SetAnim(loop, true);
     isRun = false;
@@ -167,7 +180,7 @@ void EnemyController::EnemyNorMal() {
         return;
     }
     if (AItype == Stalker && !isattack && distance > StalkRange) {
-        if (RigidBody2D* body = rigi.Get()) body->SetVelocity({x < aimX ? speedA : -speedA, body->Velocity().y});
+        SetRunVelocity(x < aimX ? speedA : -speedA);
         Face(x < aimX);
         SetAnim(Anim::Walk, true);
         isRun = false;
@@ -247,14 +260,8 @@ void EnemyController::Witch() {
 }
 
 void EnemyController::FindEnemyBuff() {
-    for (SceneObject& enemy : GameManager::AllEnemy.Walk()) {
-        const auto* other = enemy.GetComponent<EnemyController>();
-        if (!other || other->isdeath || enemy.IsDestroying()) continue;
-        if (other->HealthMaxEnemy < other->currentHealthMax) {
-            target = enemy;
-            return;
-        }
-    }
+    // The first wounded enemy of the level's list, through the list of the wounded the hits keep.
+    if (EnemyController* wounded = targets_->FirstWounded()) target = wounded->GetObject();
 }
 
 // --- the bosses ---------------------------------------------------------------------------------------------------

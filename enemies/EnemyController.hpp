@@ -10,6 +10,7 @@
 #include "platform/skeleton/AnimationState.hpp"
 
 #include <array>
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -347,6 +348,9 @@ public:
     /// A copy of the template at a point and turn (under `parent` when given), carrying this enemy's damage and
     /// object as the shooter; null for a kind without that template.
     SceneObject* Shoot(const TemplateRef& shot, Vector3 at, float rotation, Transform* parent = nullptr);
+    /// As Shoot, for a shot the enemy lets go of: a copy from the scene's shot pool. A handle kept to it (the last
+    /// poison, the last beam) may see it back in the pool, or handed out again.
+    SceneObject* Fire(const TemplateRef& shot, Vector3 at, float rotation);
     /// A shot from a point aimed at the hero plus `aim`, turned by its corrections, scaled and launched.
     void AimedShot(Vector3 from, Vector3 aim, float correction, float spriteCorrection, Vector3 scale, float shotSpeed);
     /// A shot sent through its high point down on its landing point; `landed` runs when it arrives, and never
@@ -367,6 +371,9 @@ protected:
     Routine EndDown();
 
     // Behaviour steps shared by several behaviours.
+    /// Sets the body's run along the floor, keeping its fall. Only a change is written: any write of a motion wakes
+    /// the body, and an enemy that stands still should be let fall asleep.
+    void SetRunVelocity(float x);
     void StandStill();
     void RunTowards(float x);
     void MoveAway(float x, float moveSpeed, std::string_view loop);
@@ -475,6 +482,10 @@ private:
     float keepDistance_ = 0;
     /// When the witch looks for a wounded ally next.
     double nextSearch_ = 0;
+    /// The enemy's place in the order enemies came into the level, and whether the healers' list holds it.
+    friend class EnemyTargets;
+    std::uint64_t arrival_ = 0;
+    bool woundListed_ = false;
     /// The hero's controller, found from `player` when it changes.
     Ref<PlayerController> hero_;
     bool successorsSpawned_ = false;

@@ -7,6 +7,7 @@
 #include "enemies/EnemyAnimations.hpp"
 #include "enemies/EnemyDamage.hpp"
 #include "enemies/EnemyKindRules.hpp"
+#include "enemies/EnemyTargets.hpp"
 #include "enemies/EnemyTuning.hpp"
 #include "hero/PlayerController.hpp"
 #include "level/FeedbackPool.hpp"
@@ -105,6 +106,7 @@ void EnemyController::Showblood(int dmg, int way) {
     // A hit never heals: whatever the caller or the formula made of it, the least it takes is nothing.
     const int taken = std::max(result.damage, 0);
     HealthMaxEnemy -= static_cast<float>(taken);
+    if (HealthMaxEnemy < currentHealthMax) targets_->NoteWounded(*this);
     // The bar empties from its left by the share lost. An overkill moves the clip past the bar's end, where no
     // part of the fill is drawn.
     ClippedSprite* fill = ClipHealthEnemy.Get();

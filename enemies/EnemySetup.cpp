@@ -61,6 +61,7 @@ void EnemyController::Awake() {
 }
 
 void EnemyController::OnEnable() {
+    arrival_ = targets_->NextArrival();
     player = targets_->Hero();
     _UIGamePlay = targets_->Director();
     isdeath = false;

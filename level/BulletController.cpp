@@ -10,6 +10,7 @@
 #include "level/BulletKinds.hpp"
 #include "level/Explode.hpp"
 #include "level/MyTowerController.hpp"
+#include "level/ShotPool.hpp"
 #include "platform/object/World.hpp"
 #include "platform/physics/Collider2D.hpp"
 #include "platform/physics/RigidBody2D.hpp"
@@ -44,10 +45,46 @@ bool SkillOf(const BulletKind& kind, bool field) {
 BulletController::BulletController() : nameSpritesk2Whip(WhipSprites) {}
 
 void BulletController::Start() {
+    Begin();
+}
+
+void BulletController::Begin() {
+    if (begun_) return;
+    begun_ = true;
     const BulletKind& kind = BulletKinds::Of(type);
     DestroyObjectT(kind.lifetime);
     if (kind.whipSprite) SetSpriteBullet();
     if (kind.spins) Xoay();
+}
+
+void BulletController::OnSpawned() {
+    auto* body = GetComponent<RigidBody2D>();
+    if (!handedOut_) {
+        // A fresh copy: its first frame sets it up.
+        handedOut_ = true;
+        madeScale_ = GetTransform().LocalScale();
+        if (body) madeGravity_ = body->GravityScale();
+        return;
+    }
+    // Handed out again: as the template made it; the shooter sets the rest, and its pool starts it next frame.
+    GetTransform().SetLocalScale(madeScale_);
+    if (body) {
+        body->SetGravityScale(madeGravity_);
+        body->SetVelocity({0, 0});
+        body->SetAngularVelocity(0);
+    }
+    damageBullet = 0;
+    _parent = nullptr;
+    _tar = nullptr;
+    isSkill = false;
+    isTrigger = false;
+}
+
+void BulletController::OnDespawned() {
+    // Its spin, its flight and the end of its time go with it.
+    Tweens::KillAll(GetObject());
+    isTrigger = true;
+    begun_ = false;
 }
 
 void BulletController::SetSpriteBullet() {
@@ -73,7 +110,7 @@ void BulletController::DestroyObjectT(float time) {
 }
 
 void BulletController::DestroyLocalObject(float time) {
-    GetWorld().Destroy(GetObject(), time);
+    RetireShot(GetObject(), time);
 }
 
 // --- contacts -------------------------------------------------------------------------------------------------------
@@ -193,7 +230,7 @@ void BulletController::Blast(const BulletKind& kind) {
 
 void BulletController::Vanish() {
     isTrigger = true;
-    GetWorld().Destroy(GetObject());
+    RetireShot(GetObject());
 }
 
 // --- blasts ---------------------------------------------------------------------------------------------------------

@@ -17,7 +17,8 @@ struct BulletKind;
 /// runs by itself. On its first frame it sets its lifetime by its kind; on each trigger contact its kind's rules
 /// (BulletKinds) decide whom it damages (an enemy shot hits the hero and, in defence, the tower), which blast it leaves
 /// and whether it goes. A bullet that goes on a contact is spent at once, so later contacts of the same physics step
-/// find it spent: it hits once and blasts once.
+/// find it spent: it hits once and blasts once. A bullet handed out by a pool (the enemies' shots) goes back to it
+/// instead of being destroyed, and starts afresh, as its template made it, each time it is handed out again.
 class BulletController final : public Component {
 public:
     /// The kind: a hero gun bullet carries its gun id, the music note its own kind, every other bullet its
@@ -39,6 +40,11 @@ public:
     BulletController();
 
     void Start() override;
+    /// What a bullet sets up by its kind on its first frame: its lifetime, its look, its spin. A pool that hands a
+    /// copy out again calls it on the copy's next frame.
+    void Begin();
+    void OnSpawned() override;
+    void OnDespawned() override;
     void OnTriggerEnter2D(Collider2D& other) override;
 
     void SetSpriteBullet();
@@ -72,8 +78,15 @@ private:
     void Blast(const BulletKind& kind);
     /// Spent, then gone at the end of the frame.
     void Vanish();
+
     void SpawnBlast(std::string_view resource, Vector3 at);
     Vector3 OnGround() const;
+
+    bool begun_ = false;
+    /// As the template made it, for a copy handed out again: the first hand-out records them.
+    bool handedOut_ = false;
+    Vector3 madeScale_{1, 1, 1};
+    float madeGravity_ = 1;
 };
 
 } // namespace bg

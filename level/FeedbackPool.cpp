@@ -1,11 +1,19 @@
 #include "level/FeedbackPool.hpp"
 
 #include "platform/assets/SpawnPool.hpp"
+#include "platform/object/Component.hpp"
 #include "platform/object/SceneObject.hpp"
+#include "platform/object/Time.hpp"
 
 namespace bg {
 
 namespace {
+/// Beside the pool on its object: the splashes' timers, read in the frame's update as the pool reads its own.
+class SplashTimers final : public Component {
+public:
+    void Update() override { FeedbackPool::Of(GetWorld()).ExpireSplashes(); }
+};
+
 /// What the pool tells a copy and its children as it takes it back and hands it out.
 void Tell(SceneObject& object, bool spawned) {
     for (const auto& component : object.Components())
@@ -18,7 +26,9 @@ void Tell(SceneObject& object, bool spawned) {
 SpawnPool& FeedbackPool::Pool() {
     SpawnPool* pool = pool_.Get();
     if (pool && !pool->GetObject().IsDestroying()) return *pool;
-    SpawnPool& made = world_.CreateObject("feedback pool").AddComponent<SpawnPool>();
+    SceneObject& object = world_.CreateObject("feedback pool");
+    SpawnPool& made = object.AddComponent<SpawnPool>();
+    object.AddComponent<SplashTimers>();
     pool_ = made;
     return made;
 }
@@ -54,8 +64,20 @@ SceneObject& FeedbackPool::ShowNumber(const TemplateRef& number, Vector3 at) {
 
 SceneObject& FeedbackPool::ShowSplash(const TemplateRef& splash, Vector3 at, float lifetime) {
     SceneObject& made = Show(splashes_, splash, at);
-    Pool().Despawn(made, lifetime);
+    // The slot Show just filled.
+    splashes_.copies[static_cast<std::size_t>((splashes_.next + MaxShown - 1) % MaxShown)].due = Time::time + lifetime;
     return made;
+}
+
+void FeedbackPool::ExpireSplashes() {
+    SpawnPool* pool = pool_.Get();
+    if (!pool) return;
+    for (Handout& slot : splashes_.copies) {
+        PoolMember* member = slot.member.Get();
+        if (!member || !member->spawned || member->spawnCount != slot.spawnCount || slot.due > Time::time) continue;
+        slot.member = nullptr;
+        pool->Despawn(member->GetObject());
+    }
 }
 
 } // namespace bg

@@ -16,7 +16,9 @@ class SpawnPool;
 /// The scene's short-lived feedback: damage numbers and blood splashes come and go by the hundred in a fight, so
 /// their copies come from one pool and are handed out again rather than made anew. The screen shows at most
 /// MaxShown of each at once: past that the oldest gives way to the newest, so a crowd struck all at once costs
-/// no more than a screenful. The pool's object is made on first use in each scene.
+/// no more than a screenful. A splash's time is kept in its place in the shown list and read each frame, so a
+/// fight that hands the same copies out again and again leaves no pile of spent timers. The pool's object is
+/// made on first use in each scene.
 class FeedbackPool final : public WorldSystem {
 public:
     static constexpr int MaxShown = 128;
@@ -29,12 +31,15 @@ public:
     /// A splash, taken back after `lifetime` seconds.
     SceneObject& ShowSplash(const TemplateRef& splash, Vector3 at, float lifetime);
     SpawnPool& Pool();
+    /// Takes back the splashes whose time is up: each frame, from the pool's object.
+    void ExpireSplashes();
 
 private:
-    /// One hand-out of a copy: the copy, and which of its hand-outs it was.
+    /// One hand-out of a copy: the copy, which of its hand-outs it was, and for a splash when it goes.
     struct Handout {
         Ref<PoolMember> member;
         std::uint32_t spawnCount = 0;
+        double due = 0;
     };
     struct Shown {
         std::array<Handout, MaxShown> copies;

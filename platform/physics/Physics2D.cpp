@@ -118,6 +118,10 @@ void Physics2D::SetSleepingAllowed(bool allowed) {
     box2d_->world.SetAllowSleeping(allowed);
 }
 
+bool Physics2D::SleepingAllowed() const {
+    return box2d_->world.GetAllowSleeping();
+}
+
 std::size_t Physics2D::ContactCount() const {
     return box2d_->contacts.PairCount();
 }

@@ -54,6 +54,7 @@ public:
     /// Whether bodies at rest may fall asleep at all (they may at first); with it off every body is stepped in
     /// every frame, as the benchmarks want.
     void SetSleepingAllowed(bool allowed);
+    bool SleepingAllowed() const;
 
     // --- queries ---
     /// The nearest collider along the ray. A ray that starts inside a collider hits it at distance 0.

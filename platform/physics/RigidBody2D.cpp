@@ -164,7 +164,12 @@ void RigidBody2D::SetSleepingAllowed(bool allowed) {
 }
 
 void RigidBody2D::Sleep() {
-    if (body_ && sleepingAllowed_ && type_ != BodyType2D::Static) body_->SetAwake(false);
+    // A world that lets nothing sleep keeps this body awake too.
+    if (body_ && sleepingAllowed_ && type_ != BodyType2D::Static && Physics().SleepingAllowed()) body_->SetAwake(false);
+}
+
+bool RigidBody2D::IsSleeping() const {
+    return body_ && body_->IsEnabled() && !body_->IsAwake();
 }
 
 void RigidBody2D::SetSimulated(bool simulated) {

@@ -58,9 +58,12 @@ public:
     /// misses a trigger put down on it.
     bool SleepingAllowed() const { return sleepingAllowed_; }
     void SetSleepingAllowed(bool allowed);
-    /// Puts a body that is at rest and may sleep to sleep now, rather than once physics has watched it lie still
-    /// a while; its velocity is dropped. Moving or pushing it, or a shape joining it, wakes it again.
+    /// Puts a body that is at rest and may sleep (in a world that lets bodies sleep) to sleep now, rather than once
+    /// physics has watched it lie still a while; its velocity is dropped. Moving or pushing it, or a shape joining
+    /// it, wakes it again.
     void Sleep();
+    /// Asleep in the world now: neither stepped nor moved until something wakes it.
+    bool IsSleeping() const;
     /// An unsimulated body stays out of the world, as if its object were inactive.
     bool Simulated() const { return simulated_; }
     void SetSimulated(bool simulated);

@@ -8,6 +8,7 @@
 #include "enemies/EnemyAttackTuning.hpp"
 #include "enemies/EnemyKindRules.hpp"
 #include "hero/PlayerController.hpp"
+#include "level/BulletController.hpp"
 
 #include <optional>
 #include <string_view>
@@ -172,6 +173,43 @@ TEST_F(EnemyAttackTest, ABreathNeverOutlivesItsAttackItsEnemyOrTheRun) {
     }
 }
 
+TEST_F(EnemyAttackTest, AShotGoesBackToItsPoolAndFliesAgainAsNewWhateverItsLastFlightLeftOnIt) {
+    EnemyController& archer = Ready(K::Archer);
+    const std::string_view arrow = archer.bullet.Name();
+    const auto flying = [&]() -> SceneObject* {
+        for (const auto& object : harness.GetWorld().Objects())
+            if (object->TemplateName() == arrow && object->ActiveInHierarchy()) return object.get();
+        return nullptr;
+    };
+    archer.ShowBullet(ArrowOffset, OffsetMode);
+    const Ref<SceneObject> first = flying();
+    ASSERT_TRUE(first);
+    EXPECT_TRUE(first->GetTransform().LocalScale() == RightShotScale);
+    const float gravity = first->GetComponent<RigidBody2D>()->GravityScale();
+    // It lands, which stills it and takes its gravity, lies its time out and goes back to the pool.
+    for (int frame = 0; flying(); ++frame) {
+        ASSERT_LT(frame, 1200) << "the arrow never went";
+        harness.Step();
+    }
+    ASSERT_TRUE(first) << "kept for the next shot, not destroyed";
+
+    archer.isRight = false;
+    archer.damageEnemy = 7;
+    archer.ShowBullet(ArrowOffset, OffsetMode);
+    ASSERT_EQ(flying(), first.Get()) << "the same copy, handed out again";
+    const auto& shot = *first->GetComponent<BulletController>();
+    const auto& body = *first->GetComponent<RigidBody2D>();
+    EXPECT_TRUE(first->GetTransform().LocalScale() == (Vector3{1, 1, 1})) << "the template's look, facing left";
+    EXPECT_EQ(shot.damageBullet, 7);
+    EXPECT_FALSE(shot.isTrigger);
+    harness.Step(3);
+    EXPECT_EQ(body.GravityScale(), gravity);
+    EXPECT_LT(body.Velocity().x, -ShotSpeedLeft / 2) << "launched afresh, leftwards";
+    EXPECT_LT(X(*first), X(archer));
+    harness.StepSeconds(0.5f);
+    EXPECT_TRUE(first->ActiveInHierarchy()) << "its time counts from this flight";
+}
+
 TEST_F(EnemyAttackTest, EachPoisonShotBlastsOnceWhereItLandsAndAGoneShotBlastsNothing) {
     EnemyController& witch = Ready(K::Witch);
     SceneObject& aim = harness.GetWorld().CreateObject("aim"); // no hero: the shots land untouched
@@ -185,8 +223,9 @@ TEST_F(EnemyAttackTest, EachPoisonShotBlastsOnceWhereItLandsAndAGoneShotBlastsNo
     ASSERT_TRUE(first && second && first.Get() != second.Get());
 
     harness.StepSeconds(PoisonTime + 0.2f);
-    EXPECT_FALSE(first);
-    EXPECT_FALSE(second);
+    // Gone from the fight: back in the shot pool.
+    EXPECT_FALSE(first && first->ActiveInHierarchy());
+    EXPECT_FALSE(second && second->ActiveInHierarchy());
     std::vector<float> blasts;
     for (const auto& object : harness.GetWorld().Objects())
         if (object->TemplateName() == SlowBlast) blasts.push_back(X(*object));

@@ -112,6 +112,39 @@ TEST_F(EnemyBehaviourTest, AnAttackStartsOnlyStrictlyInsideTheReach) {
     EXPECT_TRUE(enemy.isRight);
 }
 
+TEST_F(EnemyBehaviourTest, AnEnemyStandingInItsReachSleepsAtOnceAndWakesToRunOrWhenPushed) {
+    SceneObject& hero = PlaceHero(5);
+    EnemyController& enemy = SpawnSettled(K::FootSoldier, 0);
+    const RigidBody2D& body = *enemy.rigi;
+    StepUntil([&] { return enemy.isRun; });
+    EXPECT_FALSE(body.IsSleeping()) << "running";
+
+    // In reach it stands and strikes: asleep within a few frames of stopping, far sooner than physics would put a
+    // still body to sleep by itself.
+    StepUntil([&] { return enemy.isattack; });
+    harness.Step(3);
+    EXPECT_TRUE(body.IsSleeping());
+    const float stood = X(enemy);
+    harness.StepSeconds(1);
+    EXPECT_TRUE(body.IsSleeping()) << "its attacks keep it where it stands";
+    EXPECT_FLOAT_EQ(X(enemy), stood);
+
+    // The hero steps away: it wakes and runs after it.
+    hero.GetTransform().SetPosition({X(enemy) + 6, FloorTop, 0});
+    StepUntil([&] { return enemy.isRun && !body.IsSleeping(); }, 3);
+    harness.StepSeconds(0.3f);
+    EXPECT_GT(X(enemy), stood + 0.2f);
+
+    // Standing again, a blow that throws it back wakes it and moves it.
+    StepUntil([&] { return body.IsSleeping(); }, 5);
+    const float before = X(enemy);
+    enemy.ForceEnemy(EnemyTuning::KnockBackPush.x, EnemyTuning::KnockBackPush.y, EnemyTuning::KnockBackPush.min,
+                     EnemyTuning::KnockBackPush.max);
+    EXPECT_FALSE(body.IsSleeping());
+    harness.StepSeconds(0.2f);
+    EXPECT_NE(X(enemy), before);
+}
+
 TEST_F(EnemyBehaviourTest, TheStoppedGameIdlesTheLivingAndLeavesTheDeadDying) {
     PlaceHero(0);
     EnemyController& runner = Spawn(K::FootSoldier, -8);
@@ -145,8 +178,12 @@ TEST_F(EnemyBehaviourTest, FindEnemyBuffTakesTheFirstWoundedLivingAllyInListOrde
     going.HealthMaxEnemy -= 1;
     Destroy(going.GetObject());
     harness.Step();
-    for (EnemyController* ally : {&wounded, &alsoWounded})
-        ally->HealthMaxEnemy -= 1;
+    // The one further down the list is wounded first, by a blow: the list's order holds, not the order of the
+    // wounds. A loss of hit points by any other way reaches the search by the next frame.
+    alsoWounded.Hit_Player(1, HitWay::Plain, false, false);
+    harness.Step();
+    wounded.HealthMaxEnemy -= 1;
+    harness.Step();
     witch.FindEnemyBuff();
     EXPECT_EQ(witch.target.Get(), &wounded.GetObject());
 

@@ -115,6 +115,17 @@ TEST_F(SkillBlastTest, TheAllAroundKindStrikesBothSidesAtOnceAndTheContactKindWh
     EXPECT_GT(Taken(*inCloud), 0);
 }
 
+TEST_F(SkillBlastTest, ACloudLaidOnAnEnemyThatHasStoodStillAWhileStrikesIt) {
+    PlaceHero();
+    // It stands in its reach of the hero and strikes at it, long enough for its body to fall asleep.
+    EnemyController& enemy = Enemy(Hero().GetTransform().Position().x + 1);
+    harness.StepSeconds(1.5f);
+    ASSERT_TRUE(enemy.rigi->IsSleeping());
+    Blast(Resources::Cloud, enemy.GetTransform().Position().x, true);
+    harness.Step(3);
+    EXPECT_GT(Taken(enemy), 0);
+}
+
 TEST_F(SkillBlastTest, AHammerThatMeetsAnEnemyBurstsIntoItsBlastWhichStrikesAllAround) {
     PlaceHero();
     const auto [met, near] = Enemies({4, 4 - AllAroundRadius + 0.5f});

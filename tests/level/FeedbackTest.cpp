@@ -1,8 +1,10 @@
+#include "content/HitContent.hpp"
 #include "content/LevelFeedback.hpp"
 #include "content/SoundPlayer.hpp"
 #include "core/GameManager.hpp"
 #include "level/ComBoController.hpp"
 #include "level/ComboNoti.hpp"
+#include "level/FeedbackPool.hpp"
 #include "level/PointRedController.hpp"
 #include "level/TextmeshBlood.hpp"
 #include "platform/assets/SpawnPool.hpp"
@@ -212,6 +214,35 @@ TEST_F(NumberTest, APooledNumberShowsEachNewNumberAndGoesBackToItsPool) {
         EXPECT_FALSE(pool->IsSpawned(copy));
         EXPECT_EQ(pool->IdleCount(blood), 1);
     }
+}
+
+TEST_F(WorldTest, SplashesGoBackToThePoolWhenTheirTimeIsUpAndAFightNeverShowsMoreThanAScreenful) {
+    harness.Build([](World&) {});
+    FeedbackPool& feedback = FeedbackPool::Of(harness.GetWorld());
+    const TemplateRef blood = Templates::Find(BloodSplashTemplate);
+    constexpr float Lifetime = 0.5f;
+    const Ref<SceneObject> first = feedback.ShowSplash(blood, {0, 1, 0}, Lifetime);
+    harness.StepSeconds(Lifetime - 0.1f);
+    EXPECT_TRUE(feedback.Pool().IsSpawned(*first));
+    harness.StepSeconds(0.2f);
+    ASSERT_TRUE(first) << "kept for the next hit";
+    EXPECT_FALSE(feedback.Pool().IsSpawned(*first));
+    EXPECT_EQ(feedback.Pool().IdleCount(blood), 1);
+
+    // A crowd struck every frame: the oldest splash gives way to the newest, each new one is timed from its own
+    // hit, and once the fight stops every copy goes back.
+    for (int frame = 0; frame < 30; ++frame) {
+        for (int hit = 0; hit < 20; ++hit)
+            feedback.ShowSplash(blood, {static_cast<float>(hit), 1, 0}, Lifetime);
+        harness.Step();
+    }
+    int shown = 0;
+    for (const auto& object : harness.GetWorld().Objects())
+        if (object->TemplateName() == blood.Name() && feedback.Pool().IsSpawned(*object)) ++shown;
+    EXPECT_EQ(shown, FeedbackPool::MaxShown);
+    EXPECT_EQ(feedback.Pool().IdleCount(blood), 0) << "the first copy is one of them";
+    harness.StepSeconds(Lifetime + 0.1f);
+    EXPECT_EQ(feedback.Pool().IdleCount(blood), FeedbackPool::MaxShown) << "all back, none made past a screenful";
 }
 
 TEST_F(WorldTest, ARedDotBlinksWhileShownAndStartsAgainBrightWhenShownAgain) {

@@ -48,6 +48,8 @@ TEST_F(PhysicsTest, WithSleepingOffInTheWorldABodyAtRestMeetsATriggerPutDownOnIt
     Box(body.GetObject(), {1, 1});
     Physics().SetSleepingAllowed(false);
     harness.StepSeconds(2);
+    body.Sleep(); // nor is it put to sleep by hand
+    EXPECT_FALSE(body.IsSleeping());
     Box(Object("zone", body.GetTransform().Position().XY()), {0.5f, 0.5f}, true);
     harness.Step(3);
     EXPECT_EQ(Count("sleeper enters zone"), 1);
@@ -71,7 +73,9 @@ TEST_F(PhysicsTest, SleepPutsABodyAtRestToSleepAtOnceUnlessItMayNotSleep) {
     harness.StepSeconds(0.2f); // at rest, but not yet long enough to fall asleep by itself
     for (const Case& c : cases) {
         SceneObject& object = harness.Get(c.name);
-        if (c.putToSleep) object.GetComponent<RigidBody2D>()->Sleep();
+        auto& body = *object.GetComponent<RigidBody2D>();
+        if (c.putToSleep) body.Sleep();
+        EXPECT_EQ(body.IsSleeping(), c.putToSleep && c.mayNap) << c.name;
         Box(Object(std::string(c.name) + " zone", object.GetTransform().Position().XY()), {0.5f, 0.5f}, true);
     }
     harness.Step(3);
