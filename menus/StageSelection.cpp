@@ -5,6 +5,7 @@
 #include "core/GameManager.hpp"
 #include "level/LevelTuning.hpp"
 #include "level/TutorialController.hpp"
+#include "menus/BoardDialog.hpp"
 #include "menus/MenuText.hpp"
 #include "menus/MenuTuning.hpp"
 #include "menus/SelectMapController.hpp"
@@ -31,9 +32,6 @@ namespace {
 constexpr Color LockedColor = Color::Hex(0x4d5656);
 constexpr Color OpenMapColor = Color::Hex(0x2e86c1);
 constexpr Color OpenStageColor = Color::Hex(0x28b463);
-constexpr float WindowStartScale = 0.2f;
-constexpr float WindowClosedScale = 0.05f;
-constexpr float WindowSeconds = 0.2f;
 /// The stage grid in the window's board, in pixels from its middle.
 constexpr float GridX0 = -360;
 constexpr float GridDX = 180;
@@ -86,10 +84,7 @@ void MapController::OnclickMap() {
 // --- the map window -------------------------------------------------------------------------------------------------
 
 void WindowStageController::Start() {
-    if (SceneObject* panel = board.Get()) {
-        panel->GetTransform().SetLocalScale({WindowStartScale, WindowStartScale, 1});
-        Tweens::Scale(panel->GetTransform(), {1, 1, 1}, WindowSeconds).SetEase(Ease::OutBack);
-    }
+    BoardDialog::Open(board.Get());
     InstanceStage();
     if (UiText* title = textMeshtitle.Get())
         title->text = idWindow >= 0 && idWindow < MapCount ? MapNames[idWindow] : "";
@@ -115,23 +110,8 @@ void WindowStageController::InstanceStage() {
 
 void WindowStageController::OnclickClose() {
     ButtonSound();
-    if (SceneObject* close = btnclose.Get()) {
-        if (auto* button = close->GetComponent<Button>()) {
-            // A second tap while the window closes does nothing.
-            if (!button->Interactable()) return;
-            button->SetInteractable(false);
-        }
-    }
-    SceneObject* panel = board.Get();
-    if (!panel) {
-        Delete();
-        return;
-    }
-    Tweens::Scale(panel->GetTransform(), {WindowClosedScale, WindowClosedScale, 1}, WindowSeconds)
-        .SetEase(Ease::InBack)
-        .OnComplete([window = Ref<WindowStageController>(this)] {
-            if (WindowStageController* w = window.Get()) w->Delete();
-        });
+    if (!BoardDialog::BeginClose(btnclose.Get())) return;
+    BoardDialog::ShrinkAndDelete(*this, board.Get());
 }
 
 void WindowStageController::Delete() {

@@ -5,6 +5,7 @@
 #include "core/IndexController.hpp"
 #include "level/DefenceTuning.hpp"
 #include "menus/ArenaGate.hpp"
+#include "menus/BoardDialog.hpp"
 #include "menus/MenuTuning.hpp"
 #include "menus/Notice.hpp"
 #include "menus/SelectMapController.hpp"
@@ -18,9 +19,6 @@ namespace bg {
 using namespace MenuTuning;
 
 namespace {
-constexpr float BoardStartScale = 0.2f;
-constexpr float BoardClosedScale = 0.05f;
-constexpr float BoardSeconds = 0.2f;
 constexpr Color TabSelected = Color::Hex(0xf1c40f);
 constexpr Color TabNormal = Color::Hex(0x566573);
 constexpr Color WaveOpen = Color::Hex(0x2e86c1);
@@ -43,10 +41,7 @@ void ButtonSound() {
 } // namespace
 
 void SystemDefenseController::Start() {
-    if (SceneObject* panel = board.Get()) {
-        panel->GetTransform().SetLocalScale({BoardStartScale, BoardStartScale, 1});
-        Tweens::Scale(panel->GetTransform(), {1, 1, 1}, BoardSeconds).SetEase(Ease::OutBack);
-    }
+    BoardDialog::Open(board.Get());
     SetWaveDefense();
 }
 
@@ -118,22 +113,8 @@ void SystemDefenseController::OnclickBtnAll(int tab) {
 
 void SystemDefenseController::OnclickClose() {
     ButtonSound();
-    if (SceneObject* close = btnclose.Get()) {
-        if (auto* button = close->GetComponent<Button>()) {
-            if (!button->Interactable()) return;
-            button->SetInteractable(false);
-        }
-    }
-    SceneObject* panel = board.Get();
-    if (!panel) {
-        Delete();
-        return;
-    }
-    Tweens::Scale(panel->GetTransform(), {BoardClosedScale, BoardClosedScale, 1}, BoardSeconds)
-        .SetEase(Ease::InBack)
-        .OnComplete([dialog = Ref<SystemDefenseController>(this)] {
-            if (SystemDefenseController* d = dialog.Get()) d->Delete();
-        });
+    if (!BoardDialog::BeginClose(btnclose.Get())) return;
+    BoardDialog::ShrinkAndDelete(*this, board.Get());
 }
 
 void SystemDefenseController::Delete() {

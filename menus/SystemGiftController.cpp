@@ -2,6 +2,7 @@
 
 #include "core/AudioController.hpp"
 #include "core/GameManager.hpp"
+#include "menus/BoardDialog.hpp"
 #include "menus/MenuTuning.hpp"
 #include "platform/object/Log.hpp"
 #include "platform/object/Random.hpp"
@@ -15,9 +16,6 @@ namespace bg {
 using namespace MenuTuning;
 
 namespace {
-constexpr float BoardStartScale = 0.2f;
-constexpr float BoardClosedScale = 0.05f;
-constexpr float BoardSeconds = 0.2f;
 
 void ButtonSound() {
     if (AudioController* player = AudioController::Instance()) player->SoundButtonAll();
@@ -43,10 +41,7 @@ const char* SystemGiftController::Label(int kind, int keyStage) {
 }
 
 void SystemGiftController::Start() {
-    if (SceneObject* panel = board.Get()) {
-        panel->GetTransform().SetLocalScale({BoardStartScale, BoardStartScale, 1});
-        Tweens::Scale(panel->GetTransform(), {1, 1, 1}, BoardSeconds).SetEase(Ease::OutBack);
-    }
+    BoardDialog::Open(board.Get());
     randomGift();
 }
 
@@ -68,22 +63,8 @@ void SystemGiftController::OnclickWatch() {
 
 void SystemGiftController::OnclickClose() {
     ButtonSound();
-    if (SceneObject* close = btnclose.Get()) {
-        if (auto* button = close->GetComponent<Button>()) {
-            if (!button->Interactable()) return;
-            button->SetInteractable(false);
-        }
-    }
-    SceneObject* panel = board.Get();
-    if (!panel) {
-        Delete();
-        return;
-    }
-    Tweens::Scale(panel->GetTransform(), {BoardClosedScale, BoardClosedScale, 1}, BoardSeconds)
-        .SetEase(Ease::InBack)
-        .OnComplete([dialog = Ref<SystemGiftController>(this)] {
-            if (SystemGiftController* d = dialog.Get()) d->Delete();
-        });
+    if (!BoardDialog::BeginClose(btnclose.Get())) return;
+    BoardDialog::ShrinkAndDelete(*this, board.Get());
 }
 
 void SystemGiftController::Delete() {

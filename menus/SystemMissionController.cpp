@@ -5,6 +5,7 @@
 #include "core/GameCounts.hpp"
 #include "core/GameManager.hpp"
 #include "core/SaveGameController.hpp"
+#include "menus/BoardDialog.hpp"
 #include "menus/MenuText.hpp"
 #include "menus/MenuTuning.hpp"
 #include "platform/object/World.hpp"
@@ -22,9 +23,6 @@ using namespace MenuTuning;
 
 namespace {
 
-constexpr float BoardStartScale = 0.2f;
-constexpr float BoardClosedScale = 0.05f;
-constexpr float BoardSeconds = 0.2f;
 constexpr Color TabSelected = Color::Hex(0xf1c40f);
 constexpr Color TabNormal = Color::Hex(0x566573);
 constexpr Color NotReady = Color::Hex(0x566573);
@@ -82,10 +80,7 @@ void SetIcon(const Ref<Image>& icon, bool shown, bool gems) {
 // --- the dialog -----------------------------------------------------------------------------------------------------
 
 void SystemMissionController::Start() {
-    if (SceneObject* panel = board.Get()) {
-        panel->GetTransform().SetLocalScale({BoardStartScale, BoardStartScale, 1});
-        Tweens::Scale(panel->GetTransform(), {1, 1, 1}, BoardSeconds).SetEase(Ease::OutBack);
-    }
+    BoardDialog::Open(board.Get());
 }
 
 void SystemMissionController::Update() {
@@ -125,24 +120,10 @@ void SystemMissionController::OnclickBtnAll(int tab) {
 
 void SystemMissionController::OnclickClose() {
     ButtonSound();
-    if (SceneObject* close = btnclose.Get()) {
-        if (auto* button = close->GetComponent<Button>()) {
-            if (!button->Interactable()) return;
-            button->SetInteractable(false);
-        }
-    }
+    if (!BoardDialog::BeginClose(btnclose.Get())) return;
     // The claims made here go to disk with the dialog's close.
     SaveGameController::SaveAllGame();
-    SceneObject* panel = board.Get();
-    if (!panel) {
-        Delete();
-        return;
-    }
-    Tweens::Scale(panel->GetTransform(), {BoardClosedScale, BoardClosedScale, 1}, BoardSeconds)
-        .SetEase(Ease::InBack)
-        .OnComplete([dialog = Ref<SystemMissionController>(this)] {
-            if (SystemMissionController* d = dialog.Get()) d->Delete();
-        });
+    BoardDialog::ShrinkAndDelete(*this, board.Get());
 }
 
 void SystemMissionController::Delete() {
