@@ -212,7 +212,7 @@ void SelectMapController::Slide(SceneObject* object, float x, float y) {
     Tweens::MoveLocal(object->GetTransform(), {x, y, 0}, SlideSeconds).SetEase(Ease::OutQuad);
 }
 
-void SelectMapController::OnclickShop() {
+void SelectMapController::SlideInPanel(SceneObject* panel, const HubPanelHooks& hooks) {
     ButtonSound();
     Show(btnShop, false);
     Show(btnTalent, false);
@@ -222,14 +222,17 @@ void SelectMapController::OnclickShop() {
     Slide(stbtn.Get(), SettingsOutX, 0);
     Show(btnBack, true);
     Slide(btnBack.Get(), 0, 0);
+    if (!panel) return;
+    if (hooks.open) hooks.open(*panel);
+    panel->SetActive(true);
+    panel->GetTransform().SetLocalPosition({PanelOutX, 0, 0});
+    Slide(panel, 0, 0);
+}
+
+void SelectMapController::OnclickShop() {
     SceneObject* panel = Shop.Get();
     const HubPanelHooks& hooks = ShopPanelHooks();
-    if (panel && hooks.open) hooks.open(*panel);
-    if (panel) {
-        panel->SetActive(true);
-        panel->GetTransform().SetLocalPosition({PanelOutX, 0, 0});
-        Slide(panel, 0, 0);
-    }
+    SlideInPanel(panel, hooks);
     if (GameManager::Tutorial == TutorialStepShop || GameManager::Tutorial == TutorialStepShopSecond) {
         if (SceneObject* hand = tu.Get()) Destroy(*hand);
         tu = nullptr;
@@ -246,22 +249,7 @@ void SelectMapController::OnclickShop() {
 }
 
 void SelectMapController::OnclickTalent() {
-    ButtonSound();
-    Show(btnShop, false);
-    Show(btnTalent, false);
-    count = 1;
-    OnclickSetting();
-    Slide(DOWN.Get(), 0, BarOutY);
-    Slide(stbtn.Get(), SettingsOutX, 0);
-    Show(btnBack, true);
-    Slide(btnBack.Get(), 0, 0);
-    SceneObject* panel = systemTalent.Get();
-    if (panel && TalentPanelHooks().open) TalentPanelHooks().open(*panel);
-    if (panel) {
-        panel->SetActive(true);
-        panel->GetTransform().SetLocalPosition({PanelOutX, 0, 0});
-        Slide(panel, 0, 0);
-    }
+    SlideInPanel(systemTalent.Get(), TalentPanelHooks());
 }
 
 void SelectMapController::OnclickBack() {

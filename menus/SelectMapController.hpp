@@ -10,6 +10,8 @@
 
 namespace bg {
 
+struct HubPanelHooks;
+
 class Button;
 class Image;
 class UiText;
@@ -138,6 +140,8 @@ private:
     Routine Blink(Ref<UiText> counter);
     void PlaceHand(SceneObject& target);
     void Slide(SceneObject* object, float x, float y);
+    /// Folds the hub's bars away and slides `panel` in, opened by its hooks.
+    void SlideInPanel(SceneObject* panel, const HubPanelHooks& hooks);
     SceneObject* OpenDialog(std::string_view name);
 };
 
