@@ -18,6 +18,7 @@ void RegisterContent() {
     RegisterEnemyProjectiles();
     RegisterWidgets();
     RegisterMenus();
+    RegisterStartScenes();
     RegisterHero();
     RegisterHeroStatusEffects();
     RegisterSpecials();

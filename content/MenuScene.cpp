@@ -4,11 +4,13 @@
 #include "content/Registration.hpp"
 #include "content/UiParts.hpp"
 #include "core/GameManager.hpp"
+#include "core/GameTexts.hpp"
 #include "core/IndexController.hpp"
 #include "core/SaveGameController.hpp"
 #include "level/DefenceTuning.hpp"
 #include "level/TutorialController.hpp"
 #include "menus/HubPanels.hpp"
+#include "menus/LanguageDialog.hpp"
 #include "menus/MenuText.hpp"
 #include "menus/MenuTuning.hpp"
 #include "menus/Notice.hpp"
@@ -27,6 +29,7 @@
 #include "platform/ui/Image.hpp"
 #include "platform/ui/Panel.hpp"
 #include "platform/ui/UiText.hpp"
+#include "shell/ads/AdSetting.hpp"
 
 #include <string>
 
@@ -344,25 +347,33 @@ SceneObject& SlidePanel(World& world, Transform& parent, const std::string& name
 }
 
 void BuildLanguageDialog(World& world, Transform& parent, SelectMapController& hub) {
+    GameTexts::Ensure();
     SceneObject& root = world.CreateObject("language dialog", &parent);
-    SceneObject& board = DialogBoard(root, {760, 420}, "Language");
+    auto& languages = root.AddComponent<LanguageDialogController>();
+    SceneObject& board = DialogBoard(root, {760, 420}, Locale::Text("start.language"));
     for (std::size_t i = 0; i < Languages.size(); ++i) {
-        const std::string name(Languages[i].name);
-        Button& button = MakeButton(world, Prefixed("language ", name), &Tr(board),
+        // Each language is named in its own language, whatever the game's is.
+        Button& button = MakeButton(world, Prefixed("language ", Languages[i].name), &Tr(board),
                                     {Anchor::TopLeft,
                                      {40 + 350.0f * static_cast<float>(i % 2), -80 - 62.0f * static_cast<float>(i / 2)},
                                      {330, 52}},
-                                    ButtonColor, name);
-        BindCall(button, hub, [name, dialog = Ref<SceneObject>(root)](SelectMapController& h) {
-            GameManager::_languageSave = name;
-            Locale::SetLanguage(name);
-            h.CheckFlag();
-            SaveGameController::SaveAllGame();
-            if (SceneObject* d = dialog.Get()) d->SetActive(false);
-        });
+                                    ButtonColor, Locale::Table().Lookup("language_name", i));
+        Bind(button, languages, LanguageDialogController::Handlers[i]);
     }
     root.SetActive(false);
     hub._dialogLanguage = root;
+
+    SceneObject& confirmRoot = world.CreateObject("language confirm", &parent);
+    auto& confirm = confirmRoot.AddComponent<DialogConfirmLanguage>();
+    SceneObject& confirmBoard = DialogBoard(confirmRoot, {620, 260}, Locale::Text("language.confirm.title"));
+    Bind(MakeButton(world, "language confirm/yes", &Tr(confirmBoard), {Anchor::Bottom, {-140, 30}, {220, 60}},
+                    ButtonColor, Locale::Text("language.confirm.yes")),
+         confirm, &DialogConfirmLanguage::ChangeLanguage);
+    Bind(MakeButton(world, "language confirm/no", &Tr(confirmBoard), {Anchor::Bottom, {140, 30}, {220, 60}}, CloseColor,
+                    Locale::Text("language.confirm.no")),
+         confirm, &DialogConfirmLanguage::CancelChange);
+    confirmRoot.SetActive(false);
+    languages.dialogConfirm = confirmRoot;
 }
 
 void BuildArenaDialog(World& world, Transform& parent, SelectMapController& hub) {
@@ -423,6 +434,7 @@ void BuildMenu(World& world) {
     Transform& screen = Tr(hubObject);
     MakeImage(world, "backdrop", &screen, {Anchor::Center, {}, {1280, 720}}, Backdrop);
     auto& hub = hubObject.AddComponent<SelectMapController>();
+    hubObject.AddComponent<AdSetting>();
 
     // The counters along the top.
     SceneObject& top = MakeImage(world, "top bar", &screen, {Anchor::Top, {}, {1280, 64}}, BarColor).GetObject();

@@ -21,6 +21,7 @@ void RegisterBossContent();
 void RegisterSkillEffects();
 void RegisterYard();
 void RegisterMenus();
+void RegisterStartScenes();
 void RegisterCoop();
 
 } // namespace bg
