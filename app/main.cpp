@@ -31,6 +31,7 @@
 #include "shell/account/AppFaceMgr.hpp"
 #include "shell/account/LoginSocial.hpp"
 #include "shell/account/PlayerDataModel.hpp"
+#include "shell/kinto/Panels.hpp"
 
 #include <cerrno>
 #include <charconv>
@@ -370,6 +371,8 @@ bool OpenSavedGame(const Options& options) {
     }
     bg::SettingsStore::Install(std::move(store));
     bg::AppFaceMgr::Instance().Init();
+    // The account package reaches the game through its bridge from now on.
+    bg::GameAppFace::Register();
     return true;
 }
 

@@ -19,6 +19,7 @@ void RegisterContent() {
     RegisterWidgets();
     RegisterMenus();
     RegisterStartScenes();
+    RegisterPackagePanels();
     RegisterHero();
     RegisterHeroStatusEffects();
     RegisterSpecials();

@@ -22,6 +22,7 @@ void RegisterSkillEffects();
 void RegisterYard();
 void RegisterMenus();
 void RegisterStartScenes();
+void RegisterPackagePanels();
 void RegisterCoop();
 
 } // namespace bg
