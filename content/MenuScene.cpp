@@ -338,8 +338,7 @@ SceneObject& SlidePanel(World& world, Transform& parent, const std::string& name
         hooks.build(panel, hub);
     } else {
         MakeText(world, name + "/title", &Tr(panel), {Anchor::Top, {0, -16}, {600, 50}}, title, 36);
-        MakeText(world, name + "/empty", &Tr(panel), {Anchor::Center, {}, {900, 40}},
-                 "Nothing here yet: this screen comes in a later version", 24)
+        MakeText(world, name + "/empty", &Tr(panel), {Anchor::Center, {}, {900, 40}}, Locale::Text("hub.soon"), 24)
             .SetColor(TextDim);
     }
     panel.SetActive(false);
@@ -378,9 +377,9 @@ void BuildLanguageDialog(World& world, Transform& parent, SelectMapController& h
 
 void BuildArenaDialog(World& world, Transform& parent, SelectMapController& hub) {
     SceneObject& root = world.CreateObject("arena dialog", &parent);
-    SceneObject& board = DialogBoard(root, {700, 320}, "Arena");
+    SceneObject& board = DialogBoard(root, {700, 320}, Locale::Text("hub.arena"));
     MakeText(world, "arena dialog/text", &Tr(board), {Anchor::Center, {0, 10}, {640, 80}},
-             "Team arena: meet other players online", 24);
+             Locale::Text("hub.arena.text"), 24);
     Button& close =
         MakeButton(world, "arena dialog/close", &Tr(board), {Anchor::TopRight, {-14, -14}, {56, 56}}, CloseColor, "X");
     close.onClick.Add([dialog = Ref<SceneObject>(root)] {
@@ -417,7 +416,7 @@ void BuildMaps(World& world, Transform& screen, SelectMapController& hub) {
         }
         if (map < BossStageCount) {
             Button& boss = MakeButton(world, Prefixed("boss ", std::to_string(map + 1)), &Tr(object),
-                                      {Anchor::BottomRight, {-6, 6}, {70, 34}}, BossColor, "Boss");
+                                      {Anchor::BottomRight, {-6, 6}, {70, 34}}, BossColor, Locale::Text("hub.boss"));
             boss.GetObject().AddComponent<IndexController>().index = FirstBossStage + map;
             BindCall(boss, hub, [b = Ref<SceneObject>(boss.GetObject())](SelectMapController& h) {
                 if (SceneObject* o = b.Get()) h.OnclickBoss(*o);
@@ -428,6 +427,7 @@ void BuildMaps(World& world, Transform& screen, SelectMapController& hub) {
 }
 
 void BuildMenu(World& world) {
+    GameTexts::Ensure();
     SceneObject& cameraObject = world.CreateObject("camera");
     cameraObject.AddComponent<Camera>().backgroundColor = Backdrop;
     SceneObject& hubObject = MakeScreenObject(world, "hub", nullptr, {Anchor::Center, {}, {1280, 720}});
@@ -444,44 +444,46 @@ void BuildMenu(World& world) {
     hub.textmeshGem = Counter(world, Tr(top), "gems", 380, GemColor);
     hub.textmeshMedal = Counter(world, Tr(top), "medals", 590, MedalColor);
     hub.textMeshSkillPoint = Counter(world, Tr(top), "points", 800, PointColor);
-    MakeText(world, "hub title", &Tr(top), {Anchor::Right, {-20, 0}, {260, 40}}, "Choose a map", 28,
+    MakeText(world, "hub title", &Tr(top), {Anchor::Right, {-20, 0}, {260, 40}}, Locale::Text("hub.title"), 28,
              TextAnchor::MiddleRight);
 
     BuildMaps(world, screen, hub);
 
     // The modes, on the right.
     auto mode = [&](const char* name, const char* label, float y, void (SelectMapController::*handler)()) {
-        return &Bind(MakeButton(world, name, &screen, {Anchor::Right, {-24, y}, {180, 90}}, ModeColor, label), hub,
-                     handler)
+        return &Bind(MakeButton(world, name, &screen, {Anchor::Right, {-24, y}, {180, 90}}, ModeColor,
+                                Locale::Text(label)),
+                     hub, handler)
                     .GetObject();
     };
-    mode("endless", "Endless", 170, &SelectMapController::OnclickEndLess);
-    mode("defence", "Defence", 50, &SelectMapController::OnclickModeDefense);
-    SceneObject* arena = mode("arena", "Arena", -70, &SelectMapController::ShowPVPDialog);
+    mode("endless", "hub.endless", 170, &SelectMapController::OnclickEndLess);
+    mode("defence", "hub.defence", 50, &SelectMapController::OnclickModeDefense);
+    SceneObject* arena = mode("arena", "hub.arena", -70, &SelectMapController::ShowPVPDialog);
     hub.txtArena = MakeText(world, "arena/status", &Tr(*arena), {Anchor::Bottom, {0, -30}, {180, 26}}, "...", 18);
 
     // The bottom bar: the panels and the dialogs.
     SceneObject& down = MakeImage(world, "bottom bar", &screen, {Anchor::Bottom, {}, {1280, 84}}, BarColor).GetObject();
     hub.DOWN = down;
     auto bar = [&](const char* name, const char* label, float x, void (SelectMapController::*handler)()) {
-        return &Bind(MakeButton(world, name, &Tr(down), {Anchor::Left, {x, 0}, {140, 60}}, ButtonColor, label), hub,
-                     handler)
+        return &Bind(MakeButton(world, name, &Tr(down), {Anchor::Left, {x, 0}, {140, 60}}, ButtonColor,
+                                Locale::Text(label)),
+                     hub, handler)
                     .GetObject();
     };
-    hub.btnShop = *bar("shop", "Shop", 200, &SelectMapController::OnclickShop);
-    hub.btnTalent = *bar("talent", "Talent", 355, &SelectMapController::OnclickTalent);
-    SceneObject* missions = bar("missions", "Missions", 510, &SelectMapController::OnclickMission);
+    hub.btnShop = *bar("shop", "hub.shop", 200, &SelectMapController::OnclickShop);
+    hub.btnTalent = *bar("talent", "hub.talent", 355, &SelectMapController::OnclickTalent);
+    SceneObject* missions = bar("missions", "hub.missions", 510, &SelectMapController::OnclickMission);
     hub.pointRed = Dot(world, "missions/dot", Tr(*missions));
-    bar("gift", "Gift", 665, &SelectMapController::OnclickGift);
-    bar("rate", "Rate", 820, &SelectMapController::OnclickRate);
-    bar("rank", "Rank", 975, &SelectMapController::OnClickRank);
-    bar("free gems", "Free gems", 1130, &SelectMapController::OnClickAdsReward);
+    bar("gift", "hub.gift", 665, &SelectMapController::OnclickGift);
+    bar("rate", "hub.rate", 820, &SelectMapController::OnclickRate);
+    bar("rank", "hub.rank", 975, &SelectMapController::OnClickRank);
+    bar("free gems", "hub.freegems", 1130, &SelectMapController::OnClickAdsReward);
     if (Templates::Exists(SkillTreeDialogTemplate))
-        mode("skill tree", "Skills", -190, &SelectMapController::OnclickSkillTree);
+        mode("skill tree", "hub.skills", -190, &SelectMapController::OnclickSkillTree);
 
     // The settings button and its fan, at the bottom left.
-    Button& settings =
-        MakeButton(world, "settings", &screen, {Anchor::BottomLeft, {24, 12}, {150, 60}}, ButtonColor, "Settings");
+    Button& settings = MakeButton(world, "settings", &screen, {Anchor::BottomLeft, {24, 12}, {150, 60}}, ButtonColor,
+                                  Locale::Text("hub.settings"));
     Bind(settings, hub, &SelectMapController::OnclickSetting);
     hub.stbtn = settings.GetObject();
     auto toggle = [&](const char* name, const char* label, void (SelectMapController::*handler)()) {
@@ -496,9 +498,10 @@ void BuildMenu(World& world) {
     hub.btnLanguage = *toggle("language", "en", &SelectMapController::OpenSelectLanguage);
 
     // The panels, off screen until opened, and the back button that closes them.
-    hub.Shop = SlidePanel(world, screen, "shop panel", "Shop", ShopPanelHooks(), hub);
-    hub.systemTalent = SlidePanel(world, screen, "talent panel", "Talents", TalentPanelHooks(), hub);
-    Button& back = MakeButton(world, "back", &screen, {Anchor::BottomLeft, {24, 12}, {150, 60}}, CloseColor, "Back");
+    hub.Shop = SlidePanel(world, screen, "shop panel", Locale::Text("hub.shop"), ShopPanelHooks(), hub);
+    hub.systemTalent = SlidePanel(world, screen, "talent panel", Locale::Text("hub.talents"), TalentPanelHooks(), hub);
+    Button& back = MakeButton(world, "back", &screen, {Anchor::BottomLeft, {24, 12}, {150, 60}}, CloseColor,
+                              Locale::Text("hub.back"));
     Bind(back, hub, &SelectMapController::OnclickBack);
     back.GetObject().GetTransform().SetLocalPosition({0, -140, 0});
     back.GetObject().SetActive(false);

@@ -11,6 +11,7 @@
 #include "platform/ui/UiText.hpp"
 #include "shell/account/AppFaceMgr.hpp"
 
+#include <filesystem>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -47,44 +48,65 @@ protected:
 };
 
 TEST_F(LanguageTest, EveryTextOfOurTablesHasAllTenLanguages) {
-    auto startup = LocaleCsv::Load(GameTexts::Folder() / "startup.csv");
-    EXPECT_TRUE(startup.problems.empty()) << startup.problems.front();
-    ASSERT_GT(startup.table.Size(), 0u);
-    for (const std::string& key : startup.table.Keys()) {
-        for (std::size_t language = 0; language < Languages.size(); ++language)
-            EXPECT_NE(startup.table.Find(key, language), nullptr) << key << " in " << Languages[language].name;
+    int tables = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(GameTexts::Folder())) {
+        if (entry.path().extension() != ".csv") continue;
+        SCOPED_TRACE(entry.path().filename().string());
+        ++tables;
+        auto loaded = LocaleCsv::Load(entry.path());
+        EXPECT_TRUE(loaded.problems.empty()) << loaded.problems.front();
+        EXPECT_GT(loaded.table.Size(), 0u);
+        for (const std::string& key : loaded.table.Keys()) {
+            for (std::size_t language = 0; language < Languages.size(); ++language)
+                EXPECT_NE(loaded.table.Find(key, language), nullptr) << key << " in " << Languages[language].name;
+        }
     }
+    EXPECT_GE(tables, 3);
 }
 
 TEST_F(LanguageTest, NoKeyIsShownRawAndEachLanguageShowsItsOwnTexts) {
     ASSERT_TRUE(GameTexts::Ensure());
     const std::vector<std::string> keys = Locale::Table().Keys();
     const std::set<std::string> keySet(keys.begin(), keys.end());
+    struct Scene {
+        std::string_view name;
+        std::vector<const char*> dialogs;
+        /// Texts that every language has its own words for.
+        std::vector<const char*> own;
+    };
+    const Scene scenes[] = {
+        {StartTuning::SplashScene, {}, {"tagline"}},
+        {StartTuning::LoadingScene, {}, {"loading text"}},
+        {StartTuning::StartMenuScene,
+         {"login dialog", "name dialog"},
+         {"play/label", "account/label", "tap to start", "name dialog/title", "name dialog/prompt",
+          "login dialog/title", "login dialog/guest/label"}},
+        {MenuTuning::MenuScene,
+         {"language dialog", "language confirm", "arena dialog"},
+         {"hub title", "shop/label", "settings/label", "language dialog/title", "language confirm/title",
+          "language confirm/yes/label", "arena dialog/text"}},
+    };
     std::vector<std::string> english;
     for (const Language& language : Languages) {
         SCOPED_TRACE(language.name);
         ASSERT_TRUE(Locale::SetLanguage(language.name));
-        for (std::string_view scene : {StartTuning::SplashScene, StartTuning::StartMenuScene}) {
-            harness.Load(std::string(scene));
-            if (scene == StartTuning::StartMenuScene) {
-                for (const char* name : {"login dialog", "name dialog"})
-                    Any(name).SetActive(true);
-            }
-            for (const std::string& text : Texts())
-                EXPECT_EQ(keySet.count(text), 0u) << "a key shown raw in " << scene << ": " << text;
-        }
-        // The start menu's own texts are this language's.
         std::vector<std::string> shown;
-        for (const char* name : {"play/label", "account/label", "tap to start", "name dialog/title",
-                                 "name dialog/prompt", "login dialog/title", "login dialog/guest/label"})
-            shown.push_back(Text(name));
+        for (const Scene& scene : scenes) {
+            harness.Load(std::string(scene.name));
+            for (const char* name : scene.dialogs)
+                Any(name).SetActive(true);
+            for (const std::string& text : Texts())
+                EXPECT_EQ(keySet.count(text), 0u) << "a key shown raw in " << scene.name << ": " << text;
+            for (const char* name : scene.own)
+                shown.push_back(Text(name));
+        }
         if (language.name == DefaultLanguage) {
             english = shown;
         } else {
+            ASSERT_EQ(shown.size(), english.size());
             for (std::size_t i = 0; i < shown.size(); ++i)
                 EXPECT_NE(shown[i], english[i]) << "still in English";
         }
-        EXPECT_EQ(Text("play/label"), Locale::Table().Lookup("start.play", *LanguageByName(language.name)));
     }
 }
 
