@@ -13,6 +13,8 @@
 #include "platform/ui/InputField.hpp"
 #include "platform/ui/Panel.hpp"
 #include "platform/ui/UiText.hpp"
+#include "shell/account/AccountProtocol.hpp"
+#include "shell/account/AppFaceMgr.hpp"
 #include "shell/account/HttpDataManager.hpp"
 #include "shell/account/LoginSocial.hpp"
 #include "shell/account/PlayerDataModel.hpp"
@@ -132,33 +134,69 @@ InputField& Field(World& world, Transform& parent, const std::string& name, Vect
     return field;
 }
 
-/// The log-in dialog: a guest's play, or the account's e-mail and password through the account client.
+/// The log-in dialog: a guest's play, or the account's e-mail and password through the account client. The
+/// e-mail and password are checked before anything is sent; the buttons hide while a request runs.
 class AccountEntry final : public Component {
 public:
+    static constexpr std::size_t MinPasswordLength = account::MinPasswordBytes;
+
     Ref<InputField> email;
     Ref<InputField> password;
     Ref<UiText> status;
+    Ref<SceneObject> btnLogin;
+    Ref<SceneObject> btnSignUp;
 
-    void Submit() {
-        UiText* shown = status.Get();
-        if (HttpDataManager::UrlHost.empty()) {
-            if (shown) shown->text = T("login.noserver");
-            return;
-        }
-        if (shown) shown->text = T("login.waiting");
-        Ref<AccountEntry> self = this;
-        PlayerDataModel::GetInstance().UserLogin(
-            email->text, password->text,
-            [self] {
-                if (AccountEntry* live = self.Get()) live->Done(true);
-            },
-            [self](int) {
-                if (AccountEntry* live = self.Get()) live->Done(false);
-            });
+    /// The text key of what is wrong with the e-mail and password, or empty when they may be sent.
+    static std::string_view Check(std::string_view mail, std::string_view secret) {
+        if (mail.empty() || secret.empty()) return "login.empty";
+        const auto at = mail.find('@');
+        const bool oneAt = at != std::string_view::npos && at > 0 && mail.find('@', at + 1) == std::string_view::npos;
+        const std::string_view domain = oneAt ? mail.substr(at + 1) : std::string_view();
+        const auto dot = domain.find('.');
+        const bool blank = mail.find_first_of(" \t\r\n") != std::string_view::npos;
+        if (!oneAt || blank || dot == std::string_view::npos || dot == 0 || dot + 1 == domain.size() ||
+            mail.size() > account::MaxEmailBytes)
+            return "login.bademail";
+        if (InputField::Utf16Length(secret) < MinPasswordLength) return "login.shortpassword";
+        return {};
     }
 
+    void Submit() { Send(false); }
+    void SignUp() { Send(true); }
+
 private:
+    void Tell(std::string_view key) {
+        const std::string text = T(key);
+        if (UiText* shown = status.Get()) shown->text = text;
+        AppFaceMgr::OpenUITip(text);
+    }
+    void Buttons(bool shown) {
+        for (SceneObject* button : {btnLogin.Get(), btnSignUp.Get()}) {
+            if (button) button->SetActive(shown);
+        }
+    }
+    void Send(bool signUp) {
+        if (HttpDataManager::UrlHost.empty()) return Tell("login.noserver");
+        const std::string mail = email->text;
+        const std::string secret = password->text;
+        if (const std::string_view wrong = Check(mail, secret); !wrong.empty()) return Tell(wrong);
+        if (UiText* shown = status.Get()) shown->text = T("login.waiting");
+        Buttons(false);
+        Ref<AccountEntry> self = this;
+        auto done = [self](bool ok) {
+            if (AccountEntry* live = self.Get()) live->Done(ok);
+        };
+        PlayerDataModel& model = PlayerDataModel::GetInstance();
+        if (signUp) {
+            model.UserRegister(
+                mail, secret, [done] { done(true); }, [done](std::string) { done(false); });
+        } else {
+            model.UserLogin(
+                mail, secret, [done] { done(true); }, [done](int) { done(false); });
+        }
+    }
     void Done(bool loggedIn) {
+        Buttons(true);
         if (UiText* shown = status.Get()) shown->text = T(loggedIn ? "login.done" : "login.failed");
         // The password is not kept on the screen once it has been used.
         if (InputField* field = password.Get()) {
@@ -182,9 +220,14 @@ void BuildLoginDialog(World& world, Transform& screen, MenuController& menu) {
         .SetColor(TextDim);
     entry.password = Field(world, Tr(board), "login dialog/password", {0, 20}, true);
     entry.status = MakeText(world, "login dialog/status", &Tr(board), {Anchor::Center, {0, -35}, {660, 36}}, "", 22);
-    Button& submit = MakeButton(world, "login dialog/log in", &Tr(board), {Anchor::Center, {0, -95}, {300, 56}},
+    Button& submit = MakeButton(world, "login dialog/log in", &Tr(board), {Anchor::Center, {-160, -95}, {300, 56}},
                                 ButtonColor, T("login.submit"));
     BindCall(submit, entry, &AccountEntry::Submit);
+    entry.btnLogin = submit.GetObject();
+    Button& signUp = MakeButton(world, "login dialog/sign up", &Tr(board), {Anchor::Center, {160, -95}, {300, 56}},
+                                ButtonColor, T("login.signup"));
+    BindCall(signUp, entry, &AccountEntry::SignUp);
+    entry.btnSignUp = signUp.GetObject();
     Button& guest = MakeButton(world, "login dialog/guest", &Tr(board), {Anchor::Center, {0, -170}, {300, 56}},
                                PlayColor, T("login.guest"));
     BindCall(guest, social, &LoginSocial::LoginWithGuest);

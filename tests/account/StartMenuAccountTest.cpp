@@ -9,6 +9,7 @@
 #include "shell/account/AppFaceMgr.hpp"
 #include "shell/account/HttpDataManager.hpp"
 #include "shell/account/PlayerDataModel.hpp"
+#include "shell/kinto/Panels.hpp"
 #include "tests/account/AccountTestSupport.hpp"
 #include "tests/core/SavedGame.hpp"
 #include "tests/support/WorldHarness.hpp"
@@ -32,9 +33,11 @@ protected:
         test::StartRun(folder / "settings.sqlite3");
         SaveGameController::LoadGame();
         CreateObject("SaveGameController").AddComponent<SaveGameController>();
+        GameAppFace::Register();
         harness.Step();
     }
     void TearDown() override {
+        AppFace::Self().AssembleAppFace(nullptr);
         PlayerDataModel::ResetToDefaults();
         HttpDataManager::UrlHost.clear();
         test::WorldTest::TearDown();
@@ -93,6 +96,54 @@ TEST_F(StartMenuAccountTest, TheAccountEntryLogsInOrSaysWhyNot) {
     harness.Step();
     EXPECT_FALSE(Any("login dialog").ActiveSelf());
     EXPECT_EQ(Status(), Locale::Text("login.done"));
+}
+
+TEST_F(StartMenuAccountTest, ABadEmailOrPasswordIsToldAndNothingIsSentAndAGoodOneIsSentOnce) {
+    // A server that never answers: the request that is sent stays on its way.
+    test::ScriptedServer scripted({});
+    ASSERT_TRUE(AppFaceMgr::Instance().ConnectAccount(scripted.Url()));
+    ASSERT_TRUE(RunUntil([&] { return scripted.Requests() >= 1; })) << "the configuration request";
+    const int before = scripted.Requests();
+    struct Case {
+        std::string email;
+        std::string password;
+        const char* told;
+    };
+    const Case cases[] = {
+        {"", "long enough", "login.empty"},
+        {Email, "", "login.empty"},
+        {"player.example.org", "long enough", "login.bademail"},
+        {"@example.org", "long enough", "login.bademail"},
+        {"a@b@example.org", "long enough", "login.bademail"},
+        {"player@example", "long enough", "login.bademail"},
+        {"play er@example.org", "long enough", "login.bademail"},
+        {Email, "short", "login.shortpassword"},
+    };
+    harness.Load("start");
+    harness.Step();
+    harness.Press("account");
+    harness.Step();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.email + " / " + c.password);
+        Any("login dialog/email").GetComponent<InputField>()->text = c.email;
+        Any("login dialog/password").GetComponent<InputField>()->text = c.password;
+        for (const char* button : {"login dialog/log in", "login dialog/sign up"}) {
+            harness.Press(button);
+            harness.Step(3);
+            EXPECT_EQ(Status(), Locale::Text(c.told));
+            EXPECT_EQ(AppFaceMgr::LastTip(), Locale::Text(c.told)) << "told through the bridge too";
+        }
+    }
+    harness.Step(10);
+    EXPECT_EQ(scripted.Requests(), before) << "nothing was sent";
+
+    Any("login dialog/email").GetComponent<InputField>()->text = Email;
+    Any("login dialog/password").GetComponent<InputField>()->text = "Пароль123";
+    harness.Press("login dialog/log in");
+    harness.Step();
+    EXPECT_FALSE(Any("login dialog/log in").ActiveSelf()) << "no second request while one runs";
+    EXPECT_FALSE(Any("login dialog/sign up").ActiveSelf());
+    ASSERT_TRUE(RunUntil([&] { return scripted.Requests() == before + 1; }));
 }
 
 } // namespace
