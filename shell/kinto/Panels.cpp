@@ -1,13 +1,16 @@
 #include "shell/kinto/Panels.hpp"
 
+#include "platform/locale/Locale.hpp"
 #include "platform/object/Log.hpp"
 #include "platform/object/Time.hpp"
 #include "platform/object/World.hpp"
 #include "platform/render/Window.hpp"
 #include "platform/store/SettingsStore.hpp"
 #include "platform/ui/Button.hpp"
+#include "platform/ui/InputField.hpp"
 #include "platform/ui/UiText.hpp"
 #include "shell/account/AppFaceMgr.hpp"
+#include "shell/account/GameModel.hpp"
 #include "shell/account/PlayerDataModel.hpp"
 
 namespace bg {
@@ -70,6 +73,97 @@ void UIExit::OnInit() {
     bind("root/confirm", &UIExit::BtnConfirmOnClick);
     bind("root/logout", &UIExit::BtnConfirmOnClick);
     bind("root/close", &UIExit::BtnCloseOnClick);
+    bind("root/delete", &UIExit::BtnDeleteOnClick);
+}
+
+void UIExit::BtnDeleteOnClick() {
+    Close();
+    UIMgr::GetUI<UIDelAccount>().Open();
+}
+
+// --- the account deletion -------------------------------------------------------------------------------------------
+
+void UIDelAccount::OnInit() {
+    root = Find("root");
+    bg = Find("bg");
+    inputPasswd = Find("root/password");
+    if (SceneObject* text = Find("root/email")) emailText = *text->GetComponent<UiText>();
+    auto bind = [this](const char* path, std::function<void()> handler) {
+        if (SceneObject* object = Find(path)) {
+            if (auto* button = object->GetComponent<Button>()) button->onClick.Add(std::move(handler));
+        }
+    };
+    bind("root/delete", [this] { DeleteOnClick(); });
+    bind("root/cancel", [this] { Close(); });
+}
+
+void UIDelAccount::OnShow() {
+    // The e-mail comes from the account, so it is shown as it is, never read as markup.
+    if (UiText* text = emailText.Get())
+        text->text = Locale::Text("delete.email") + PlayerDataModel::GetInstance().Email();
+}
+
+void UIDelAccount::DeleteOnClick() {
+    SceneObject* input = inputPasswd.Get();
+    auto* field = input ? input->GetComponent<InputField>() : nullptr;
+    if (!field || field->text.empty()) {
+        AppFaceMgr::OpenUITip(Locale::Text("delete.nopassword"));
+        return;
+    }
+    const std::string password = field->text;
+    // The password is not kept on the screen once it has been used.
+    field->text.clear();
+    if (UiText* shown = field->display.Get()) shown->text.clear();
+    PlayerDataModel::GetInstance().DeleteAccount(password, [] { UIMgr::GetUI<UIDelAccount>().QuitClearAccount(); });
+}
+
+void UIDelAccount::QuitClearAccount() {
+    PlayerDataModel::GetInstance().LogOutUserData();
+    SettingsStore::Current().Save();
+    if (UIExit::LeaveApp) {
+        UIExit::LeaveApp();
+    } else if (Window* window = Window::Current()) {
+        window->RequestClose();
+    }
+}
+
+// --- rating ---------------------------------------------------------------------------------------------------------
+
+void UIRateUs::OnInit() {
+    root = Find("root");
+    bg = Find("bg");
+    auto bind = [this](const char* path, std::function<void()> handler) {
+        if (SceneObject* object = Find(path)) {
+            if (auto* button = object->GetComponent<Button>()) button->onClick.Add(std::move(handler));
+        }
+    };
+    bind("root/rate", [this] { Click(); });
+    bind("root/close", [this] { Close(); });
+}
+
+void UIRateUs::Click() {
+    const std::string address = std::string(StorePrefix) + KintoHelper::GetIdentifier();
+    if (OpenUrl) {
+        OpenUrl(address);
+    } else {
+        Log::Info("rate us: the store page is ", address);
+    }
+    GameModel::Instance().SetIsRateUs(true);
+    GameModel::Instance().DataUpdate(static_cast<int>(GameModelEventType::RefreshRateUs));
+    Close();
+}
+
+void KintoHelper::OpenRateUs() {
+    if (GameModel::Instance().IsRateUs()) return;
+    UIMgr::GetUI<UIRateUs>().Open();
+}
+
+bool KintoHelper::IsShowRateUs() {
+    return PlayerDataModel::GetInstance().IsLogin() && !GameModel::Instance().IsRateUs();
+}
+
+void KintoHelper::OpenAccountCheck() {
+    if (!PlayerDataModel::GetInstance().IsLogin()) AppFace::Instance().OpenUIAccount({});
 }
 
 void UIExit::QuitAndAccount() {
@@ -120,7 +214,6 @@ void GameAppFace::OpenUIExit() {
 }
 
 void GameAppFace::OpenUITip(std::string_view msg) {
-    AppFaceMgr::OpenUITip(msg);
     if (World::CurrentOrNull()) UIMgr::GetUI<UICommonTips>().Open(msg);
 }
 

@@ -4,8 +4,11 @@
 #include "core/SaveGameController.hpp"
 #include "platform/assets/Scenes.hpp"
 #include "platform/assets/Templates.hpp"
+#include "platform/locale/Locale.hpp"
 #include "platform/ui/UiRect.hpp"
 #include "platform/ui/UiText.hpp"
+#include "shell/account/AppFaceMgr.hpp"
+#include "shell/account/GameModel.hpp"
 #include "shell/account/PlayerDataModel.hpp"
 #include "shell/kinto/AppFace.hpp"
 #include "shell/kinto/Panels.hpp"
@@ -216,6 +219,47 @@ TEST_F(PackagePanelsTest, TheExitPanelLogsOutEvenWhenTheUploadCannotRun) {
     harness.StepSeconds(0.5f);
     EXPECT_FALSE(PlayerDataModel::GetInstance().IsLogin()) << "no player is left locked out";
     EXPECT_EQ(leaves, 1);
+}
+
+TEST_F(PackagePanelsTest, RatingOpensTheStorePageOnceAndThePromptNeverAgain) {
+    std::vector<std::string> opened;
+    UIRateUs::OpenUrl = [&](const std::string& url) { opened.push_back(url); };
+    GameModel::Instance().SetIsRateUs(false);
+    KintoHelper::OpenRateUs();
+    harness.StepSeconds(0.5f);
+    UIRateUs& rate = UIMgr::GetUI<UIRateUs>();
+    ASSERT_TRUE(rate.IsShow());
+    harness.Press("rate");
+    harness.StepSeconds(0.5f);
+    EXPECT_EQ(opened, (std::vector<std::string>{std::string(UIRateUs::StorePrefix) + KintoHelper::Identifier}));
+    EXPECT_TRUE(GameModel::Instance().IsRateUs());
+    EXPECT_FALSE(rate.IsShow());
+    KintoHelper::OpenRateUs();
+    harness.Step();
+    EXPECT_FALSE(rate.IsShow()) << "a player who rated is not asked again";
+    UIRateUs::OpenUrl = nullptr;
+    GameModel::Instance().SetIsRateUs(false);
+}
+
+TEST_F(PackagePanelsTest, TheExitPanelLeadsToTheDeletionWhichWantsThePassword) {
+    PlayerDataModel::GetInstance().SetUserData("42", "token", "<i>player</i>@example.org", "secret pass");
+    GameAppFace::Register();
+    AppFace::Instance().OpenUIExit();
+    harness.StepSeconds(0.5f);
+    harness.Press("delete");
+    harness.StepSeconds(0.5f);
+    UIDelAccount& deletion = UIMgr::GetUI<UIDelAccount>();
+    ASSERT_TRUE(deletion.IsShow());
+    EXPECT_FALSE(UIMgr::GetUI<UIExit>().IsShow());
+    EXPECT_NE(deletion.Find("root/email")->GetComponent<UiText>()->text.find("<i>player</i>@example.org"),
+              std::string::npos)
+        << "shown as it is";
+    harness.Press("delete");
+    harness.Step();
+    EXPECT_EQ(AppFaceMgr::LastTip(), Locale::Text("delete.nopassword"));
+    EXPECT_TRUE(deletion.IsShow());
+    EXPECT_TRUE(PlayerDataModel::GetInstance().IsLogin()) << "nothing was deleted";
+    EXPECT_EQ(leaves, 0);
 }
 
 } // namespace
