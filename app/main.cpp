@@ -590,7 +590,8 @@ int Run(const Options& options) {
     bool shot = true;
     if (options.screenshot) {
         shot = render.SaveScreenshot(*options.screenshot);
-        if (shot) std::printf("screenshot of %s written to %s\n", scene.c_str(), options.screenshot->c_str());
+        if (shot)
+            std::printf("screenshot of %s written to %s\n", world.SceneName().c_str(), options.screenshot->c_str());
     }
     if (options.autoplay) {
         mode.printAutoplay(director.Get(), experienceBefore);
