@@ -16,6 +16,7 @@
 #include "menus/Notice.hpp"
 #include "menus/SelectMapController.hpp"
 #include "menus/StageSelection.hpp"
+#include "menus/StartScenes.hpp"
 #include "menus/SystemDefenseController.hpp"
 #include "menus/SystemGiftController.hpp"
 #include "menus/SystemMissionController.hpp"
@@ -27,6 +28,7 @@
 #include "platform/render/Camera.hpp"
 #include "platform/ui/Button.hpp"
 #include "platform/ui/Image.hpp"
+#include "platform/ui/InputField.hpp"
 #include "platform/ui/Panel.hpp"
 #include "platform/ui/UiText.hpp"
 #include "shell/ads/AdSetting.hpp"
@@ -306,15 +308,24 @@ void BuildDefenceBoard(SceneObject& root) {
     MakeText(world, "defence/online text", &online, {Anchor::Center, {}, {900, 60}},
              "Co-op defence rooms: find a room and guard the tower together", 24);
     defence.systemShopAll[1]->SetActive(false);
+    // The name entry: the online modes show this name to the other players.
     SceneObject& name =
-        MakeImage(world, "defence/enter name", &Tr(board), {Anchor::Center, {}, {600, 200}}, BarColor).GetObject();
-    MakeText(world, "defence/enter name text", &Tr(name), {Anchor::Center, {0, 30}, {560, 40}},
-             "Choose a player name to play online", 24);
-    Button& done =
-        MakeButton(world, "defence/enter name ok", &Tr(name), {Anchor::Bottom, {0, 20}, {160, 50}}, ButtonColor, "OK");
-    done.onClick.Add([n = Ref<SceneObject>(name)] {
-        if (SceneObject* o = n.Get()) o->SetActive(false);
+        MakeImage(world, "defence/enter name", &Tr(board), {Anchor::Center, {}, {600, 260}}, BarColor).GetObject();
+    auto& enter = name.AddComponent<EnterName>();
+    MakeText(world, "defence/enter name text", &Tr(name), {Anchor::Top, {0, -20}, {560, 40}},
+             Locale::Text("name.prompt"), 24);
+    Button& field = MakeButton(world, "defence/enter name field", &Tr(name), {Anchor::Center, {0, 5}, {460, 52}},
+                               Color::Hex(0x0b0f14), " ");
+    auto& input = field.GetObject().AddComponent<InputField>();
+    input.display = field.GetObject().GetTransform().Children().front()->GetObject().GetComponent<UiText>();
+    if (UiText* shown = input.display.Get()) shown->text.clear();
+    field.onClick.Add([i = Ref<InputField>(input)] {
+        if (InputField* live = i.Get()) live->Focus();
     });
+    enter._txtEnterName = input;
+    Bind(MakeButton(world, "defence/enter name ok", &Tr(name), {Anchor::Bottom, {0, 20}, {160, 50}}, ButtonColor,
+                    Locale::Text("name.ok")),
+         enter, &EnterName::EnteredName);
     name.SetActive(false);
     defence._EnterName = name;
     defence.btnAll[0]->GetComponent<Button>()->SetInteractable(false);
