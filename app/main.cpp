@@ -10,6 +10,7 @@
 #include "level/UIGamePlayController.hpp"
 #include "menus/FlagController.hpp"
 #include "menus/MenuTuning.hpp"
+#include "menus/StartScenes.hpp"
 #include "menus/SystemLoseController.hpp"
 #include "menus/SystemLoseGameDefense.hpp"
 #include "menus/SystemWinController.hpp"
@@ -31,6 +32,7 @@
 #include "shell/account/AppFaceMgr.hpp"
 #include "shell/account/LoginSocial.hpp"
 #include "shell/account/PlayerDataModel.hpp"
+#include "shell/kinto/Panels.hpp"
 
 #include <cerrno>
 #include <charconv>
@@ -49,8 +51,9 @@
 
 namespace {
 
-/// The scene the game starts in: the menu hub. A mode or a stage named on the command line starts in its stage.
-constexpr std::string_view DefaultScene = bg::LevelTuning::MenuScene;
+/// The scene the game starts in: the splash, then the loading bar, the start menu and the hub. A mode or a stage
+/// named on the command line starts in its stage, a scene named there in that scene.
+constexpr std::string_view DefaultScene = bg::StartTuning::SplashScene;
 constexpr int DefaultHeadlessFrames = 600;
 /// The saved tutorial step at which the first level's tutorial is over, and the one at which all of it is.
 constexpr int LevelTutorialDone = 1;
@@ -163,6 +166,8 @@ struct Options {
     std::optional<int> stage;
     std::string stageText;
     bool autoplay = false;
+    /// Headless: one line for each scene the run loads.
+    bool verbose = false;
     /// The account server, and what to do there before the game starts; the password comes from the environment.
     std::optional<std::string> account;
     std::optional<std::string> signUp;
@@ -177,17 +182,18 @@ constexpr const char* PasswordVariable = "BLADEGUARD_ACCOUNT_PASSWORD";
 constexpr auto AccountPatience = std::chrono::seconds(30);
 
 void PrintUsage(std::ostream& out) {
-    out << "usage: bladeguard [--headless] [--frames N] [--seed S] [--scene NAME] [--mode MODE] [--stage N]\n"
-           "                  [--autoplay] [--data-dir DIR] [--screenshot FILE]\n"
+    out << "usage: bladeguard [--headless] [--verbose] [--frames N] [--seed S] [--scene NAME] [--mode MODE]\n"
+           "                  [--stage N] [--autoplay] [--data-dir DIR] [--screenshot FILE]\n"
            "                  [--account URL (--sign-up EMAIL | --log-in EMAIL) [--restore] [--delete-account]]\n"
            "  --headless         run without a window and print a summary at the end\n"
+           "  --verbose          headless: print a line for each scene loaded\n"
            "  --frames N         frames to run (headless default "
         << DefaultHeadlessFrames
         << "; with a window, until it is closed)\n"
            "  --seed S           seed of the game's random stream (default 1)\n"
            "  --scene NAME       scene to start in (default "
         << DefaultScene
-        << ", the hub; --mode, --stage and --autoplay start in the mode's scene)\n"
+        << ", then the start menu and the hub; --mode, --stage and --autoplay start in the mode's scene)\n"
            "  --mode MODE        what to play (default story):";
     for (const PlayMode& mode : Modes)
         out << ' ' << mode.name;
@@ -249,6 +255,8 @@ std::optional<Options> ParseArguments(int argc, char** argv) {
         };
         if (arg == "--headless") {
             options.headless = true;
+        } else if (arg == "--verbose") {
+            options.verbose = true;
         } else if (arg == "--autoplay") {
             options.autoplay = true;
         } else if (arg == "--restore") {
@@ -365,6 +373,8 @@ bool OpenSavedGame(const Options& options) {
     bg::SettingsStore::Install(std::move(store));
     bg::AppFaceMgr::Instance().Init();
     bg::FlagController::persistentDataPath = folder.folder;
+    // The account package reaches the game through its bridge from now on.
+    bg::GameAppFace::Register();
     return true;
 }
 
@@ -387,8 +397,14 @@ void RunFrames(bg::World& world, bg::Window* window, const Options& options, con
                                                                 : DefaultHeadlessFrames);
     using Clock = std::chrono::steady_clock;
     auto last = Clock::now();
+    std::string sceneShown = world.SceneName();
     for (int frame = 0; frames < 0 || frame < frames; ++frame) {
         if ((window && window->CloseRequested()) || quitRequested || finished()) break;
+        if (options.verbose && !window && world.SceneName() != sceneShown) {
+            sceneShown = world.SceneName();
+            std::printf("scene %s loaded: frame %d, %.2f s\n", sceneShown.c_str(), bg::Time::frameCount,
+                        bg::Time::time);
+        }
         if (!realTime) {
             world.Step(bg::World::HeadlessFrameSeconds);
             continue;
@@ -552,10 +568,14 @@ int Run(const Options& options) {
     // The first-play tutorial begins in the hub; a level started straight from the command line goes straight to
     // the fight, and the saved tutorial step is kept as it was.
     const int tutorialStep = bg::GameManager::Tutorial;
-    const bool skipTutorial = tutorialStep < LevelTutorialDone && scene != bg::LevelTuning::MenuScene;
+    const bool inFront = scene == bg::LevelTuning::MenuScene || scene == bg::StartTuning::SplashScene ||
+                         scene == bg::StartTuning::LoadingScene || scene == bg::StartTuning::StartMenuScene;
+    const bool skipTutorial = tutorialStep < LevelTutorialDone && !inFront;
     if (skipTutorial) bg::GameManager::Tutorial = TutorialDone;
     const long long experienceBefore = TotalExperience();
     world.LoadSceneNow(scene);
+    if (options.verbose && !window)
+        std::printf("scene %s loaded: frame %d, %.2f s\n", scene.c_str(), bg::Time::frameCount, bg::Time::time);
     bg::Ref<bg::UIGamePlayController> director = bg::UIGamePlayController::Current();
     if (options.autoplay && director) world.CreateObject("autoplay").AddComponent<bg::AutoPlayer>().director = director;
     bool resultShown = false;
@@ -572,7 +592,8 @@ int Run(const Options& options) {
     bool shot = true;
     if (options.screenshot) {
         shot = render.SaveScreenshot(*options.screenshot);
-        if (shot) std::printf("screenshot of %s written to %s\n", scene.c_str(), options.screenshot->c_str());
+        if (shot)
+            std::printf("screenshot of %s written to %s\n", world.SceneName().c_str(), options.screenshot->c_str());
     }
     if (options.autoplay) {
         mode.printAutoplay(director.Get(), experienceBefore);
@@ -585,7 +606,7 @@ int Run(const Options& options) {
     }
     if (!window) {
         std::printf("%s: %d frames, %.2f s, %zu objects, %zu delayed calls, %zu routines, %d tweens, seed %llu\n",
-                    scene.c_str(), bg::Time::frameCount, bg::Time::time, world.ObjectCount(),
+                    world.SceneName().c_str(), bg::Time::frameCount, bg::Time::time, world.ObjectCount(),
                     world.GetScheduler().PendingCount(), world.GetRoutines().RunningCount(), bg::Tweens::ActiveCount(),
                     static_cast<unsigned long long>(options.seed));
         if (director && scene == bg::LevelTuning::LevelScene) PrintLevelState(*director);

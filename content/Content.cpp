@@ -18,6 +18,8 @@ void RegisterContent() {
     RegisterEnemyProjectiles();
     RegisterWidgets();
     RegisterMenus();
+    RegisterStartScenes();
+    RegisterPackagePanels();
     RegisterHero();
     RegisterHeroStatusEffects();
     RegisterSpecials();

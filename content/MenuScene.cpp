@@ -4,16 +4,19 @@
 #include "content/Registration.hpp"
 #include "content/UiParts.hpp"
 #include "core/GameManager.hpp"
+#include "core/GameTexts.hpp"
 #include "core/IndexController.hpp"
 #include "core/SaveGameController.hpp"
 #include "level/DefenceTuning.hpp"
 #include "level/TutorialController.hpp"
 #include "menus/HubPanels.hpp"
+#include "menus/LanguageDialog.hpp"
 #include "menus/MenuText.hpp"
 #include "menus/MenuTuning.hpp"
 #include "menus/Notice.hpp"
 #include "menus/SelectMapController.hpp"
 #include "menus/StageSelection.hpp"
+#include "menus/StartScenes.hpp"
 #include "menus/SystemDefenseController.hpp"
 #include "menus/SystemGiftController.hpp"
 #include "menus/SystemMissionController.hpp"
@@ -25,8 +28,10 @@
 #include "platform/render/Camera.hpp"
 #include "platform/ui/Button.hpp"
 #include "platform/ui/Image.hpp"
+#include "platform/ui/InputField.hpp"
 #include "platform/ui/Panel.hpp"
 #include "platform/ui/UiText.hpp"
+#include "shell/ads/AdSetting.hpp"
 
 #include <string>
 
@@ -303,15 +308,24 @@ void BuildDefenceBoard(SceneObject& root) {
     MakeText(world, "defence/online text", &online, {Anchor::Center, {}, {900, 60}},
              "Co-op defence rooms: find a room and guard the tower together", 24);
     defence.systemShopAll[1]->SetActive(false);
+    // The name entry: the online modes show this name to the other players.
     SceneObject& name =
-        MakeImage(world, "defence/enter name", &Tr(board), {Anchor::Center, {}, {600, 200}}, BarColor).GetObject();
-    MakeText(world, "defence/enter name text", &Tr(name), {Anchor::Center, {0, 30}, {560, 40}},
-             "Choose a player name to play online", 24);
-    Button& done =
-        MakeButton(world, "defence/enter name ok", &Tr(name), {Anchor::Bottom, {0, 20}, {160, 50}}, ButtonColor, "OK");
-    done.onClick.Add([n = Ref<SceneObject>(name)] {
-        if (SceneObject* o = n.Get()) o->SetActive(false);
+        MakeImage(world, "defence/enter name", &Tr(board), {Anchor::Center, {}, {600, 260}}, BarColor).GetObject();
+    auto& enter = name.AddComponent<EnterName>();
+    MakeText(world, "defence/enter name text", &Tr(name), {Anchor::Top, {0, -20}, {560, 40}},
+             Locale::Text("name.prompt"), 24);
+    Button& field = MakeButton(world, "defence/enter name field", &Tr(name), {Anchor::Center, {0, 5}, {460, 52}},
+                               Color::Hex(0x0b0f14), " ");
+    auto& input = field.GetObject().AddComponent<InputField>();
+    input.display = field.GetObject().GetTransform().Children().front()->GetObject().GetComponent<UiText>();
+    if (UiText* shown = input.display.Get()) shown->text.clear();
+    field.onClick.Add([i = Ref<InputField>(input)] {
+        if (InputField* live = i.Get()) live->Focus();
     });
+    enter._txtEnterName = input;
+    Bind(MakeButton(world, "defence/enter name ok", &Tr(name), {Anchor::Bottom, {0, 20}, {160, 50}}, ButtonColor,
+                    Locale::Text("name.ok")),
+         enter, &EnterName::EnteredName);
     name.SetActive(false);
     defence._EnterName = name;
     defence.btnAll[0]->GetComponent<Button>()->SetInteractable(false);
@@ -335,8 +349,7 @@ SceneObject& SlidePanel(World& world, Transform& parent, const std::string& name
         hooks.build(panel, hub);
     } else {
         MakeText(world, name + "/title", &Tr(panel), {Anchor::Top, {0, -16}, {600, 50}}, title, 36);
-        MakeText(world, name + "/empty", &Tr(panel), {Anchor::Center, {}, {900, 40}},
-                 "Nothing here yet: this screen comes in a later version", 24)
+        MakeText(world, name + "/empty", &Tr(panel), {Anchor::Center, {}, {900, 40}}, Locale::Text("hub.soon"), 24)
             .SetColor(TextDim);
     }
     panel.SetActive(false);
@@ -344,32 +357,40 @@ SceneObject& SlidePanel(World& world, Transform& parent, const std::string& name
 }
 
 void BuildLanguageDialog(World& world, Transform& parent, SelectMapController& hub) {
+    GameTexts::Ensure();
     SceneObject& root = world.CreateObject("language dialog", &parent);
-    SceneObject& board = DialogBoard(root, {760, 420}, "Language");
+    auto& languages = root.AddComponent<LanguageDialogController>();
+    SceneObject& board = DialogBoard(root, {760, 420}, Locale::Text("start.language"));
     for (std::size_t i = 0; i < Languages.size(); ++i) {
-        const std::string name(Languages[i].name);
-        Button& button = MakeButton(world, Prefixed("language ", name), &Tr(board),
+        // Each language is named in its own language, whatever the game's is.
+        Button& button = MakeButton(world, Prefixed("language ", Languages[i].name), &Tr(board),
                                     {Anchor::TopLeft,
                                      {40 + 350.0f * static_cast<float>(i % 2), -80 - 62.0f * static_cast<float>(i / 2)},
                                      {330, 52}},
-                                    ButtonColor, name);
-        BindCall(button, hub, [name, dialog = Ref<SceneObject>(root)](SelectMapController& h) {
-            GameManager::_languageSave = name;
-            Locale::SetLanguage(name);
-            h.CheckFlag();
-            SaveGameController::SaveAllGame();
-            if (SceneObject* d = dialog.Get()) d->SetActive(false);
-        });
+                                    ButtonColor, Locale::Table().Lookup("language_name", i));
+        Bind(button, languages, LanguageDialogController::Handlers[i]);
     }
     root.SetActive(false);
     hub._dialogLanguage = root;
+
+    SceneObject& confirmRoot = world.CreateObject("language confirm", &parent);
+    auto& confirm = confirmRoot.AddComponent<DialogConfirmLanguage>();
+    SceneObject& confirmBoard = DialogBoard(confirmRoot, {620, 260}, Locale::Text("language.confirm.title"));
+    Bind(MakeButton(world, "language confirm/yes", &Tr(confirmBoard), {Anchor::Bottom, {-140, 30}, {220, 60}},
+                    ButtonColor, Locale::Text("language.confirm.yes")),
+         confirm, &DialogConfirmLanguage::ChangeLanguage);
+    Bind(MakeButton(world, "language confirm/no", &Tr(confirmBoard), {Anchor::Bottom, {140, 30}, {220, 60}}, CloseColor,
+                    Locale::Text("language.confirm.no")),
+         confirm, &DialogConfirmLanguage::CancelChange);
+    confirmRoot.SetActive(false);
+    languages.dialogConfirm = confirmRoot;
 }
 
 void BuildArenaDialog(World& world, Transform& parent, SelectMapController& hub) {
     SceneObject& root = world.CreateObject("arena dialog", &parent);
-    SceneObject& board = DialogBoard(root, {700, 320}, "Arena");
+    SceneObject& board = DialogBoard(root, {700, 320}, Locale::Text("hub.arena"));
     MakeText(world, "arena dialog/text", &Tr(board), {Anchor::Center, {0, 10}, {640, 80}},
-             "Team arena: meet other players online", 24);
+             Locale::Text("hub.arena.text"), 24);
     Button& close =
         MakeButton(world, "arena dialog/close", &Tr(board), {Anchor::TopRight, {-14, -14}, {56, 56}}, CloseColor, "X");
     close.onClick.Add([dialog = Ref<SceneObject>(root)] {
@@ -406,7 +427,7 @@ void BuildMaps(World& world, Transform& screen, SelectMapController& hub) {
         }
         if (map < BossStageCount) {
             Button& boss = MakeButton(world, Prefixed("boss ", std::to_string(map + 1)), &Tr(object),
-                                      {Anchor::BottomRight, {-6, 6}, {70, 34}}, BossColor, "Boss");
+                                      {Anchor::BottomRight, {-6, 6}, {70, 34}}, BossColor, Locale::Text("hub.boss"));
             boss.GetObject().AddComponent<IndexController>().index = FirstBossStage + map;
             BindCall(boss, hub, [b = Ref<SceneObject>(boss.GetObject())](SelectMapController& h) {
                 if (SceneObject* o = b.Get()) h.OnclickBoss(*o);
@@ -417,12 +438,14 @@ void BuildMaps(World& world, Transform& screen, SelectMapController& hub) {
 }
 
 void BuildMenu(World& world) {
+    GameTexts::Ensure();
     SceneObject& cameraObject = world.CreateObject("camera");
     cameraObject.AddComponent<Camera>().backgroundColor = Backdrop;
     SceneObject& hubObject = MakeScreenObject(world, "hub", nullptr, {Anchor::Center, {}, {1280, 720}});
     Transform& screen = Tr(hubObject);
     MakeImage(world, "backdrop", &screen, {Anchor::Center, {}, {1280, 720}}, Backdrop);
     auto& hub = hubObject.AddComponent<SelectMapController>();
+    hubObject.AddComponent<AdSetting>();
 
     // The counters along the top.
     SceneObject& top = MakeImage(world, "top bar", &screen, {Anchor::Top, {}, {1280, 64}}, BarColor).GetObject();
@@ -432,44 +455,46 @@ void BuildMenu(World& world) {
     hub.textmeshGem = Counter(world, Tr(top), "gems", 380, GemColor);
     hub.textmeshMedal = Counter(world, Tr(top), "medals", 590, MedalColor);
     hub.textMeshSkillPoint = Counter(world, Tr(top), "points", 800, PointColor);
-    MakeText(world, "hub title", &Tr(top), {Anchor::Right, {-20, 0}, {260, 40}}, "Choose a map", 28,
+    MakeText(world, "hub title", &Tr(top), {Anchor::Right, {-20, 0}, {260, 40}}, Locale::Text("hub.title"), 28,
              TextAnchor::MiddleRight);
 
     BuildMaps(world, screen, hub);
 
     // The modes, on the right.
     auto mode = [&](const char* name, const char* label, float y, void (SelectMapController::*handler)()) {
-        return &Bind(MakeButton(world, name, &screen, {Anchor::Right, {-24, y}, {180, 90}}, ModeColor, label), hub,
-                     handler)
+        return &Bind(MakeButton(world, name, &screen, {Anchor::Right, {-24, y}, {180, 90}}, ModeColor,
+                                Locale::Text(label)),
+                     hub, handler)
                     .GetObject();
     };
-    mode("endless", "Endless", 170, &SelectMapController::OnclickEndLess);
-    mode("defence", "Defence", 50, &SelectMapController::OnclickModeDefense);
-    SceneObject* arena = mode("arena", "Arena", -70, &SelectMapController::ShowPVPDialog);
+    mode("endless", "hub.endless", 170, &SelectMapController::OnclickEndLess);
+    mode("defence", "hub.defence", 50, &SelectMapController::OnclickModeDefense);
+    SceneObject* arena = mode("arena", "hub.arena", -70, &SelectMapController::ShowPVPDialog);
     hub.txtArena = MakeText(world, "arena/status", &Tr(*arena), {Anchor::Bottom, {0, -30}, {180, 26}}, "...", 18);
 
     // The bottom bar: the panels and the dialogs.
     SceneObject& down = MakeImage(world, "bottom bar", &screen, {Anchor::Bottom, {}, {1280, 84}}, BarColor).GetObject();
     hub.DOWN = down;
     auto bar = [&](const char* name, const char* label, float x, void (SelectMapController::*handler)()) {
-        return &Bind(MakeButton(world, name, &Tr(down), {Anchor::Left, {x, 0}, {140, 60}}, ButtonColor, label), hub,
-                     handler)
+        return &Bind(MakeButton(world, name, &Tr(down), {Anchor::Left, {x, 0}, {140, 60}}, ButtonColor,
+                                Locale::Text(label)),
+                     hub, handler)
                     .GetObject();
     };
-    hub.btnShop = *bar("shop", "Shop", 200, &SelectMapController::OnclickShop);
-    hub.btnTalent = *bar("talent", "Talent", 355, &SelectMapController::OnclickTalent);
-    SceneObject* missions = bar("missions", "Missions", 510, &SelectMapController::OnclickMission);
+    hub.btnShop = *bar("shop", "hub.shop", 200, &SelectMapController::OnclickShop);
+    hub.btnTalent = *bar("talent", "hub.talent", 355, &SelectMapController::OnclickTalent);
+    SceneObject* missions = bar("missions", "hub.missions", 510, &SelectMapController::OnclickMission);
     hub.pointRed = Dot(world, "missions/dot", Tr(*missions));
-    bar("gift", "Gift", 665, &SelectMapController::OnclickGift);
-    bar("rate", "Rate", 820, &SelectMapController::OnclickRate);
-    bar("rank", "Rank", 975, &SelectMapController::OnClickRank);
-    bar("free gems", "Free gems", 1130, &SelectMapController::OnClickAdsReward);
+    bar("gift", "hub.gift", 665, &SelectMapController::OnclickGift);
+    bar("rate", "hub.rate", 820, &SelectMapController::OnclickRate);
+    bar("rank", "hub.rank", 975, &SelectMapController::OnClickRank);
+    bar("free gems", "hub.freegems", 1130, &SelectMapController::OnClickAdsReward);
     if (Templates::Exists(SkillTreeDialogTemplate))
-        mode("skill tree", "Skills", -190, &SelectMapController::OnclickSkillTree);
+        mode("skill tree", "hub.skills", -190, &SelectMapController::OnclickSkillTree);
 
     // The settings button and its fan, at the bottom left.
-    Button& settings =
-        MakeButton(world, "settings", &screen, {Anchor::BottomLeft, {24, 12}, {150, 60}}, ButtonColor, "Settings");
+    Button& settings = MakeButton(world, "settings", &screen, {Anchor::BottomLeft, {24, 12}, {150, 60}}, ButtonColor,
+                                  Locale::Text("hub.settings"));
     Bind(settings, hub, &SelectMapController::OnclickSetting);
     hub.stbtn = settings.GetObject();
     auto toggle = [&](const char* name, const char* label, void (SelectMapController::*handler)()) {
@@ -484,9 +509,10 @@ void BuildMenu(World& world) {
     hub.btnLanguage = *toggle("language", "en", &SelectMapController::OpenSelectLanguage);
 
     // The panels, off screen until opened, and the back button that closes them.
-    hub.Shop = SlidePanel(world, screen, "shop panel", "Shop", ShopPanelHooks(), hub);
-    hub.systemTalent = SlidePanel(world, screen, "talent panel", "Talents", TalentPanelHooks(), hub);
-    Button& back = MakeButton(world, "back", &screen, {Anchor::BottomLeft, {24, 12}, {150, 60}}, CloseColor, "Back");
+    hub.Shop = SlidePanel(world, screen, "shop panel", Locale::Text("hub.shop"), ShopPanelHooks(), hub);
+    hub.systemTalent = SlidePanel(world, screen, "talent panel", Locale::Text("hub.talents"), TalentPanelHooks(), hub);
+    Button& back = MakeButton(world, "back", &screen, {Anchor::BottomLeft, {24, 12}, {150, 60}}, CloseColor,
+                              Locale::Text("hub.back"));
     Bind(back, hub, &SelectMapController::OnclickBack);
     back.GetObject().GetTransform().SetLocalPosition({0, -140, 0});
     back.GetObject().SetActive(false);

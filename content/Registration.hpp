@@ -21,6 +21,8 @@ void RegisterBossContent();
 void RegisterSkillEffects();
 void RegisterYard();
 void RegisterMenus();
+void RegisterStartScenes();
+void RegisterPackagePanels();
 void RegisterCoop();
 void RegisterShop();
 

@@ -17,6 +17,7 @@
 #include "platform/tween/Tween.hpp"
 #include "platform/ui/UiText.hpp"
 #include "platform/web/WebRequest.hpp"
+#include "shell/ads/AdSetting.hpp"
 
 #include <chrono>
 #include <memory>
@@ -342,8 +343,8 @@ void SelectMapController::OnclickRate() {
 void SelectMapController::OnClickRank() {}
 
 void SelectMapController::OnClickAdsReward() {
-    // No advert service: the button asks for nothing and grants nothing.
-    Log::Info("hub: rewarded adverts are not available");
+    // The button shows a rewarded advert and asks nothing of it.
+    AdSetting::RequestRewarded({});
 }
 
 } // namespace bg

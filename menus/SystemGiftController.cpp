@@ -10,6 +10,7 @@
 #include "platform/tween/Tween.hpp"
 #include "platform/ui/Button.hpp"
 #include "platform/ui/UiText.hpp"
+#include "shell/ads/AdSetting.hpp"
 
 namespace bg {
 
@@ -57,8 +58,10 @@ void SystemGiftController::randomGift() {
 
 void SystemGiftController::OnclickWatch() {
     ButtonSound();
-    // The gift comes with a rewarded advert; with no advert service there is none to watch, and nothing is paid.
-    Log::Info("gift: rewarded adverts are not available");
+    // A watched advert draws the gift again; one that fails or is skipped changes nothing.
+    AdSetting::RequestRewarded([dialog = Ref<SystemGiftController>(this)] {
+        if (SystemGiftController* d = dialog.Get()) d->randomGift();
+    });
 }
 
 void SystemGiftController::OnclickClose() {

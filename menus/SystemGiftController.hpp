@@ -9,8 +9,8 @@ namespace bg {
 
 class UiText;
 
-/// The gift dialog: it draws a gift (coins, a potion or gems) as it opens and shows it; an advert would pay it,
-/// and no advert service exists, so the dialog says so and pays nothing.
+/// The gift dialog: it draws a gift (coins, a potion or gems) as it opens and shows it; a watched rewarded advert
+/// draws it again.
 class SystemGiftController final : public Component {
 public:
     Ref<SceneObject> board;

@@ -55,6 +55,10 @@ void Locale::UseTable(LocaleTable table) {
     Current().table = std::move(table);
 }
 
+const LocaleTable& Locale::Table() {
+    return Current().table;
+}
+
 std::string Locale::Text(std::string_view key) {
     return Current().table.Lookup(key, Current().language);
 }

@@ -21,6 +21,7 @@ public:
     static const Language& SystemLanguage();
     /// The texts to look up from now on.
     static void UseTable(LocaleTable table);
+    static const LocaleTable& Table();
     /// The text of `key` in the current language, else in the default language, else the key itself.
     static std::string Text(std::string_view key);
     /// Back to the default language and no texts: for tests.

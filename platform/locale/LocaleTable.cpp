@@ -26,4 +26,20 @@ std::string LocaleTable::Lookup(std::string_view key, std::size_t language) cons
     return std::string(key);
 }
 
+void LocaleTable::Merge(const LocaleTable& other) {
+    for (const auto& [key, texts] : other.rows_) {
+        for (std::size_t language = 0; language < texts.size(); ++language) {
+            if (!texts[language].empty()) Set(key, language, texts[language]);
+        }
+    }
+}
+
+std::vector<std::string> LocaleTable::Keys() const {
+    std::vector<std::string> keys;
+    keys.reserve(rows_.size());
+    for (const auto& row : rows_)
+        keys.push_back(row.first);
+    return keys;
+}
+
 } // namespace bg

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 namespace bg {
 
@@ -21,6 +22,10 @@ public:
     /// The text of `key` in `language`, else in the default language, else the key itself.
     std::string Lookup(std::string_view key, std::size_t language) const;
     std::size_t Size() const { return rows_.size(); }
+    /// Takes every text of `other`; its texts win where both have one.
+    void Merge(const LocaleTable& other);
+    /// Every key, in no fixed order.
+    std::vector<std::string> Keys() const;
 
 private:
     struct KeyHash {

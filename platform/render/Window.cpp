@@ -52,6 +52,13 @@ WindowEvent WindowEvent::Pointer(int finger, PointerPhase phase, Vector2 positio
     return event;
 }
 
+WindowEvent WindowEvent::Text(std::string typed) {
+    WindowEvent event;
+    event.kind = Kind::Text;
+    event.text = std::move(typed);
+    return event;
+}
+
 WindowEvent WindowEvent::FocusLost() {
     WindowEvent event;
     event.kind = Kind::FocusLost;
@@ -122,6 +129,9 @@ const std::vector<WindowEvent>& Window::PollEvents() {
             break;
         case SDL_WINDOWEVENT:
             if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) events_.push_back(WindowEvent::FocusLost());
+            break;
+        case SDL_TEXTINPUT:
+            events_.push_back(WindowEvent::Text(event.text.text));
             break;
         case SDL_KEYDOWN:
         case SDL_KEYUP:

@@ -20,17 +20,20 @@ enum class PointerPhase { Down, Move, Up };
 /// One thing the player did to the window. Pointer positions are screen positions (logical pixels from the
 /// bottom-left); the mouse is finger 0.
 struct WindowEvent {
-    enum class Kind { Key, Pointer, FocusLost };
+    enum class Kind { Key, Pointer, FocusLost, Text };
     Kind kind = Kind::Key;
     KeyCode key = UnknownKey;
     bool down = false;
     int finger = 0;
     PointerPhase phase = PointerPhase::Down;
     Vector2 position;
+    /// What was typed (UTF-8), for a Text event.
+    std::string text;
 
     static WindowEvent Key(KeyCode key, bool down);
     static WindowEvent Pointer(int finger, PointerPhase phase, Vector2 position);
     static WindowEvent FocusLost();
+    static WindowEvent Text(std::string typed);
 };
 
 /// The game window: SDL video, a window showing the fixed logical resolution scaled to its size, and its

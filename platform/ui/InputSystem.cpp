@@ -69,6 +69,10 @@ void InputSystem::QueueKey(KeyCode key, bool down) {
     queue_.push_back({Queued::Kind::Window, WindowEvent::Key(key, down), 0, {}});
 }
 
+void InputSystem::QueueText(std::string typed) {
+    queue_.push_back({Queued::Kind::Window, WindowEvent::Text(std::move(typed)), 0, {}});
+}
+
 void InputSystem::QueuePointer(int finger, PointerPhase phase, Vector2 screen) {
     queue_.push_back({Queued::Kind::Window, WindowEvent::Pointer(finger, phase, screen), 0, {}});
 }
@@ -120,6 +124,7 @@ void InputSystem::BeginFrame() {
         state.down = state.up = false;
     controlDown_.fill(false);
     controlUp_.fill(false);
+    typed_.clear();
 
     if (Window* window = Window::Current()) {
         for (const WindowEvent& event : window->PollEvents())
@@ -158,6 +163,9 @@ void InputSystem::Take(const WindowEvent& event) {
         break;
     case WindowEvent::Kind::FocusLost:
         ReleaseEverything();
+        break;
+    case WindowEvent::Kind::Text:
+        typed_ += event.text;
         break;
     }
 }

@@ -7,6 +7,7 @@
 #include "ui/Controls.hpp"
 
 #include <array>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -60,6 +61,10 @@ public:
 
     // --- input from outside, taken in at the start of the next frame in the order it came ---
     void QueueKey(KeyCode key, bool down);
+    /// Text typed on the keyboard (UTF-8), as the window reports it.
+    void QueueText(std::string typed);
+    /// What was typed this frame, in order (UTF-8).
+    const std::string& TypedText() const { return typed_; }
     void QueuePointer(int finger, PointerPhase phase, Vector2 screen);
     /// Puts a finger on the object's hit area, as a key bound to it does: the middle of its UiRect on the
     /// screen (landing on whatever is frontmost there), or a world object itself when it can be touched. It
@@ -101,6 +106,7 @@ private:
         bool down = false;
         bool up = false;
     };
+    std::string typed_;
     static constexpr int ScriptFingerBase = 1 << 22;
     static constexpr int ControlFingerBase = 1 << 23;
 

@@ -6,6 +6,7 @@
 #include "platform/web/WebRequest.hpp"
 #include "shell/account/HttpDataManager.hpp"
 #include "shell/account/PlayerDataModel.hpp"
+#include "shell/kinto/AppFace.hpp"
 
 namespace bg {
 
@@ -41,6 +42,8 @@ bool AppFaceMgr::ConnectAccount(const std::string& url, std::function<void()> co
 void AppFaceMgr::OpenUITip(std::string_view msg) {
     lastTip = msg;
     Log::Info("tip: ", msg);
+    // With the game's bridge registered, the tip shows on the screen too.
+    if (AppFace::Self().Assembled()) AppFace::Instance().OpenUITip(msg);
 }
 
 void AppFaceMgr::Init() {

@@ -16,6 +16,7 @@
 
 #include <chrono>
 #include <csignal>
+#include <sstream>
 #include <string>
 #include <thread>
 
@@ -83,6 +84,28 @@ TEST_F(GameBinaryTest, AStopSignalEndsTheGameCleanlyAndSavesAsOnAQuit) {
         EXPECT_TRUE(SettingsStore::Current().HasKey(AppFaceMgr::LocalCopyKey)) << "the record is on disk";
         SettingsStore::Install(nullptr);
     }
+}
+
+TEST_F(GameBinaryTest, APlainRunOpensOnTheSplashAndReachesTheStartMenuSayingEachSceneOnlyWhenVerbose) {
+    const GameProcess::Ended verbose =
+        GameProcess::Run({"--headless", "--verbose", "--frames", "200", "--data-dir", DataDir()});
+    ASSERT_EQ(verbose.code, 0) << verbose.err;
+    std::vector<std::string> loads;
+    std::istringstream lines(verbose.out);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.starts_with("scene ")) loads.push_back(line.substr(0, line.find(" loaded")));
+    }
+    EXPECT_EQ(loads, (std::vector<std::string>{"scene splash", "scene loading", "scene start"})) << verbose.out;
+    EXPECT_NE(verbose.out.find("start: 200 frames"), std::string::npos) << verbose.out;
+
+    const GameProcess::Ended quiet = GameProcess::Run({"--headless", "--frames", "200", "--data-dir", DataDir()});
+    ASSERT_EQ(quiet.code, 0) << quiet.err;
+    EXPECT_EQ(quiet.out.find("scene "), std::string::npos) << quiet.out;
+    EXPECT_NE(quiet.out.find("start: 200 frames"), std::string::npos) << quiet.out;
+    // A scene named on the command line is where the run starts.
+    const GameProcess::Ended hub =
+        GameProcess::Run({"--headless", "--frames", "5", "--scene", "menu", "--data-dir", DataDir()});
+    EXPECT_NE(hub.out.find("menu: 5 frames"), std::string::npos) << hub.out;
 }
 
 TEST_F(GameBinaryTest, AnExitSaveTheFileRefusesIsReportedAndNotCalledSaved) {

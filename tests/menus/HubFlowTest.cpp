@@ -248,8 +248,12 @@ TEST_F(HubFlowTest, TheOnlineDefenceTabAsksForANameThenOpensTheLobby) {
     harness.Press("defence/tab online");
     EXPECT_TRUE(harness.Find("defence/enter name")) << "no name: the name panel, and the tab stays";
     EXPECT_TRUE(harness.Find("defence/offline"));
+    harness.Input().QueueText("Ana");
+    harness.Step();
     harness.Press("defence/enter name ok");
-    G::userName = "Ana";
+    harness.Step();
+    EXPECT_EQ(G::userName, "Ana") << "the name as typed";
+    EXPECT_FALSE(harness.Find("defence/enter name")) << "a good name closes the panel";
     harness.Press("defence/tab online");
     EXPECT_TRUE(harness.Find("defence/online"));
     EXPECT_FALSE(harness.Find("defence/offline"));

@@ -1,7 +1,9 @@
 // The menus' pictures for the README: written only when BLADEGUARD_MENU_PICTURES names a folder (see README).
 #include "tests/menus/MenuWorld.hpp"
 
+#include "menus/StartScenes.hpp"
 #include "menus/SystemWinController.hpp"
+#include "platform/locale/Locale.hpp"
 #include "platform/render/RenderSystem.hpp"
 
 #include <cstdlib>
@@ -53,6 +55,29 @@ TEST_F(MenuPicturesTest, HubStageSelectionMissionsAndWinDialog) {
     ASSERT_TRUE(StepUntil([&] { return Find<SystemWinController>() != nullptr; }, 5));
     harness.Step(3);
     Shoot(folder, "menu-win");
+}
+
+TEST_F(MenuPicturesTest, SplashLoadingStartMenuAndNameEntryInTwoLanguages) {
+    const char* folder = std::getenv("BLADEGUARD_MENU_PICTURES");
+    if (!folder || !*folder) GTEST_SKIP() << "set BLADEGUARD_MENU_PICTURES to a folder to write the pictures";
+    for (const char* language : {"English", "Russian"}) {
+        const std::string suffix = std::string("-") + (language == std::string("English") ? "en" : "ru");
+        Locale::SetLanguage(language);
+        harness.Load(std::string(StartTuning::SplashScene));
+        Shoot(folder, "start-splash" + suffix);
+        harness.Step();
+        harness.StepSeconds(StartTuning::LoadingStepSeconds * StartTuning::LoadingStepCount * 0.6f);
+        Shoot(folder, "start-loading" + suffix);
+        ASSERT_TRUE(StepUntil([&] { return harness.GetWorld().SceneName() == StartTuning::StartMenuScene; }, 3));
+        harness.Step();
+        Shoot(folder, "start-menu" + suffix);
+        harness.Press("play");
+        harness.Step();
+        harness.Input().QueueText(language == std::string("English") ? "Aiko" : "Алёна");
+        harness.Step();
+        Shoot(folder, "start-name" + suffix);
+    }
+    Locale::SetLanguage(DefaultLanguage);
 }
 
 } // namespace

@@ -1,0 +1,102 @@
+// The account package's panels: the tip and the exit panel, on the package's own layers.
+#include "content/Registration.hpp"
+#include "content/UiParts.hpp"
+#include "platform/assets/Templates.hpp"
+#include "platform/locale/Locale.hpp"
+#include "platform/object/World.hpp"
+#include "platform/ui/Button.hpp"
+#include "platform/ui/Image.hpp"
+#include "platform/ui/InputField.hpp"
+#include "platform/ui/Panel.hpp"
+#include "platform/ui/UiText.hpp"
+#include "shell/kinto/Panels.hpp"
+
+#include <string>
+
+namespace bg {
+namespace {
+
+constexpr Color TipColor = Color::Hex(0x17202a).WithAlpha(0.92f);
+constexpr Color BoardColor = Color::Hex(0x212f3d);
+constexpr Color ShadeColor = Color::Hex(0x000000);
+constexpr Color ButtonColor = Color::Hex(0x2874a6);
+constexpr Color CloseColor = Color::Hex(0xa93226);
+
+void BuildTips(SceneObject& root) {
+    World& world = root.GetWorld();
+    root.AddComponent<UiRect>().Place(Anchor::Center, {}, {1280, 720});
+    SceneObject& panel =
+        MakeImage(world, "panel", &root.GetTransform(), {Anchor::Center, {0, -200}, {760, 70}}, TipColor).GetObject();
+    MakeText(world, "text", &panel.GetTransform(), {Anchor::Center, {}, {740, 60}}, "", 24);
+}
+
+void BuildExit(SceneObject& root) {
+    World& world = root.GetWorld();
+    root.AddComponent<UiRect>().Place(Anchor::Center, {}, {1280, 720});
+    root.AddComponent<Panel>();
+    MakeImage(world, "bg", &root.GetTransform(), {Anchor::Center, {}, {1280, 720}}, ShadeColor);
+    SceneObject& body =
+        MakeImage(world, "root", &root.GetTransform(), {Anchor::Center, {}, {620, 300}}, BoardColor).GetObject();
+    MakeText(world, "title", &body.GetTransform(), {Anchor::Top, {0, -20}, {580, 50}}, Locale::Text("exit.title"), 30);
+    auto button = [&](const char* name, const char* key, float x, Color color) {
+        MakeButton(world, name, &body.GetTransform(), {Anchor::Bottom, {x, 30}, {170, 56}}, color, Locale::Text(key));
+    };
+    button("confirm", "exit.confirm", -200, ButtonColor);
+    button("logout", "exit.logout", 0, ButtonColor);
+    button("close", "dialog.close", 200, CloseColor);
+    MakeButton(world, "delete", &body.GetTransform(), {Anchor::Center, {0, 0}, {300, 50}}, CloseColor,
+               Locale::Text("exit.delete"));
+}
+
+/// A dialog's dimmed background and body, with its title.
+SceneObject& DialogBody(SceneObject& root, Vector2 size, const char* titleKey) {
+    World& world = root.GetWorld();
+    root.AddComponent<UiRect>().Place(Anchor::Center, {}, {1280, 720});
+    root.AddComponent<Panel>();
+    MakeImage(world, "bg", &root.GetTransform(), {Anchor::Center, {}, {1280, 720}}, ShadeColor);
+    SceneObject& body =
+        MakeImage(world, "root", &root.GetTransform(), {Anchor::Center, {}, size}, BoardColor).GetObject();
+    MakeText(world, "title", &body.GetTransform(), {Anchor::Top, {0, -20}, {size.x - 40, 50}}, Locale::Text(titleKey),
+             30);
+    return body;
+}
+
+void BuildDelAccount(SceneObject& root) {
+    World& world = root.GetWorld();
+    SceneObject& body = DialogBody(root, {640, 360}, "delete.title");
+    MakeText(world, "email", &body.GetTransform(), {Anchor::Center, {0, 70}, {600, 36}}, "", 22);
+    Button& box = MakeButton(world, "password", &body.GetTransform(), {Anchor::Center, {0, 10}, {460, 52}},
+                             Color::Hex(0x0b0f14), " ");
+    auto& field = box.GetObject().AddComponent<InputField>();
+    field.masked = true;
+    field.display = *box.GetObject().GetTransform().Children().front()->GetObject().GetComponent<UiText>();
+    field.display->text.clear();
+    box.onClick.Add([f = Ref<InputField>(field)] {
+        if (InputField* live = f.Get()) live->Focus();
+    });
+    MakeButton(world, "delete", &body.GetTransform(), {Anchor::Bottom, {-130, 30}, {220, 56}}, CloseColor,
+               Locale::Text("delete.confirm"));
+    MakeButton(world, "cancel", &body.GetTransform(), {Anchor::Bottom, {130, 30}, {220, 56}}, ButtonColor,
+               Locale::Text("language.confirm.no"));
+}
+
+void BuildRateUs(SceneObject& root) {
+    World& world = root.GetWorld();
+    SceneObject& body = DialogBody(root, {620, 300}, "rate.title");
+    MakeText(world, "text", &body.GetTransform(), {Anchor::Center, {0, 20}, {580, 40}}, Locale::Text("rate.text"), 24);
+    MakeButton(world, "rate", &body.GetTransform(), {Anchor::Bottom, {-130, 30}, {220, 56}}, ButtonColor,
+               Locale::Text("rate.rate"));
+    MakeButton(world, "close", &body.GetTransform(), {Anchor::Bottom, {130, 30}, {220, 56}}, CloseColor,
+               Locale::Text("dialog.close"));
+}
+
+} // namespace
+
+void RegisterPackagePanels() {
+    Templates::Register(PanelPaths::Tips, BuildTips);
+    Templates::Register(PanelPaths::Exit, BuildExit);
+    Templates::Register(PanelPaths::DelAccount, BuildDelAccount);
+    Templates::Register(PanelPaths::RateUs, BuildRateUs);
+}
+
+} // namespace bg

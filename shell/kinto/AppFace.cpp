@@ -1,0 +1,10 @@
+#include "shell/kinto/AppFace.hpp"
+
+namespace bg {
+
+AppFace& AppFace::Self() {
+    static AppFace self;
+    return self;
+}
+
+} // namespace bg
