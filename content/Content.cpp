@@ -29,6 +29,7 @@ void RegisterContent() {
     RegisterLevel();
     RegisterDefence();
     RegisterCoop();
+    RegisterArena();
 }
 
 } // namespace bg

@@ -22,5 +22,6 @@ void RegisterSkillEffects();
 void RegisterYard();
 void RegisterMenus();
 void RegisterCoop();
+void RegisterArena();
 
 } // namespace bg
