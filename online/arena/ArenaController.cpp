@@ -321,6 +321,7 @@ void ArenaController::SetKillerWorld(std::string nameKiller, int teamKiller, std
         !PeerChecks::InRange(teamVictim, 0, ArenaWire::TeamCount))
         return PeerChecks::Refuse(info.senderActor, "SetKillerWorld", "not a kill of the sender's team");
     feed.push_back({Shown(nameKiller), teamKiller, Shown(nameVictim), teamVictim, Time::time + FeedSeconds});
+    Log::Info("arena: ", feed.back().killer, " (", teamKiller, ") felled ", feed.back().victim, " (", teamVictim, ")");
 }
 
 // --- controls

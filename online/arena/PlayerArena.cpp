@@ -140,8 +140,9 @@ void PlayerArena::Fall() {
 }
 
 void PlayerArena::Respawn() {
-    respawnAt_ = -1;
     GetTransform().SetPosition(SpawnPoint(team));
+    // The owner's copy lives again at once, so that its next ticks carry the new life; the others follow the call.
+    Revive();
     if (View()) View()->RPC("RefreshData", RpcTarget::All, team, currentHealth);
 }
 
@@ -149,6 +150,10 @@ void PlayerArena::RefreshData(int _team, float health, const RpcInfo& info) {
     if (!PeerChecks::FromOwner(*View(), info, "RefreshData")) return;
     if (_team != team) return PeerChecks::Refuse(info.senderActor, "RefreshData", "not the hero's team");
     (void)health;
+    if (!OwnsHero()) Revive();
+}
+
+void PlayerArena::Revive() {
     // Back with its full health, whatever the call says: the copy's own maximum stands.
     HealthMaxPlayer = currentHealth;
     if (ClippedSprite* bar = clipHealth.Get()) bar->SetClipRect(0, barY, barExtent, barExtent);
@@ -208,7 +213,13 @@ void PlayerArena::ShowNetEmo(int indexEmo, const RpcInfo& info) {
 // --- the stream ------------------------------------------------------------------------------------------------------
 
 void PlayerArena::StreamState(StateStream& stream) {
+    // A tick of a former life, still on its way when the respawn came, leaves the health of the new one alone.
+    int streamedLife = life;
+    stream.Serialize(streamedLife);
+    const bool dead = isDeath;
+    if (stream.IsReading() && streamedLife != life) isDeath = true;
     PlayerPUN::StreamState(stream);
+    isDeath = dead;
     // The team is the master client's and the shelter the zones': each copy keeps its own; the values travel so
     // that the list stays whole.
     int streamedTeam = team;

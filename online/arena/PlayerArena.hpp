@@ -81,6 +81,8 @@ private:
     void TakeHit(int damage, float randomDamage, int randomNga, int attacker);
     void Fall();
     void Respawn();
+    /// Back to life with full health, in the next life.
+    void Revive();
 
     static inline std::vector<PlayerArena*> all_;
     std::string name_;

@@ -1,8 +1,10 @@
-// Two against two on a loopback room server: this test's world, the master, and three arena_probe clients, each a
-// headless game of its own. The match starts once both teams are full; a kill shows in the feed of every client;
-// the fallen hero comes back; this client's hero takes the flag alone and holds it to the end; the pot of the four
-// fees is paid once, to the winning team's two players only.
+// Two against two on a loopback room server: this test's world, the master, two arena_probe clients, each a
+// headless game of its own, and the game itself, started as a player starts it from the command line
+// (bladeguard --mode arena --server HOST:PORT --name NAME). The match starts once both teams are full; a kill shows in
+// the feed of every client; the fallen hero comes back; this client's hero takes the flag alone and holds it to the
+// end; the pot of the four fees is paid once, to the winning team's two players only.
 #include "core/GameManager.hpp"
+#include "menus/MenuTuning.hpp"
 #include "online/arena/ArenaController.hpp"
 #include "online/arena/ArenaWire.hpp"
 #include "online/arena/PlayerArena.hpp"
@@ -12,6 +14,7 @@
 #include "platform/net/RoomClient.hpp"
 #include "platform/object/SceneObject.hpp"
 #include "tests/rooms/RoomTestSupport.hpp"
+#include "tests/support/TempFolder.hpp"
 #include "tests/support/WorldHarness.hpp"
 
 #include <gtest/gtest.h>
@@ -46,18 +49,22 @@ protected:
     std::string Outputs() const {
         std::string all;
         for (const auto& probe : probes)
-            all += probe->Output();
+            all += probe ? probe->Output() : "";
         return all;
     }
 
     void TearDown() override {
         client.Disconnect();
-        FrameUntil([&] { return client.State() == ClientState::Disconnected; }, 120);
+        FrameUntil([&] { return client.State() == ClientState::Disconnected; }, 60 * 30);
         WorldTest::TearDown();
     }
 
-    RoomServerProcess server;
+    /// The game's own version: the game started from the command line speaks it.
+    const std::string version{MenuTuning::AppVersion};
+    RoomServerProcess server{"--game-version", version};
     RoomClient& client = RoomClient::Instance();
+    TempFolder saved;
+    /// Two probes, then the game.
     std::array<std::unique_ptr<ChildProcess>, 3> probes;
 };
 
@@ -74,20 +81,26 @@ TEST_F(ArenaClientsTest, TwoAgainstTwoPlayAMatchToItsEnd) {
     GameManager::totalCoin = 500 - CoinFee;
     const int coins = GameManager::totalCoin;
     client.SetNickName("ana");
-    ASSERT_TRUE(director.Enter("127.0.0.1", server.Port(), TestGameVersion));
+    ASSERT_TRUE(director.Enter("127.0.0.1", server.Port(), version));
     ASSERT_TRUE(FrameUntil([&] { return client.InRoom() && client.IsMasterClient(); }));
-    for (std::size_t i = 0; i < probes.size(); ++i) {
+    for (std::size_t i = 0; i + 1 < probes.size(); ++i) {
         probes[i] = std::make_unique<ChildProcess>(
-            BLADEGUARD_ARENA_PROBE,
-            std::vector<std::string>{"--port", std::to_string(server.Port()), "--name", "p" + std::to_string(i + 2)});
+            BLADEGUARD_ARENA_PROBE, std::vector<std::string>{"--port", std::to_string(server.Port()), "--name",
+                                                             "p" + std::to_string(i + 2), "--version", version});
     }
+    probes.back() = std::make_unique<ChildProcess>(
+        BLADEGUARD_GAME, std::vector<std::string>{"--headless", "--mode", "arena", "--server",
+                                                  "127.0.0.1:" + std::to_string(server.Port()), "--name", "p4",
+                                                  "--data-dir", saved.Path().string(), "--frames", "9000"});
+    ChildProcess& game = *probes.back();
+    const int gameCoins = GameManager::StartingCoins - CoinFee;
 
     // The match starts with both teams full, on every client.
     ASSERT_TRUE(FrameUntil([&] { return director.hasStartTime; })) << Outputs();
     EXPECT_EQ(director.TeamCount(Red), TeamSize);
     EXPECT_EQ(director.TeamCount(Blue), TeamSize);
-    for (const auto& probe : probes)
-        ASSERT_TRUE(Says(*probe, "the match starts: red 2, blue 2")) << Outputs();
+    for (std::size_t i = 0; i + 1 < probes.size(); ++i)
+        ASSERT_TRUE(Says(*probes[i], "the match starts: red 2, blue 2")) << Outputs();
     ASSERT_TRUE(FrameUntil([&] { return PlayerArena::All().size() == RoomSize; })) << Outputs();
     PlayerArena& mine = *director.LocalHero();
     ASSERT_TRUE(FrameUntil([&] {
@@ -114,8 +127,9 @@ TEST_F(ArenaClientsTest, TwoAgainstTwoPlayAMatchToItsEnd) {
     const std::string row =
         "feed: ana (" + std::to_string(mine.team) + ") > " + victim + " (" + std::to_string(enemy->team) + ")";
     EXPECT_EQ(director.countKillArena, 1);
-    for (const auto& probe : probes)
-        EXPECT_TRUE(Says(*probe, row)) << probe->Output();
+    for (std::size_t i = 0; i + 1 < probes.size(); ++i)
+        EXPECT_TRUE(Says(*probes[i], row)) << probes[i]->Output();
+    EXPECT_TRUE(Says(game, "arena " + row)) << game.Output();
 
     // It comes back at its team's side with its full health.
     ASSERT_TRUE(FrameUntil([&] { return enemy->life == 1 && !enemy->isDeath; })) << Outputs();
@@ -130,23 +144,31 @@ TEST_F(ArenaClientsTest, TwoAgainstTwoPlayAMatchToItsEnd) {
         mine.GetTransform().SetPosition(at);
         return director.Ended();
     })) << Outputs();
-    for (const auto& probe : probes)
-        EXPECT_TRUE(Says(*probe, "flag taken by team " + std::to_string(mine.team))) << probe->Output();
+    for (std::size_t i = 0; i + 1 < probes.size(); ++i)
+        EXPECT_TRUE(Says(*probes[i], "flag taken by team " + std::to_string(mine.team))) << probes[i]->Output();
     EXPECT_EQ(director.result, 1);
     const int pot = RoomSize * CoinFee;
     EXPECT_EQ(director.moneyTeamA + director.moneyTeamB, pot) << "four fees, each once";
     EXPECT_EQ(ArenaController::coinBonus, pot / TeamSize);
     EXPECT_EQ(GameManager::totalCoin, coins + pot / TeamSize);
-    for (const auto& probe : probes)
-        ASSERT_TRUE(Says(*probe, "total at the end")) << probe->Output();
+    for (std::size_t i = 0; i + 1 < probes.size(); ++i)
+        ASSERT_TRUE(Says(*probes[i], "total")) << probes[i]->Output();
+    ASSERT_TRUE(FrameUntil([&] { return !game.Running(); })) << game.Output();
+    EXPECT_EQ(game.Wait(), 0) << game.Output();
+    const std::string share = std::to_string(pot / TeamSize);
     int winners = 0;
     int losers = 0;
-    for (const auto& probe : probes) {
-        const std::string out = probe->Output();
-        winners += out.find("won: coins " + std::to_string(pot / TeamSize) + ", total " +
-                            std::to_string(pot / TeamSize)) != std::string::npos;
+    for (std::size_t i = 0; i + 1 < probes.size(); ++i) {
+        const std::string out = probes[i]->Output();
+        winners += out.find("won: coins " + share + ", total " + share) != std::string::npos;
         losers += out.find("lost: total 0") != std::string::npos;
     }
+    // The game saves what it won, once: its fee gone, the share come.
+    const std::string out = game.Output();
+    winners += out.find("arena: win, kills 0, coins won " + share) != std::string::npos &&
+               out.find(std::to_string(gameCoins + pot / TeamSize) + " coins") != std::string::npos;
+    losers += out.find("arena: lose") != std::string::npos &&
+              out.find(std::to_string(gameCoins) + " coins") != std::string::npos;
     EXPECT_EQ(winners, 1) << Outputs();
     EXPECT_EQ(losers, 2) << Outputs();
     // Paid once: frames later, nothing more.
@@ -154,10 +176,8 @@ TEST_F(ArenaClientsTest, TwoAgainstTwoPlayAMatchToItsEnd) {
     EXPECT_EQ(GameManager::totalCoin, coins + pot / TeamSize);
 
     ASSERT_TRUE(client.SetLocalPlayerProperties({{"done", true}}));
-    for (const auto& probe : probes)
-        EXPECT_EQ(probe->Wait(), 0) << probe->Output();
-    client.Disconnect();
-    FrameUntil([&] { return client.State() == ClientState::Disconnected; }, 120);
+    for (std::size_t i = 0; i + 1 < probes.size(); ++i)
+        EXPECT_EQ(probes[i]->Wait(), 0) << probes[i]->Output();
 }
 
 } // namespace

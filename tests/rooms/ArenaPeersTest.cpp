@@ -35,7 +35,7 @@ protected:
         ArenaController::modePlay = CoinMode;
         GameManager::userName = "ana";
         client.SetNickName("game");
-        ASSERT_TRUE(director->Enter("127.0.0.1", server.Port(), TestGameVersion));
+        ASSERT_TRUE(director->Enter("127.0.0.1", server.Port(), TestGameVersion)) << client.StateName();
         ASSERT_TRUE(
             StepUntil([&] { return client.InRoom() && director->LocalHero() && director->LocalHero()->team >= 0; }));
         hero = director->LocalHero();

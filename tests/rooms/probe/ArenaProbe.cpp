@@ -3,7 +3,7 @@
 // match's start, every kill-feed row, its hero's fall and respawn, the flag's holder and the end with what it paid.
 // It leaves when player 1 sets its property "done", or a while after the end.
 //
-//   arena_probe --port N --name NAME
+//   arena_probe --port N --name NAME [--version V]
 #include "core/GameManager.hpp"
 #include "online/arena/ArenaController.hpp"
 #include "online/arena/ArenaWire.hpp"
@@ -16,7 +16,6 @@
 
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
 #include <string>
 #include <thread>
 
@@ -42,10 +41,12 @@ bool FirstIsDone() {
 int main(int argc, char** argv) {
     std::uint16_t port = 0;
     std::string name;
+    std::string version = test::TestGameVersion;
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string arg = argv[i];
         if (arg == "--port") port = static_cast<std::uint16_t>(std::stoi(argv[i + 1]));
         if (arg == "--name") name = argv[i + 1];
+        if (arg == "--version") version = argv[i + 1];
     }
     if (port == 0 || name.empty()) {
         std::fprintf(stderr, "usage: arena_probe --port N --name NAME\n");
@@ -61,7 +62,7 @@ int main(int argc, char** argv) {
     if (!director) return 3;
     RoomClient& client = RoomClient::Instance();
     client.SetNickName(name);
-    director->Enter("127.0.0.1", port, test::TestGameVersion);
+    director->Enter("127.0.0.1", port, version);
 
     int team = ArenaWire::NoTeam;
     bool started = false;
@@ -70,7 +71,6 @@ int main(int argc, char** argv) {
     int lives = 0;
     int holder = 0;
     int endedFrames = -1;
-    int debugFrame = 0;
     const auto until = std::chrono::steady_clock::now() + Patience;
     while (std::chrono::steady_clock::now() < until) {
         harness.Step();
@@ -80,9 +80,6 @@ int main(int argc, char** argv) {
             team = mine->team;
             Say("team " + std::to_string(team) + " as player " + std::to_string(client.LocalActor()));
         }
-        if (std::getenv("ARENA_PROBE_DEBUG") && client.InRoom() && ++debugFrame % 120 == 0)
-            Say("props " + std::to_string(client.Room()->customProperties.size()) + " money " +
-                std::to_string(director->moneyTeamA));
         if (director->hasStartTime && !started) {
             started = true;
             Say("the match starts: red " + std::to_string(director->TeamCount(ArenaWire::Red)) + ", blue " +
