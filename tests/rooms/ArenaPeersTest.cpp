@@ -167,6 +167,18 @@ TEST_F(ArenaPeersTest, AKillIsCreditedOnceAndOnlyForAHeroThisClientsHeroFelled) 
     EXPECT_EQ(other->HealthMaxPlayer, dead);
 }
 
+TEST_F(ArenaPeersTest, TheLocalHerosStrikeHitsAHeroOfTheOtherTeamInFrontOfIt) {
+    const float full = other->HealthMaxPlayer;
+    Vector3 at = hero->GetTransform().Position();
+    other->GetTransform().SetPosition({at.x + (hero->isright ? 0.5f : -0.5f), at.y, at.z});
+    ASSERT_TRUE(StepUntil([&] {
+        if (!hero->isAttack) hero->OnclickAttack();
+        return other->HealthMaxPlayer < full;
+    }));
+    EXPECT_EQ(other->lastAttacker, hero->View()->ViewID());
+    EXPECT_GE(other->HealthMaxPlayer, full - static_cast<float>(hero->HitCap()) * HeroTuning::spreadMax - 1);
+}
+
 TEST_F(ArenaPeersTest, EmotesAndRespawnsComeFromTheHerosOwnerOnly) {
     ASSERT_TRUE(Send(hero->View()->ViewID(), "ShowNetEmo", {3}));
     ASSERT_TRUE(Send(PeerHeroId, "ShowNetEmo", {EmoteCount}));
