@@ -1,17 +1,20 @@
 #include "online/arena/ArenaController.hpp"
 
 #include "core/GameManager.hpp"
+#include "level/LevelTuning.hpp"
 #include "level/UIGamePlayController.hpp"
 #include "online/arena/ArenaWire.hpp"
 #include "online/arena/PlayerArena.hpp"
 #include "online/arena/TargetController.hpp"
 #include "online/hero/PeerChecks.hpp"
+#include "platform/assets/Scenes.hpp"
 #include "platform/net/NetworkView.hpp"
 #include "platform/net/RoomClient.hpp"
 #include "platform/object/Log.hpp"
 #include "platform/object/Random.hpp"
 #include "platform/object/SceneObject.hpp"
 #include "platform/object/Time.hpp"
+#include "platform/object/World.hpp"
 
 #include <algorithm>
 #include <charconv>
@@ -96,6 +99,12 @@ void ArenaController::OnPlayerConnected(const RoomPlayer& /*player*/) {
     if (Client().IsMasterClient()) AssignTeams();
     // A newcomer learns the local hero's name and team from its owner.
     if (PlayerArena* hero = LocalHero(); hero && hero->team >= 0) hero->SetTeam(hero->team);
+}
+
+void ArenaController::OnDisconnected(DisconnectCause cause) {
+    if (cause == DisconnectCause::DisconnectByClient) return;
+    Log::Warning("arena: the connection to the room service is lost");
+    if (Scenes::Exists(LevelTuning::MenuScene)) GetWorld().LoadScene(std::string(LevelTuning::MenuScene));
 }
 
 void ArenaController::OnPlayerDisconnected(const RoomPlayer& player) {

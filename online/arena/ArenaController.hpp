@@ -113,6 +113,8 @@ public:
     void OnPlayerDisconnected(const RoomPlayer& player) override;
     void OnRoomPropertiesChanged(const NetProperties& changed) override;
     void OnEvent(int code, const NetValues& content, int sender) override;
+    /// A connection lost (not left) leaves the arena for the hub; the fee paid stays spent.
+    void OnDisconnected(DisconnectCause cause) override;
 
 private:
     /// The master client gives a newcomer the smaller team (a draw on a tie) and tells the room every team.

@@ -108,9 +108,10 @@ TEST_F(ArenaClientsTest, TwoAgainstTwoPlayAMatchToItsEnd) {
             if (hero->team < 0 || hero->DisplayName().empty()) return false;
         return true;
     })) << Outputs();
+    // An enemy a probe plays, which reports its respawn (of the two enemies, one at least is a probe's).
     PlayerArena* enemy = nullptr;
     for (PlayerArena* hero : PlayerArena::All())
-        if (hero->team != mine.team) enemy = hero;
+        if (hero->team != mine.team && hero->DisplayName() != "p4") enemy = hero;
     ASSERT_NE(enemy, nullptr);
     const std::string victim = enemy->DisplayName();
 

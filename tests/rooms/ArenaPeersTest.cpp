@@ -3,6 +3,8 @@
 // its own hero may do is refused.
 #include "core/GameManager.hpp"
 #include "hero/HeroTuning.hpp"
+#include "level/LevelTuning.hpp"
+#include "menus/SelectMapController.hpp"
 #include "online/arena/ArenaController.hpp"
 #include "online/arena/ArenaWire.hpp"
 #include "online/arena/PlayerArena.hpp"
@@ -177,6 +179,17 @@ TEST_F(ArenaPeersTest, TheLocalHerosStrikeHitsAHeroOfTheOtherTeamInFrontOfIt) {
     }));
     EXPECT_EQ(other->lastAttacker, hero->View()->ViewID());
     EXPECT_GE(other->HealthMaxPlayer, full - static_cast<float>(hero->HitCap()) * HeroTuning::spreadMax - 1);
+}
+
+TEST_F(ArenaPeersTest, ALostConnectionLeavesTheArenaForTheHub) {
+    // The hub asks a closed port on loopback for the arena's configuration, as in the hub's tests.
+    SelectMapController::arenaConfigAddressOverride = "http://127.0.0.1:1/arena.txt";
+    server.Process().Kill();
+    const bool left = StepUntil([&] { return ArenaController::instance == nullptr; });
+    const std::string scene = harness.GetWorld().SceneName();
+    SelectMapController::arenaConfigAddressOverride.clear();
+    ASSERT_TRUE(left);
+    EXPECT_EQ(scene, LevelTuning::MenuScene);
 }
 
 TEST_F(ArenaPeersTest, EmotesAndRespawnsComeFromTheHerosOwnerOnly) {
