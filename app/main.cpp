@@ -14,9 +14,12 @@
 #include "menus/SystemLoseController.hpp"
 #include "menus/SystemLoseGameDefense.hpp"
 #include "menus/SystemWinController.hpp"
+#include "online/arena/ArenaController.hpp"
+#include "online/arena/ArenaWire.hpp"
 #include "platform/assets/Registry.hpp"
 #include "platform/assets/Scenes.hpp"
 #include "platform/audio/Audio.hpp"
+#include "platform/net/RoomClient.hpp"
 #include "platform/object/Log.hpp"
 #include "platform/object/Random.hpp"
 #include "platform/object/Time.hpp"
@@ -131,6 +134,20 @@ constexpr PlayMode Modes[] = {
                      bg::GameManager::stageDefense + 1, Outcome(director), director ? director->countWave + 1 : 0,
                      bg::GameManager::key_waveDefense, bg::GameManager::totalDiamond, bg::Time::frameCount);
      }},
+    // The team arena, online: one match in the coin room of the room server --server names (see ArenaMatch).
+    {"arena", bg::ArenaWire::ArenaScene, 1, [] { return 0; },
+     [](int /*stage*/) {
+         bg::GameManager::isDefense = false;
+         bg::GameManager::isArena = true;
+     },
+     [](const bg::UIGamePlayController* /*director*/, long long /*experienceBefore*/) {
+         const bg::ArenaController* arena = bg::ArenaController::instance;
+         std::printf("arena: %s, kills %d, coins won %d, frames %d\n",
+                     !arena || arena->result == 0 ? "unfinished"
+                     : arena->result > 0          ? "win"
+                                                  : "lose",
+                     arena ? arena->countKillArena : 0, bg::ArenaController::coinBonus, bg::Time::frameCount);
+     }},
     // The endless run: one stage, open from the start, that goes on until the hero falls.
     {"endless", bg::LevelTuning::LevelScene, 1, [] { return 0; },
      [](int /*stage*/) {
@@ -174,6 +191,9 @@ struct Options {
     std::optional<std::string> logIn;
     bool restore = false;
     bool deleteAccount = false;
+    /// The arena's room server, as host and port, and the player's name there.
+    std::optional<std::string> server;
+    std::optional<std::string> name;
 };
 
 /// Where the account commands read the password: never the command line, which other users of the machine see.
@@ -185,6 +205,7 @@ void PrintUsage(std::ostream& out) {
     out << "usage: bladeguard [--headless] [--verbose] [--frames N] [--seed S] [--scene NAME] [--mode MODE]\n"
            "                  [--stage N] [--autoplay] [--data-dir DIR] [--screenshot FILE]\n"
            "                  [--account URL (--sign-up EMAIL | --log-in EMAIL) [--restore] [--delete-account]]\n"
+           "                  [--server HOST:PORT [--name NAME]]\n"
            "  --headless         run without a window and print a summary at the end\n"
            "  --verbose          headless: print a line for each scene loaded\n"
            "  --frames N         frames to run (headless default "
@@ -217,6 +238,8 @@ void PrintUsage(std::ostream& out) {
            "                     ends (with --autoplay: the bot's copy of it)\n"
            "  --restore          after the log-in, restore the saved values by tag from the account's last upload\n"
            "  --delete-account   delete the account and its saved game on the server, then play as a guest\n"
+           "  --server HOST:PORT with --mode arena: the room server of the arena match, entered for the coin fee\n"
+           "  --name NAME        the player's name in the arena (default: the saved one)\n"
            "  scenes:";
     for (const auto& name : bg::Scenes::Names())
         out << ' ' << name;
@@ -244,6 +267,41 @@ std::string CannotWrite(const std::filesystem::path& path) {
     return {};
 }
 
+/// HOST:PORT, with a port from 1 to 65535.
+std::optional<std::pair<std::string, std::uint16_t>> SplitHostPort(std::string_view text) {
+    const auto colon = text.rfind(':');
+    if (colon == std::string_view::npos || colon == 0) return std::nullopt;
+    const auto port = ParseNumber<int>(text.substr(colon + 1));
+    if (!port || *port < 1 || *port > 65535) return std::nullopt;
+    return std::pair{std::string(text.substr(0, colon)), static_cast<std::uint16_t>(*port)};
+}
+
+/// Enters the arena match of the loaded arena scene: the coin fee is taken as the entry dialog takes it, and the
+/// director finds or makes the room. Prints why not on failure.
+bool EnterArena(const Options& options) {
+    bg::ArenaController* arena = bg::ArenaController::instance;
+    if (!arena) return false;
+    if (options.name) bg::GameManager::userName = *options.name;
+    if (bg::GameManager::userName.empty()) {
+        std::cerr << "bladeguard: the arena needs a player name (--name NAME)\n";
+        return false;
+    }
+    if (bg::GameManager::totalCoin < bg::ArenaWire::CoinFee) {
+        std::cerr << "bladeguard: the arena's entry fee is " << bg::ArenaWire::CoinFee << " coins; the saved game has "
+                  << bg::GameManager::totalCoin << '\n';
+        return false;
+    }
+    bg::GameManager::totalCoin -= bg::ArenaWire::CoinFee;
+    bg::ArenaController::modePlay = bg::ArenaWire::CoinMode;
+    const auto [host, port] = *SplitHostPort(*options.server);
+    bg::RoomClient::Instance().SetNickName(bg::GameManager::userName);
+    if (!arena->Enter(host, port, std::string(bg::MenuTuning::AppVersion))) {
+        std::cerr << "bladeguard: cannot reach the room server " << *options.server << '\n';
+        return false;
+    }
+    return true;
+}
+
 /// Reads the command line; prints what is wrong and returns nothing on a bad one.
 std::optional<Options> ParseArguments(int argc, char** argv) {
     Options options;
@@ -265,13 +323,17 @@ std::optional<Options> ParseArguments(int argc, char** argv) {
             options.deleteAccount = true;
         } else if (arg == "--frames" || arg == "--seed" || arg == "--scene" || arg == "--data-dir" ||
                    arg == "--screenshot" || arg == "--stage" || arg == "--mode" || arg == "--account" ||
-                   arg == "--sign-up" || arg == "--log-in") {
+                   arg == "--sign-up" || arg == "--log-in" || arg == "--server" || arg == "--name") {
             auto text = value();
             if (!text) {
                 std::cerr << "bladeguard: " << arg << " needs a value\n";
                 return std::nullopt;
             }
-            if (arg == "--account") {
+            if (arg == "--server") {
+                options.server = std::string(*text);
+            } else if (arg == "--name") {
+                options.name = std::string(*text);
+            } else if (arg == "--account") {
                 if (!bg::WebRequest::IsPrivateAddress(std::string(*text) + "/")) {
                     std::cerr << "bladeguard: --account needs an https:// address, or http:// on this machine's "
                                  "loopback, not '"
@@ -336,6 +398,15 @@ std::optional<Options> ParseArguments(int argc, char** argv) {
     }
     if (options.account && (options.signUp.has_value() == options.logIn.has_value())) {
         std::cerr << "bladeguard: --account needs one of --sign-up EMAIL and --log-in EMAIL\n";
+        return std::nullopt;
+    }
+    const bool arena = options.modeNamed && options.mode->scene == bg::ArenaWire::ArenaScene;
+    if (arena != options.server.has_value()) {
+        std::cerr << "bladeguard: --mode arena needs --server HOST:PORT, and --server is for the arena only\n";
+        return std::nullopt;
+    }
+    if (options.server && !SplitHostPort(*options.server)) {
+        std::cerr << "bladeguard: --server needs HOST:PORT, not '" << *options.server << "'\n";
         return std::nullopt;
     }
     if (options.scene && !bg::Scenes::Exists(*options.scene)) {
@@ -407,6 +478,9 @@ void RunFrames(bg::World& world, bg::Window* window, const Options& options, con
         }
         if (!realTime) {
             world.Step(bg::World::HeadlessFrameSeconds);
+            // An online match runs at the pace of the others' frames.
+            if (options.server)
+                std::this_thread::sleep_for(std::chrono::duration<double>(bg::World::HeadlessFrameSeconds));
             continue;
         }
         const auto start = Clock::now();
@@ -576,10 +650,25 @@ int Run(const Options& options) {
     world.LoadSceneNow(scene);
     if (options.verbose && !window)
         std::printf("scene %s loaded: frame %d, %.2f s\n", scene.c_str(), bg::Time::frameCount, bg::Time::time);
+    if (options.server && !EnterArena(options)) return 1;
     bg::Ref<bg::UIGamePlayController> director = bg::UIGamePlayController::Current();
     if (options.autoplay && director) world.CreateObject("autoplay").AddComponent<bg::AutoPlayer>().director = director;
     bool resultShown = false;
+    std::size_t feedShown = 0;
     auto finished = [&] {
+        if (options.server) {
+            bg::ArenaController* arena = bg::ArenaController::instance;
+            if (!arena) return true;
+            // A headless player reads the kill feed here: each row once, as it comes.
+            if (arena->feed.size() < feedShown) feedShown = arena->feed.size();
+            for (; feedShown < arena->feed.size(); ++feedShown) {
+                const auto& row = arena->feed[feedShown];
+                std::printf("arena feed: %s (%d) > %s (%d)\n", row.killer.c_str(), row.killerTeam, row.victim.c_str(),
+                            row.victimTeam);
+                std::fflush(stdout);
+            }
+            return arena->Ended();
+        }
         if (!options.autoplay || !director || !(director->checkWin || director->checkLose)) return false;
         // The run is over once its result dialog has opened and shown its first frame, with the progress recorded.
         if (resultShown) return true;
@@ -594,6 +683,10 @@ int Run(const Options& options) {
         shot = render.SaveScreenshot(*options.screenshot);
         if (shot)
             std::printf("screenshot of %s written to %s\n", world.SceneName().c_str(), options.screenshot->c_str());
+    }
+    if (options.server) {
+        mode.printAutoplay(director.Get(), experienceBefore);
+        bg::RoomClient::Instance().Disconnect();
     }
     if (options.autoplay) {
         mode.printAutoplay(director.Get(), experienceBefore);

@@ -32,6 +32,7 @@ void RegisterContent() {
     RegisterLevel();
     RegisterDefence();
     RegisterCoop();
+    RegisterArena();
 }
 
 } // namespace bg

@@ -14,12 +14,14 @@
 #include "menus/MenuText.hpp"
 #include "menus/MenuTuning.hpp"
 #include "menus/Notice.hpp"
+#include "menus/PVPModeDialog.hpp"
 #include "menus/SelectMapController.hpp"
 #include "menus/StageSelection.hpp"
 #include "menus/StartScenes.hpp"
 #include "menus/SystemDefenseController.hpp"
 #include "menus/SystemGiftController.hpp"
 #include "menus/SystemMissionController.hpp"
+#include "online/arena/ArenaWire.hpp"
 #include "platform/assets/Scenes.hpp"
 #include "platform/assets/Templates.hpp"
 #include "platform/locale/Language.hpp"
@@ -393,9 +395,32 @@ void BuildArenaDialog(World& world, Transform& parent, SelectMapController& hub)
              Locale::Text("hub.arena.text"), 24);
     Button& close =
         MakeButton(world, "arena dialog/close", &Tr(board), {Anchor::TopRight, {-14, -14}, {56, 56}}, CloseColor, "X");
-    close.onClick.Add([dialog = Ref<SceneObject>(root)] {
-        if (SceneObject* d = dialog.Get()) d->SetActive(false);
+    auto& entry = root.AddComponent<PVPModeDialog>();
+    entry._selectMapController = hub;
+    close.onClick.Add([dialog = Ref<PVPModeDialog>(entry)] {
+        if (PVPModeDialog* d = dialog.Get()) d->CloseDialog();
     });
+    Button& coins = MakeButton(world, "arena dialog/coins", &Tr(board), {Anchor::Bottom, {-150, 30}, {260, 60}},
+                               ButtonColor, Prefixed("Coins: ", std::to_string(ArenaWire::CoinFee)));
+    coins.onClick.Add([dialog = Ref<PVPModeDialog>(entry)] {
+        if (PVPModeDialog* d = dialog.Get()) d->ChoiceModeCoin();
+    });
+    Button& gems = MakeButton(world, "arena dialog/gems", &Tr(board), {Anchor::Bottom, {150, 30}, {260, 60}},
+                              ButtonColor, Prefixed("Gems: ", std::to_string(ArenaWire::GemFee)));
+    gems.onClick.Add([dialog = Ref<PVPModeDialog>(entry)] {
+        if (PVPModeDialog* d = dialog.Get()) d->ChoiceModeGem();
+    });
+    SceneObject& name =
+        MakeImage(world, "arena dialog/enter name", &Tr(board), {Anchor::Center, {}, {600, 200}}, BarColor).GetObject();
+    MakeText(world, "arena dialog/enter name text", &Tr(name), {Anchor::Center, {0, 30}, {560, 40}},
+             "Choose a player name to play online", 24);
+    Button& done = MakeButton(world, "arena dialog/enter name ok", &Tr(name), {Anchor::Bottom, {0, 20}, {160, 50}},
+                              ButtonColor, "OK");
+    done.onClick.Add([n = Ref<SceneObject>(name)] {
+        if (SceneObject* o = n.Get()) o->SetActive(false);
+    });
+    name.SetActive(false);
+    entry._EnterName = name;
     root.SetActive(false);
     hub.pvpDialog = root;
 }

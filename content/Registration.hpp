@@ -25,5 +25,6 @@ void RegisterStartScenes();
 void RegisterPackagePanels();
 void RegisterCoop();
 void RegisterShop();
+void RegisterArena();
 
 } // namespace bg

@@ -1,9 +1,234 @@
 #include "online/arena/PlayerArena.hpp"
 
+#include "core/GameManager.hpp"
+#include "hero/HeroAnimations.hpp"
+#include "hero/HeroRules.hpp"
+#include "hero/HeroTuning.hpp"
+#include "online/arena/ArenaController.hpp"
+#include "online/arena/ArenaWire.hpp"
+#include "online/hero/PeerChecks.hpp"
+#include "platform/net/NetworkView.hpp"
+#include "platform/net/RoomClient.hpp"
+#include "platform/object/Log.hpp"
+#include "platform/object/Random.hpp"
+#include "platform/object/SceneObject.hpp"
+#include "platform/object/Time.hpp"
+#include "platform/render/ClippedSprite.hpp"
+#include "platform/render/TextMesh.hpp"
+
+#include <algorithm>
+#include <cmath>
+
 namespace bg {
 
-// The arena hero's attacks travel to the other players; until the arena has them a press does nothing.
-void PlayerArena::OnclickAttack() {}
-void PlayerArena::OnclickGun() {}
+using namespace HeroTuning;
+
+PlayerArena* PlayerArena::Find(int viewId) {
+    for (PlayerArena* hero : all_) {
+        if (hero->View() && hero->View()->ViewID() == viewId) return hero;
+    }
+    return nullptr;
+}
+
+Vector3 PlayerArena::SpawnPoint(int team) {
+    const float x = SpawnX[team == ArenaWire::Blue ? 1 : 0];
+    return {Random::Range(x - SpawnHalfWidth, x + SpawnHalfWidth), SpawnY, 0};
+}
+
+void PlayerArena::Awake() {
+    PlayerPUN::Awake();
+    if (NetworkView* view = View()) {
+        view->AddRpc("getHit_Enemy", *this, &PlayerArena::getHit_Enemy);
+        view->AddRpc("SetTeamCurrent", *this, &PlayerArena::SetTeamCurrent);
+        view->AddRpc("SetArenaName", *this, &PlayerArena::SetArenaName);
+        view->AddRpc("ShowNetEmo", *this, &PlayerArena::ShowNetEmo);
+        view->AddRpc("RefreshData", *this, &PlayerArena::RefreshData);
+    }
+    // What one hit of this hero can take is fixed here, from the loadout the spawn brought: the stream's damages
+    // are its owner's word and cannot raise it.
+    hitCap_ = std::max({damagePlayerWp, damagePlayerGun, damagePlayer, 1}) * HitCapFactor;
+    all_.push_back(this);
+    if (ArenaController* director = ArenaController::instance) director->HeroArrived(*this);
+}
+
+void PlayerArena::OnDestroy() {
+    std::erase(all_, this);
+    PlayerPUN::OnDestroy();
+}
+
+void PlayerArena::Update() {
+    if (ArenaController* director = ArenaController::instance; director && director->Ended()) return;
+    PlayerPUN::Update();
+    if (shownEmote >= 0 && Time::time >= emoteUntil) shownEmote = -1;
+    if (respawnAt_ >= 0 && Time::time >= respawnAt_ && OwnsHero()) Respawn();
+}
+
+// --- hits ------------------------------------------------------------------------------------------------------------
+
+void PlayerArena::HitEnemyBefore(float distanceCanAttack, int /*way*/, int damage, bool /*isSkill*/) {
+    // Every copy runs the strike's keyframe; the owner's alone finds the heroes it hits.
+    if (!OwnsHero() || isDeath) return;
+    const float x = GetTransform().Position().x;
+    for (PlayerArena* other : all_) {
+        if (other == this || other->team == team || other->isDeath) continue;
+        const float dx = other->GetTransform().Position().x - x;
+        if ((isright ? dx >= 0 : dx <= 0) && std::fabs(dx) < distanceCanAttack) get_HitPlayerPVP(damage, *other);
+    }
+}
+
+bool PlayerArena::get_HitPlayerPVP(int damage, PlayerArena& victim) {
+    if (!OwnsHero() || !View() || !victim.View() || victim.team == team || victim.isDeath || victim.isMotal)
+        return false;
+    const float roll = Random::Range(spreadMin, spreadMax);
+    const int fall = Random::Range(0, rollTop);
+    return victim.View()->RPC("getHit_Enemy", RpcTarget::All, std::min(damage, hitCap_), View()->ViewID(), roll, fall,
+                              ++nextHit_);
+}
+
+void PlayerArena::getHit_Enemy(int damage, int attacker, float randomDamage, int randomNga, int hitNumber,
+                               const RpcInfo& info) {
+    PlayerArena* from = Find(attacker);
+    if (!from || !from->View() || info.senderActor != from->View()->OwnerActorNr())
+        return PeerChecks::Refuse(info.senderActor, "getHit_Enemy", "the sender does not own the attacker");
+    if (from->team == team || from->team < 0)
+        return PeerChecks::Refuse(info.senderActor, "getHit_Enemy", "the attacker is not of the other team");
+    int& last = lastHitOf_[attacker];
+    if (hitNumber <= last) return PeerChecks::Refuse(info.senderActor, "getHit_Enemy", "that hit has landed already");
+    last = hitNumber;
+    const float roll = std::isfinite(randomDamage) ? std::clamp(randomDamage, spreadMin, spreadMax) : 1.0f;
+    TakeHit(std::clamp(damage, 0, from->HitCap()), roll, std::clamp(randomNga, 0, rollTop - 1), attacker);
+}
+
+void PlayerArena::TakeHit(int damage, float randomDamage, int randomNga, int attacker) {
+    if (isMotal || isDeath) return;
+    const int hit = HeroRules::TruncToInt(static_cast<double>(damage) * randomDamage);
+    lastAttacker = attacker;
+    if (isShield) {
+        healthShield -= static_cast<float>(hit);
+        if (healthShield <= shieldFloor) {
+            healthShield = shieldFloor;
+            CancelInvoke(&PlayerController::EndShield);
+            EndShield();
+        }
+    } else {
+        HealthMaxPlayer -= static_cast<float>(hit);
+        if (ClippedSprite* bar = clipHealth.Get(); bar && currentHealth > 0)
+            bar->SetClipRect(bar->ClipRect().x - static_cast<float>(hit) / currentHealth, barY, barExtent, barExtent);
+        // The attacker's roll decides the fall, the same on every copy.
+        if (!isNga && !isSkill1 && !isSkill2 && !isSkill3 && !isFocus1 && randomNga > knockChance) KnockDown();
+    }
+    if (HealthMaxPlayer <= healthFloor) Fall();
+}
+
+void PlayerArena::KnockDownFromHit() {
+    // The attacker's roll falls on every copy alike (TakeHit); a hit of the offline kind rolls nothing here.
+}
+
+void PlayerArena::LoseLevel() {
+    // An arena hero comes back; only the match's end ends it.
+}
+
+void PlayerArena::Fall() {
+    isDeath = true;
+    CheckEndDead();
+    SetAnim(HeroAnimations::AnimDown, false);
+    Run = 0;
+    respawnAt_ = static_cast<float>(Time::time) + RespawnDelay;
+    if (!OwnsHero() || lastAttacker == 0) return;
+    RoomClient::Instance().RaiseEvent(ArenaWire::DeathEvent,
+                                      {std::to_string(team), name_, std::to_string(lastAttacker)}, RpcTarget::Others);
+}
+
+void PlayerArena::Respawn() {
+    GetTransform().SetPosition(SpawnPoint(team));
+    // The owner's copy lives again at once, so that its next ticks carry the new life; the others follow the call.
+    Revive();
+    if (View()) View()->RPC("RefreshData", RpcTarget::All, team, currentHealth);
+}
+
+void PlayerArena::RefreshData(int _team, float health, const RpcInfo& info) {
+    if (!PeerChecks::FromOwner(*View(), info, "RefreshData")) return;
+    if (_team != team) return PeerChecks::Refuse(info.senderActor, "RefreshData", "not the hero's team");
+    (void)health;
+    if (!OwnsHero()) Revive();
+}
+
+void PlayerArena::Revive() {
+    // Back with its full health, whatever the call says: the copy's own maximum stands.
+    HealthMaxPlayer = currentHealth;
+    if (ClippedSprite* bar = clipHealth.Get()) bar->SetClipRect(0, barY, barExtent, barExtent);
+    isDeath = false;
+    isNga = false;
+    isAttack = false;
+    isSkill1 = isSkill2 = isSkill3 = false;
+    respawnAt_ = -1;
+    lastAttacker = 0;
+    ++life;
+    SetAnim(HeroAnimations::AnimIdle, true);
+}
+
+// --- team, name, emotes ----------------------------------------------------------------------------------------------
+
+void PlayerArena::SetTeam(int teamNew) {
+    if (!OwnsHero() || !View()) return;
+    View()->RPC("SetTeamCurrent", RpcTarget::All, teamNew);
+    View()->RPC("SetArenaName", RpcTarget::All, GameManager::userName, teamNew);
+}
+
+void PlayerArena::SetTeamCurrent(int teamnew, const RpcInfo& info) {
+    if (!PeerChecks::FromOwner(*View(), info, "SetTeamCurrent")) return;
+    // A team is the master client's to give: the owner only repeats it.
+    ArenaController* director = ArenaController::instance;
+    if (!director || director->TeamOfActor(info.senderActor) != teamnew)
+        return PeerChecks::Refuse(info.senderActor, "SetTeamCurrent", "not the team the master client gave");
+    team = teamnew;
+}
+
+void PlayerArena::SetArenaName(std::string _name, int _team, const RpcInfo& info) {
+    if (!PeerChecks::FromOwner(*View(), info, "SetArenaName")) return;
+    (void)_team;
+    std::string shown;
+    for (char c : _name) {
+        if (shown.size() == NameLength) break;
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte >= 0x20 && byte != 0x7f) shown.push_back(c);
+    }
+    name_ = shown;
+    if (txtPlayerName) txtPlayerName->text = shown;
+}
+
+void PlayerArena::ShowEmo(int indexEmo) {
+    if (OwnsHero() && View()) View()->RPC("ShowNetEmo", RpcTarget::All, indexEmo);
+}
+
+void PlayerArena::ShowNetEmo(int indexEmo, const RpcInfo& info) {
+    if (!PeerChecks::FromOwner(*View(), info, "ShowNetEmo")) return;
+    if (!PeerChecks::InRange(indexEmo, 0, ArenaWire::EmoteCount))
+        return PeerChecks::Refuse(info.senderActor, "ShowNetEmo", "no such emote");
+    // A new emote replaces the one shown, and its time starts again.
+    shownEmote = indexEmo;
+    emoteUntil = static_cast<float>(Time::time) + EmoteSeconds;
+}
+
+// --- the stream ------------------------------------------------------------------------------------------------------
+
+void PlayerArena::StreamState(StateStream& stream) {
+    // A tick of a former life, still on its way when the respawn came, leaves the health of the new one alone.
+    int streamedLife = life;
+    stream.Serialize(streamedLife);
+    const bool dead = isDeath;
+    if (stream.IsReading() && streamedLife != life) isDeath = true;
+    PlayerPUN::StreamState(stream);
+    isDeath = dead;
+    // The team is the master client's and the shelter the zones': each copy keeps its own; the values travel so
+    // that the list stays whole.
+    int streamedTeam = team;
+    bool sheltered = isMotal;
+    bool first = isFirst;
+    stream.Serialize(streamedTeam);
+    stream.Serialize(sheltered);
+    stream.Serialize(first);
+    if (stream.IsReading()) isFirst = first;
+}
 
 } // namespace bg

@@ -27,7 +27,7 @@ inline constexpr int CoopDirectorViewId = 1;
 /// The copies are made by RoomClient::Instantiate on the template CoopHeroTemplate, with the owner's weapon and
 /// gun ids and loadout as the spawn's data (SpawnData), so every copy is set up with the owner's items before its
 /// first frame.
-class PlayerPUN final : public PlayerController, public StreamObserver {
+class PlayerPUN : public PlayerController, public StreamObserver {
 public:
     /// The name label above the hero, and the country its player plays from.
     Ref<TextMesh> txtPlayerName;
@@ -92,7 +92,6 @@ protected:
     void KnockDownFromHit() override;
     void LoseLevel() override;
 
-private:
     /// Takes the weapon and gun ids and the loadout from the spawn's data; values out of their ranges leave the
     /// defaults.
     void ReadSpawnData();

@@ -1,0 +1,135 @@
+#pragma once
+
+#include "platform/net/RoomBehaviour.hpp"
+#include "platform/net/StateStream.hpp"
+#include "platform/object/Math.hpp"
+
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace bg {
+
+class NetworkView;
+class PlayerArena;
+class TargetController;
+struct RpcInfo;
+
+/// Directs one arena match on this client: enters the mode's room, spawns the local player's hero, keeps the
+/// teams, the entry-fee pot, the match clock and the kill feed, relays the in-level controls to the local hero and
+/// ends the match once, won or lost.
+///
+/// The master client decides what the whole room shares: each player's team, the start of the match (once both
+/// teams are full), the pot, which it alone writes, taking each player's fee once, and the end. A win pays the pot
+/// divided among the winning team's players, once.
+class ArenaController final : public RoomBehaviour, public StreamObserver {
+public:
+    static inline ArenaController* instance = nullptr;
+
+    /// The entry mode the fee was paid in (ArenaWire::CoinMode or GemMode), and what a won match paid.
+    static inline int modePlay = 0;
+    static inline int coinBonus = 0;
+    static inline int gemBonus = 0;
+
+    /// Seconds of a match once it starts.
+    static constexpr float MatchSeconds = 180;
+    /// Seconds a kill-feed row stays.
+    static constexpr float FeedSeconds = 6;
+
+    struct KillRow {
+        std::string killer;
+        int killerTeam = 0;
+        std::string victim;
+        int victimTeam = 0;
+        double until = 0;
+    };
+
+    // Shared match state, as this client knows it.
+    int moneyTeamA = 0;
+    int moneyTeamB = 0;
+    bool isEnd = false;
+    float timeTeam = 0;
+    int isTeam = 0;
+    bool isCanMove = false;
+    bool hasStartTime = false;
+    double startTime = 0;
+    bool outOfTime = false;
+    bool isShowEmo = false;
+    /// Kills of the local hero, and the kill feed's rows, newest last.
+    int countKillArena = 0;
+    std::vector<KillRow> feed;
+    /// The match's result here: 0 running, 1 won, -1 lost.
+    int result = 0;
+
+    void Awake() override;
+    void OnDestroy() override;
+    void Update() override;
+    void StreamState(StateStream& stream) override;
+
+    /// Connects to the room service and enters the room of the entry mode, making it when there is none.
+    bool Enter(const std::string& host, std::uint16_t port, const std::string& gameVersion);
+
+    PlayerArena* LocalHero() const;
+    bool Ended() const { return ended_; }
+    /// The team the master client gave `actor`, or NoTeam.
+    int TeamOfActor(int actor) const;
+    int TeamCount(int team) const;
+    /// Seconds left on the match clock; the full length until the match starts.
+    float Remaining() const;
+    void HeroArrived(PlayerArena& hero);
+
+    void SetMoneyTeam(int teamAM, int teamBM);
+    void SetTimeTeam(float time, int team);
+    /// The end, as the flag decides it on every client: `winner` is a team, or NoTeam when nobody won.
+    void EndMatch(int winner);
+    void Win(int winner);
+    void Lose();
+
+    // --- the in-level controls ---------------------------------------------------------------------------------------
+    void OnPlayerClickAttack();
+    void OnPlayerGun6();
+    void OnclickSkill1();
+    void PlayerMove(Vector2 dir);
+    void StopPlayeNetwork();
+    void OnClickJump();
+    void ShowEmotion();
+    void MakeEmo(int indexEmo);
+
+    /// Sends a kill's row to every client's feed.
+    void SetKillLayer(const std::string& nameKiller, int teamKiller, const std::string& nameVictim, int teamVictim);
+
+    // --- remote calls ------------------------------------------------------------------------------------------------
+    void AssignTeam(int actor, int team, const RpcInfo& info);
+    void PayEntryFee(int mode, const RpcInfo& info);
+    void SetKillerWorld(std::string nameKiller, int teamKiller, std::string nameVictim, int teamVictim,
+                        const RpcInfo& info);
+
+    // --- room callbacks ----------------------------------------------------------------------------------------------
+    void OnConnectedToMaster() override;
+    void OnCreatedRoom() override;
+    void OnJoinedRoom() override;
+    void OnPlayerConnected(const RoomPlayer& player) override;
+    void OnPlayerDisconnected(const RoomPlayer& player) override;
+    void OnRoomPropertiesChanged(const NetProperties& changed) override;
+    void OnEvent(int code, const NetValues& content, int sender) override;
+    /// A connection lost (not left) leaves the arena for the hub; the fee paid stays spent.
+    void OnDisconnected(DisconnectCause cause) override;
+
+private:
+    /// The master client gives a newcomer the smaller team (a draw on a tie) and tells the room every team.
+    void AssignTeams();
+    void CreditKill(const NetValues& content, int sender);
+    TargetController* Flag() const;
+
+    NetworkView* view_ = nullptr;
+    std::map<int, int> teams_;
+    std::set<int> paid_;
+    /// Lives of each victim hero already credited here, by view id.
+    std::map<int, int> credited_;
+    bool feeSent_ = false;
+    bool ended_ = false;
+    bool paidOut_ = false;
+};
+
+} // namespace bg

@@ -1,0 +1,210 @@
+// The arena's rules against a scripted bad player in a real room on a loopback room server: this test's client is
+// the master with its hero, the scripted player has a hero of the other team, and every call it makes beyond what
+// its own hero may do is refused.
+#include "core/GameManager.hpp"
+#include "hero/HeroTuning.hpp"
+#include "level/LevelTuning.hpp"
+#include "menus/SelectMapController.hpp"
+#include "online/arena/ArenaController.hpp"
+#include "online/arena/ArenaWire.hpp"
+#include "online/arena/PlayerArena.hpp"
+#include "online/arena/TargetController.hpp"
+#include "online/hero/PeerChecks.hpp"
+#include "platform/net/NetworkView.hpp"
+#include "platform/net/RoomClient.hpp"
+#include "platform/object/SceneObject.hpp"
+#include "tests/rooms/RoomTestSupport.hpp"
+#include "tests/support/WorldHarness.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace bg::test {
+namespace {
+
+using namespace ArenaWire;
+
+constexpr int PeerHeroId = 2001;
+
+class ArenaPeersTest : public WorldTest {
+protected:
+    void SetUp() override {
+        PeerChecks::Reset();
+        harness.Load(std::string(ArenaScene));
+        director = ArenaController::instance;
+        ASSERT_NE(director, nullptr);
+        ArenaController::modePlay = CoinMode;
+        GameManager::userName = "ana";
+        client.SetNickName("game");
+        ASSERT_TRUE(director->Enter("127.0.0.1", server.Port(), TestGameVersion)) << client.StateName();
+        ASSERT_TRUE(
+            StepUntil([&] { return client.InRoom() && director->LocalHero() && director->LocalHero()->team >= 0; }));
+        hero = director->LocalHero();
+        ASSERT_TRUE(peer.ConnectTo(server.Port()));
+        ASSERT_TRUE(peer.JoinRoom(std::string(CoinRoom)));
+        ASSERT_TRUE(StepUntil([&] { return peer.InRoom() && director->TeamOfActor(2) != NoTeam; }));
+        const int ids[] = {PeerHeroId, PeerHeroId + 1};
+        ASSERT_TRUE(peer.SendInstantiate(ArenaHeroTemplate, ids, {3, 1, 0}, 0, 0, PlayerPUN::SpawnData()));
+        ASSERT_TRUE(StepUntil([&] { return PlayerArena::Find(PeerHeroId) != nullptr; }));
+        other = PlayerArena::Find(PeerHeroId);
+        // The scripted player pays its fee as every player does.
+        ASSERT_TRUE(peer.SendRpc(DirectorViewId, "PayEntryFee", RpcTarget::MasterClient, 0, {CoinMode}));
+        ASSERT_TRUE(StepUntil([&] { return director->moneyTeamA + director->moneyTeamB == 2 * CoinFee; }));
+    }
+    void TearDown() override {
+        client.Disconnect();
+        StepUntil([&] { return client.State() == ClientState::Disconnected; });
+        WorldTest::TearDown();
+    }
+    bool StepUntil(const std::function<bool()>& done) {
+        return PumpUntil({&peer}, [&] {
+            harness.Step();
+            return done();
+        });
+    }
+    void Settle() {
+        for (int i = 0; i < 30; ++i) {
+            harness.Step();
+            PumpFor({&peer}, std::chrono::milliseconds(2));
+        }
+    }
+    bool Send(int viewId, const std::string& method, const NetValues& args, RpcTarget target = RpcTarget::All) {
+        return peer.SendRpc(viewId, method, target, 0, args);
+    }
+
+    RoomServerProcess server;
+    RoomClient& client = RoomClient::Instance();
+    RecordingPeer peer{"peer"};
+    ArenaController* director = nullptr;
+    PlayerArena* hero = nullptr;
+    PlayerArena* other = nullptr;
+};
+
+TEST_F(ArenaPeersTest, TheMasterGivesTheTeamsAndTakesEachFeeOnce) {
+    EXPECT_NE(hero->team, other->team) << "a newcomer joins the smaller team";
+    EXPECT_EQ(other->team, director->TeamOfActor(2));
+    const int myTeam = hero->team;
+    const int peerTeam = other->team;
+
+    // Another fee, a team of its own choosing, the pot and the end written by a player who is not the master.
+    ASSERT_TRUE(Send(DirectorViewId, "PayEntryFee", {CoinMode}, RpcTarget::MasterClient));
+    ASSERT_TRUE(Send(DirectorViewId, "AssignTeam", {2, myTeam}));
+    ASSERT_TRUE(Send(PeerHeroId, "SetTeamCurrent", {myTeam}));
+    ASSERT_TRUE(Send(FlagViewId, "CheckEndGame", {other->team}));
+    // The pot's keys are the master's: a client will not write them (and the server refuses them, as its tests show).
+    EXPECT_FALSE(peer.SetRoomProperties({{std::string(MoneyAKey), 9999}, {std::string(MoneyBKey), 9999}}));
+    Settle();
+    EXPECT_EQ(director->moneyTeamA + director->moneyTeamB, 2 * CoinFee) << "each fee once, and the pot the master's";
+    EXPECT_EQ(director->TeamOfActor(2), peerTeam) << "a team is the master's to give";
+    EXPECT_EQ(other->team, peerTeam);
+    EXPECT_FALSE(director->Ended()) << "the end is the master's to send";
+    EXPECT_GE(PeerChecks::LoggedRefusals(), 1);
+}
+
+TEST_F(ArenaPeersTest, AHitIsTakenFromItsAttackersOwnerOnceAndClampedToItsLoadout) {
+    const float full = hero->HealthMaxPlayer;
+    ASSERT_GT(full, 0);
+    const int cap = other->HitCap();
+    ASSERT_GT(cap, 0);
+    struct Case {
+        const char* why;
+        int attacker;
+        int hitNumber;
+    };
+    // Each a hit this client must not take: for a hero the sender does not own, for no hero, from its own side.
+    for (const Case& c :
+         {Case{"as this client's own hero", hero->View()->ViewID(), 1}, Case{"as no hero", PeerHeroId + 500, 1}}) {
+        ASSERT_TRUE(Send(hero->View()->ViewID(), "getHit_Enemy", {1'000'000, c.attacker, 1.0f, 0, c.hitNumber}));
+        Settle();
+        EXPECT_EQ(hero->HealthMaxPlayer, full) << c.why;
+    }
+
+    // Its own hero's hit lands once, however often it comes, and no harder than that hero can strike.
+    ASSERT_TRUE(Send(hero->View()->ViewID(), "getHit_Enemy", {1'000'000, PeerHeroId, 50.0f, 0, 7}));
+    ASSERT_TRUE(StepUntil([&] { return hero->HealthMaxPlayer < full; }));
+    const float once = hero->HealthMaxPlayer;
+    EXPECT_GE(once, full - static_cast<float>(cap) * HeroTuning::spreadMax - 1) << "clamped to the loadout";
+    for (int number : {7, 3}) {
+        ASSERT_TRUE(Send(hero->View()->ViewID(), "getHit_Enemy", {1'000'000, PeerHeroId, 1.0f, 0, number}));
+    }
+    Settle();
+    EXPECT_EQ(hero->HealthMaxPlayer, once) << "a hit's number lands once";
+    EXPECT_FALSE(hero->isNga) << "a fall roll at the bottom does not knock down";
+}
+
+TEST_F(ArenaPeersTest, AKillIsCreditedOnceAndOnlyForAHeroThisClientsHeroFelled) {
+    const auto death = [&](int attacker) {
+        return NetValues{std::to_string(other->team), std::string("peer"), std::to_string(attacker)};
+    };
+    // A death nobody of this client caused, and rows of a kill the sender's team did not make.
+    ASSERT_TRUE(peer.RaiseEvent(DeathEvent, death(hero->View()->ViewID())));
+    ASSERT_TRUE(
+        Send(DirectorViewId, "SetKillerWorld", {std::string("ana"), hero->team, std::string("x"), other->team}));
+    ASSERT_TRUE(peer.RaiseEvent(DeathEvent, {std::string("junk")}));
+    Settle();
+    EXPECT_EQ(director->countKillArena, 0);
+    EXPECT_TRUE(director->feed.empty());
+
+    // This client's hero strikes the other hero down: one kill, one row, however often the death is told.
+    while (!other->isDeath) {
+        ASSERT_TRUE(hero->get_HitPlayerPVP(hero->HitCap(), *other));
+        const float before = other->HealthMaxPlayer;
+        ASSERT_TRUE(StepUntil([&] { return other->HealthMaxPlayer < before || other->isDeath; }));
+    }
+    EXPECT_EQ(other->lastAttacker, hero->View()->ViewID());
+    for (int i = 0; i < 2; ++i)
+        ASSERT_TRUE(peer.RaiseEvent(DeathEvent, death(hero->View()->ViewID())));
+    ASSERT_TRUE(StepUntil([&] { return !director->feed.empty(); }));
+    Settle();
+    EXPECT_EQ(director->countKillArena, 1);
+    ASSERT_EQ(director->feed.size(), 1u);
+    EXPECT_EQ(director->feed[0].killer, "ana");
+    EXPECT_EQ(director->feed[0].killerTeam, hero->team);
+    EXPECT_EQ(director->feed[0].victimTeam, other->team);
+
+    // A dead hero takes no more hits.
+    const float dead = other->HealthMaxPlayer;
+    EXPECT_FALSE(hero->get_HitPlayerPVP(hero->HitCap(), *other));
+    EXPECT_EQ(other->HealthMaxPlayer, dead);
+}
+
+TEST_F(ArenaPeersTest, TheLocalHerosStrikeHitsAHeroOfTheOtherTeamInFrontOfIt) {
+    const float full = other->HealthMaxPlayer;
+    Vector3 at = hero->GetTransform().Position();
+    other->GetTransform().SetPosition({at.x + (hero->isright ? 0.5f : -0.5f), at.y, at.z});
+    ASSERT_TRUE(StepUntil([&] {
+        if (!hero->isAttack) hero->OnclickAttack();
+        return other->HealthMaxPlayer < full;
+    }));
+    EXPECT_EQ(other->lastAttacker, hero->View()->ViewID());
+    EXPECT_GE(other->HealthMaxPlayer, full - static_cast<float>(hero->HitCap()) * HeroTuning::spreadMax - 1);
+}
+
+TEST_F(ArenaPeersTest, ALostConnectionLeavesTheArenaForTheHub) {
+    // The hub asks a closed port on loopback for the arena's configuration, as in the hub's tests.
+    SelectMapController::arenaConfigAddressOverride = "http://127.0.0.1:1/arena.txt";
+    server.Process().Kill();
+    const bool left = StepUntil([&] { return ArenaController::instance == nullptr; });
+    const std::string scene = harness.GetWorld().SceneName();
+    SelectMapController::arenaConfigAddressOverride.clear();
+    ASSERT_TRUE(left);
+    EXPECT_EQ(scene, LevelTuning::MenuScene);
+}
+
+TEST_F(ArenaPeersTest, EmotesAndRespawnsComeFromTheHerosOwnerOnly) {
+    ASSERT_TRUE(Send(hero->View()->ViewID(), "ShowNetEmo", {3}));
+    ASSERT_TRUE(Send(PeerHeroId, "ShowNetEmo", {EmoteCount}));
+    ASSERT_TRUE(Send(hero->View()->ViewID(), "RefreshData", {hero->team, 1.0f}));
+    Settle();
+    EXPECT_EQ(hero->shownEmote, -1);
+    EXPECT_EQ(other->shownEmote, -1) << "no such emote";
+    EXPECT_EQ(hero->life, 0);
+    ASSERT_TRUE(Send(PeerHeroId, "ShowNetEmo", {4}));
+    ASSERT_TRUE(StepUntil([&] { return other->shownEmote == 4; }));
+    director->MakeEmo(2);
+    ASSERT_TRUE(StepUntil([&] { return hero->shownEmote == 2; }));
+}
+
+} // namespace
+} // namespace bg::test
