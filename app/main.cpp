@@ -12,6 +12,7 @@
 #include "menus/SystemLoseController.hpp"
 #include "menus/SystemLoseGameDefense.hpp"
 #include "menus/SystemWinController.hpp"
+#include "online/defence/CoopMatch.hpp"
 #include "platform/assets/Registry.hpp"
 #include "platform/assets/Scenes.hpp"
 #include "platform/audio/Audio.hpp"
@@ -45,6 +46,7 @@
 #include <string>
 #include <string_view>
 #include <thread>
+#include <utility>
 
 namespace {
 
@@ -168,6 +170,10 @@ struct Options {
     std::optional<std::string> logIn;
     bool restore = false;
     bool deleteAccount = false;
+    /// The co-op defence match over the network: --mode coop with its room server and player name.
+    bool coop = false;
+    std::optional<std::string> server;
+    std::optional<std::string> name;
 };
 
 /// Where the account commands read the password: never the command line, which other users of the machine see.
@@ -175,10 +181,14 @@ constexpr const char* PasswordVariable = "BLADEGUARD_ACCOUNT_PASSWORD";
 /// The longest an account command waits for the server.
 constexpr auto AccountPatience = std::chrono::seconds(30);
 
+/// The longest player name a co-op room shows.
+constexpr std::size_t MaxPlayerName = 24;
+
 void PrintUsage(std::ostream& out) {
     out << "usage: bladeguard [--headless] [--frames N] [--seed S] [--scene NAME] [--mode MODE] [--stage N]\n"
            "                  [--autoplay] [--data-dir DIR] [--screenshot FILE]\n"
            "                  [--account URL (--sign-up EMAIL | --log-in EMAIL) [--restore] [--delete-account]]\n"
+           "                  [--mode coop --server HOST:PORT --name NAME]\n"
            "  --headless         run without a window and print a summary at the end\n"
            "  --frames N         frames to run (headless default "
         << DefaultHeadlessFrames
@@ -190,7 +200,11 @@ void PrintUsage(std::ostream& out) {
            "  --mode MODE        what to play (default story):";
     for (const PlayMode& mode : Modes)
         out << ' ' << mode.name;
-    out << "\n"
+    out << " coop\n"
+           "  --server HOST:PORT the room server of --mode coop, which joins a co-op room there or makes one\n"
+           "  --name NAME        the player's name in the co-op match (1 to "
+        << MaxPlayerName
+        << " characters)\n"
            "  --stage N          stage of the mode to play, 1 to the furthest one open (the default)\n"
            "  --autoplay         a simple bot plays the stage, any of the mode's (story: 1 to "
         << bg::StoryStageCount << ",\n                     then the boss stages " << bg::FirstBossStage + 1 << " to "
@@ -237,6 +251,15 @@ std::string CannotWrite(const std::filesystem::path& path) {
     return {};
 }
 
+/// HOST:PORT, split; nothing for a missing host or a port out of range.
+std::optional<std::pair<std::string, std::uint16_t>> SplitServer(const std::string& text) {
+    const std::size_t colon = text.rfind(':');
+    if (colon == std::string::npos || colon == 0) return std::nullopt;
+    const auto port = ParseNumber<int>(std::string_view(text).substr(colon + 1));
+    if (!port || *port < 1 || *port > 65535) return std::nullopt;
+    return std::pair{text.substr(0, colon), static_cast<std::uint16_t>(*port)};
+}
+
 /// Reads the command line; prints what is wrong and returns nothing on a bad one.
 std::optional<Options> ParseArguments(int argc, char** argv) {
     Options options;
@@ -256,7 +279,7 @@ std::optional<Options> ParseArguments(int argc, char** argv) {
             options.deleteAccount = true;
         } else if (arg == "--frames" || arg == "--seed" || arg == "--scene" || arg == "--data-dir" ||
                    arg == "--screenshot" || arg == "--stage" || arg == "--mode" || arg == "--account" ||
-                   arg == "--sign-up" || arg == "--log-in") {
+                   arg == "--sign-up" || arg == "--log-in" || arg == "--server" || arg == "--name") {
             auto text = value();
             if (!text) {
                 std::cerr << "bladeguard: " << arg << " needs a value\n";
@@ -288,6 +311,16 @@ std::optional<Options> ParseArguments(int argc, char** argv) {
                     return std::nullopt;
                 }
                 options.screenshot = std::string(*text);
+            } else if (arg == "--server") {
+                options.server = std::string(*text);
+            } else if (arg == "--name") {
+                if (text->empty() || text->size() > MaxPlayerName) {
+                    std::cerr << "bladeguard: --name needs 1 to " << MaxPlayerName << " characters\n";
+                    return std::nullopt;
+                }
+                options.name = std::string(*text);
+            } else if (arg == "--mode" && *text == "coop") {
+                options.coop = true;
             } else if (arg == "--mode") {
                 options.mode = FindMode(*text);
                 if (!options.mode) {
@@ -320,6 +353,15 @@ std::optional<Options> ParseArguments(int argc, char** argv) {
             std::cerr << "bladeguard: unknown option '" << arg << "'\n";
             return std::nullopt;
         }
+    }
+    if (options.coop != (options.server || options.name) || (options.coop && !(options.server && options.name))) {
+        std::cerr << "bladeguard: --mode coop needs --server HOST:PORT and --name NAME, which go with it only\n";
+        return std::nullopt;
+    }
+    if (options.server && !SplitServer(*options.server)) {
+        std::cerr << "bladeguard: --server needs HOST:PORT with a port from 1 to 65535, not '" << *options.server
+                  << "'\n";
+        return std::nullopt;
     }
     if ((options.signUp || options.logIn || options.restore || options.deleteAccount) && !options.account) {
         std::cerr << "bladeguard: --sign-up, --log-in, --restore and --delete-account need --account URL\n";
@@ -514,9 +556,25 @@ void PrintLevelState(const bg::UIGamePlayController& director) {
                 controller ? controller->currentHealth : 0.0f, director.checkLose ? ", lost" : "");
 }
 
+/// The co-op defence match: a room on the server, the match in it, the bot's line with --autoplay.
+int RunCoop(const Options& options) {
+    bg::SaveGameController::LoadGame();
+    bg::Random::InitState(options.seed);
+    bg::World world;
+    const auto server = SplitServer(*options.server);
+    bg::CoopMatchOptions match;
+    match.host = server->first;
+    match.port = server->second;
+    match.name = *options.name;
+    match.autoplay = options.autoplay;
+    match.frames = options.frames.value_or(AutoplayFrames);
+    return bg::RunCoopMatch(world, match);
+}
+
 int Run(const Options& options) {
     bg::Log::SetQuiet(true);
     if (!OpenSavedGame(options)) return 1;
+    if (options.coop) return RunCoop(options);
     const bool savedBefore = bg::SettingsStore::Current().HasKey(bg::AppFaceMgr::LocalCopyKey);
     // The saved game is read before the first scene, which plays from it.
     bg::SaveGameController::LoadGame();
