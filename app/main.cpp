@@ -13,6 +13,7 @@
 #include "menus/SystemLoseGameDefense.hpp"
 #include "menus/SystemWinController.hpp"
 #include "online/defence/CoopMatch.hpp"
+#include "online/lobby/SystemDefenseOnline.hpp"
 #include "platform/assets/Registry.hpp"
 #include "platform/assets/Scenes.hpp"
 #include "platform/audio/Audio.hpp"
@@ -201,7 +202,8 @@ void PrintUsage(std::ostream& out) {
     for (const PlayMode& mode : Modes)
         out << ' ' << mode.name;
     out << " coop\n"
-           "  --server HOST:PORT the room server of --mode coop, which joins a co-op room there or makes one\n"
+           "  --server HOST:PORT the room server of --mode coop, which joins a co-op room there or makes one,\n"
+           "                     and of the hub's co-op lobby\n"
            "  --name NAME        the player's name in the co-op match (1 to "
         << MaxPlayerName
         << " characters)\n"
@@ -354,8 +356,8 @@ std::optional<Options> ParseArguments(int argc, char** argv) {
             return std::nullopt;
         }
     }
-    if (options.coop != (options.server || options.name) || (options.coop && !(options.server && options.name))) {
-        std::cerr << "bladeguard: --mode coop needs --server HOST:PORT and --name NAME, which go with it only\n";
+    if (options.coop != options.name.has_value() || (options.coop && !options.server)) {
+        std::cerr << "bladeguard: --mode coop needs --server HOST:PORT and --name NAME, and --name goes with it only\n";
         return std::nullopt;
     }
     if (options.server && !SplitServer(*options.server)) {
@@ -575,6 +577,12 @@ int Run(const Options& options) {
     bg::Log::SetQuiet(true);
     if (!OpenSavedGame(options)) return 1;
     if (options.coop) return RunCoop(options);
+    // The hub's co-op lobby finds its room server here.
+    if (options.server) {
+        const auto server = SplitServer(*options.server);
+        bg::SystemDefenseOnline::host = server->first;
+        bg::SystemDefenseOnline::port = server->second;
+    }
     const bool savedBefore = bg::SettingsStore::Current().HasKey(bg::AppFaceMgr::LocalCopyKey);
     // The saved game is read before the first scene, which plays from it.
     bg::SaveGameController::LoadGame();

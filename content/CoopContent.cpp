@@ -18,6 +18,7 @@
 #include "online/defence/TurretPUN.hpp"
 #include "online/hero/HeroPosition.hpp"
 #include "online/hero/PlayerPUN.hpp"
+#include "online/lobby/SystemDefenseOnline.hpp"
 #include "platform/assets/Scenes.hpp"
 #include "platform/assets/Templates.hpp"
 #include "platform/net/NetworkView.hpp"
@@ -130,6 +131,10 @@ void RegisterCoop() {
     for (int kind = 0; kind < CoopTuning::KindCount; ++kind)
         Templates::Register(CoopTuning::EnemyTemplate(kind), [kind](SceneObject& root) { BuildCoopEnemy(root, kind); });
     Templates::Register(std::string(CoopTuning::CastleTemplate), BuildCoopCastle);
+    Templates::Register(std::string(SystemDefenseOnline::StartTemplate), [](SceneObject& root) {
+        root.AddComponent<NetworkView>();
+        root.AddComponent<LoadDefenseMultiplayer>();
+    });
     Scenes::Register(std::string(CoopScene), BuildCoop);
 }
 
