@@ -346,6 +346,11 @@ void DefensePUN::Lose() {
     CancelInvoke(&DefensePUN::SpawnEnemiesFromRight);
     CancelInvoke(&DefensePUN::EndCheckWave);
     Log::Info("co-op: the defence is lost at wave ", countWave + 1);
+    // A master whose own match has ended decides no more for the others: the next player takes the waves on.
+    RoomClient& client = RoomClient::Instance();
+    if (lostWave < 0 && client.IsMasterClient() && client.PlayerList().size() > 1) {
+        if (const RoomPlayer* next = client.NextPlayer(*client.LocalPlayer())) client.SetMasterClient(*next);
+    }
     if (SceneObject* dialog = Templates::Exists(DefenceTuning::LoseDialogTemplate)
                                   ? &Instantiate(DefenceTuning::LoseDialogTemplate, {})
                                   : nullptr) {

@@ -120,6 +120,12 @@ TEST_F(CoopDefencePeerTest, WhatOnlyTheMasterDecidesIsDroppedFromAnotherPlayer) 
     ASSERT_TRUE(StepUntil([&] { return enemy.Enemy()->isdeath; }));
     Settle();
     EXPECT_EQ(director->kills, kills + 1);
+
+    // This client's hero falls: its match is over, and the other player decides the waves from now on.
+    director->Lose();
+    ASSERT_TRUE(StepUntil([&] { return !client.IsMasterClient(); }));
+    EXPECT_EQ(client.Room()->masterActor, 2);
+    EXPECT_TRUE(director->checkLose);
 }
 
 TEST_F(CoopDefencePeerTest, TheMastersCallsOutOfRangeOrAtTheWrongObjectsAreDropped) {
