@@ -136,5 +136,40 @@ TEST_F(CoopDefenceTest, WavesEnemiesDropsAndTheCastleAgreeAcrossClientsAndAMaste
     FrameUntil([&] { return client.State() == ClientState::Disconnected; }, 120);
 }
 
+TEST_F(CoopDefenceTest, FourPlayersPlayAMatchToItsEndTogether) {
+    harness.Load("coop");
+    DefensePUN& director = *DefensePUN::instance;
+    const std::string port = std::to_string(server.Port());
+    ChildProcess master(BLADEGUARD_COOP_PROBE,
+                        {"--defence", "--port", port, "--room", "four", "--create", "--players", "4", "--kill"});
+    client.SetNickName("game");
+    ASSERT_TRUE(client.Connect("127.0.0.1", server.Port(), TestGameVersion));
+    ASSERT_TRUE(FrameUntil([&] {
+        if (client.State() == ClientState::ConnectedToMaster && frame % 30 == 0) client.JoinRoom("four");
+        return client.InRoom();
+    })) << master.Output();
+    director.ConfirmLoaded();
+    ChildProcess second(BLADEGUARD_COOP_PROBE, {"--defence", "--port", port, "--room", "four", "--kill"});
+    ChildProcess third(BLADEGUARD_COOP_PROBE, {"--defence", "--port", port, "--room", "four"});
+    ASSERT_TRUE(FrameUntil([&] { return director.countWave == 1 && givenInWave[1] > 0; }, 60 * 90))
+        << master.Output() << second.Output() << third.Output();
+    EXPECT_EQ(givenInWave[0], 4) << "wave 1's quota, once for the room of four";
+
+    // The castle falls by the master's copies: this client is told, with every other one.
+    ASSERT_TRUE(FrameUntil([&] { return client.PlayerList().size() == 4; }));
+    ASSERT_TRUE(client.SetLocalPlayerProperties({{"fell", true}}));
+    ASSERT_TRUE(FrameUntil([&] { return director.lostWave >= 0; }, 60 * 30)) << master.Output();
+    const std::string lost = "defence probe: lost at wave " + std::to_string(director.lostWave + 1);
+    for (ChildProcess* probe : {&master, &second, &third})
+        EXPECT_TRUE(probe->WaitForOutput(lost)) << probe->Output();
+    EXPECT_EQ(director.lostWave, director.countWave);
+    ASSERT_TRUE(client.SetLocalPlayerProperties({{"done", true}}));
+    ASSERT_TRUE(FrameUntil([&] { return !master.Running() && !second.Running() && !third.Running(); }, 60 * 10));
+    for (ChildProcess* probe : {&master, &second, &third})
+        EXPECT_EQ(probe->Wait(), 0) << probe->Output();
+    client.Disconnect();
+    FrameUntil([&] { return client.State() == ClientState::Disconnected; }, 120);
+}
+
 } // namespace
 } // namespace bg::test

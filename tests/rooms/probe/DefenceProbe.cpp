@@ -4,11 +4,13 @@
 // frames after the enemy is given to it. It reports on its output what its copy of the match shows:
 //   "wave W" as each wave opens (W as shown), "enemy V" for each enemy given to it, "died V" for each death,
 //   "master" once it becomes the master client, "lost at wave W" when the castle falls, and "tally K M D" (kills,
-//   medals, diamonds) on leaving. It leaves when another player's property "done" is set.
+//   medals, diamonds) on leaving. As the master, it brings the castle down once another player's property "fell"
+//   is set; it leaves when another player's property "done" is set.
 //
 //   coop_probe --defence --port N --room NAME [--create --players N] [--kill]
 #include "core/GameManager.hpp"
 #include "enemies/EnemyController.hpp"
+#include "level/MyTowerController.hpp"
 #include "online/defence/DefensePUN.hpp"
 #include "online/defence/EnemyPUN.hpp"
 #include "platform/net/NetworkView.hpp"
@@ -30,6 +32,7 @@ using namespace bg;
 
 constexpr int KillAfterFrames = 20;
 constexpr int LethalDamage = 1000000;
+constexpr int CastleViewId = 8;
 constexpr auto Patience = std::chrono::seconds(150);
 
 void Say(const std::string& line) {
@@ -37,10 +40,10 @@ void Say(const std::string& line) {
     std::fflush(stdout);
 }
 
-bool OtherIsDone() {
+bool OtherSays(std::string_view key) {
     for (const RoomPlayer& player : RoomClient::Instance().PlayerList()) {
-        const bool* done = FindProperty<bool>(player.customProperties, "done");
-        if (!player.isLocal && done && *done) return true;
+        const bool* said = FindProperty<bool>(player.customProperties, key);
+        if (!player.isLocal && said && *said) return true;
     }
     return false;
 }
@@ -116,11 +119,16 @@ int RunDefenceProbe(int argc, char** argv) {
             if (kill && !controller.isdeath && frame - given[id] >= KillAfterFrames)
                 controller.Hit_Player(LethalDamage, 0, false, false);
         }
+        // Asked to, the master brings the castle down.
+        if (client.IsMasterClient() && OtherSays("fell") && director->lostWave < 0) {
+            if (NetworkView* castle = client.FindView(CastleViewId))
+                castle->GetComponent<MyTowerController>()->GetHit(LethalDamage);
+        }
         if (director->lostWave >= 0 && !saidLoss) {
             saidLoss = true;
             Say("lost at wave " + std::to_string(director->lostWave + 1));
         }
-        if (OtherIsDone()) {
+        if (OtherSays("done")) {
             Say("tally " + std::to_string(director->kills) + " " + std::to_string(director->medalsDropped) + " " +
                 std::to_string(director->diamondsDropped));
             client.Disconnect();
