@@ -4,6 +4,7 @@
 #include "content/HeroContent.hpp"
 #include "content/Registration.hpp"
 #include "core/EnemyKinds.hpp"
+#include "enemies/EnemyTuning.hpp"
 #include "level/BulletTuning.hpp"
 #include "level/CannonGun.hpp"
 #include "level/DefenceTuning.hpp"
@@ -131,6 +132,14 @@ void RegisterCoop() {
     for (int kind = 0; kind < CoopTuning::KindCount; ++kind)
         Templates::Register(CoopTuning::EnemyTemplate(kind), [kind](SceneObject& root) { BuildCoopEnemy(root, kind); });
     Templates::Register(std::string(CoopTuning::CastleTemplate), BuildCoopCastle);
+    for (const auto& [coop, offline] :
+         {std::pair{CoopTuning::DamagePickupTemplate, EnemyTuning::DamageDropTemplate},
+          std::pair{CoopTuning::DefensePickupTemplate, EnemyTuning::DefenseDropTemplate}}) {
+        Templates::Register(std::string(coop), [offline](SceneObject& root) {
+            root.AddComponent<NetworkView>();
+            Templates::Build(Templates::Find(offline), root);
+        });
+    }
     Templates::Register(std::string(SystemDefenseOnline::StartTemplate), [](SceneObject& root) {
         root.AddComponent<NetworkView>();
         root.AddComponent<LoadDefenseMultiplayer>();

@@ -18,6 +18,10 @@ inline std::string EnemyTemplate(int kind) {
     return std::string(EnemyPrefix) + std::to_string(kind);
 }
 
+/// The damage and defence pickups of the match: the offline ones, networked.
+inline constexpr std::string_view DamagePickupTemplate = "coop/itemAttack";
+inline constexpr std::string_view DefensePickupTemplate = "coop/itemDefense";
+
 /// The castle the heroes guard: the offline tower, networked, with the scene view id after the turrets'.
 inline constexpr std::string_view CastleTemplate = "coop/castle";
 

@@ -222,6 +222,10 @@ void DefensePUN::OnDeath(EnemyPUN&, Vector3 at) {
         if (const int id = client.AllocateViewId(); id != 0) view_->RPC("DropMedal", RpcTarget::All, at, id);
     } else if (roll < DiamondBelow) {
         if (const int id = client.AllocateViewId(); id != 0) view_->RPC("DropDiamond", RpcTarget::All, at, id);
+    } else if (roll < DamageBelow) {
+        DropDamage(at);
+    } else {
+        DropDefense(at);
     }
 }
 
@@ -259,6 +263,28 @@ void DefensePUN::DropDiamond(Vector3 at, int viewId, const RpcInfo& info) {
             if (!director || !director->Master()) return;
             director->SetDiamond(std::min(GameManager::totalDiamond + diamonds, MaxCount));
         };
+    }
+}
+
+void DefensePUN::DropDamage(Vector3 at) {
+    DropPickup(DamagePickupTemplate, at);
+}
+
+void DefensePUN::DropDefense(Vector3 at) {
+    DropPickup(DefensePickupTemplate, at);
+}
+
+void DefensePUN::DropPickup(std::string_view pickup, Vector3 at) {
+    if (!Master() || !InArena(at)) return;
+    SceneObject* made = RoomClient::Instance().InstantiateRoomObject(pickup, at);
+    if (!made) return;
+    ++pickupsDropped;
+    // Only the master's copy is thrown: the others' stand where the enemy fell.
+    if (auto* body = made->GetComponent<RigidBody2D>()) {
+        const EnemyTuning::DropThrow& throwing = EnemyTuning::PickupThrow;
+        const Vector2 push{Random::Range(throwing.x.low, throwing.x.high),
+                           Random::Range(throwing.y.low, throwing.y.high)};
+        body->AddForce(push * throwing.factor, ForceMode2D::Impulse);
     }
 }
 

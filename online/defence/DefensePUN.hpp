@@ -51,6 +51,8 @@ public:
     /// Medals and diamonds made here on the master's word.
     int medalsDropped = 0;
     int diamondsDropped = 0;
+    /// Damage and defence pickups this client made as the master.
+    int pickupsDropped = 0;
     /// The wave caption, when the scene has one.
     Ref<TextMesh> txtWave;
 
@@ -78,6 +80,9 @@ public:
     void OnDeath(EnemyPUN& enemy, Vector3 at);
     void DropMedal(Vector3 at, int viewId, const RpcInfo& info);
     void DropDiamond(Vector3 at, int viewId, const RpcInfo& info);
+    /// The master's damage or defence pickup, an object of the room.
+    void DropDamage(Vector3 at);
+    void DropDefense(Vector3 at);
 
     /// The castle has fallen: the master tells every client the wave it fell in.
     void CastleFell();
@@ -107,6 +112,7 @@ public:
 
 private:
     void StartSpawners();
+    void DropPickup(std::string_view pickup, Vector3 at);
     void ShowWave();
     bool Master() const;
 

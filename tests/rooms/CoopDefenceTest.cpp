@@ -124,7 +124,8 @@ TEST_F(CoopDefenceTest, WavesEnemiesDropsAndTheCastleAgreeAcrossClientsAndAMaste
     for (const auto& [id, dead] : died)
         deaths += dead ? 1 : 0;
     EXPECT_EQ(director.kills, deaths);
-    EXPECT_LE(director.medalsDropped + director.diamondsDropped, director.kills) << "one drop a kill at most";
+    EXPECT_LE(director.medalsDropped + director.diamondsDropped + director.pickupsDropped, director.kills)
+        << "one drop a kill at most";
     ASSERT_TRUE(client.SetLocalPlayerProperties({{"done", true}}));
     ASSERT_TRUE(FrameUntil([&] { return !other.Running(); }, 60 * 10)) << other.Output();
     EXPECT_EQ(other.Wait(), 0) << other.Output();
