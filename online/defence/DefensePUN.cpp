@@ -11,6 +11,7 @@
 #include "online/defence/EnemyPUN.hpp"
 #include "online/hero/PeerChecks.hpp"
 #include "online/hero/PlayerPUN.hpp"
+#include "online/lobby/SystemDefenseOnline.hpp"
 #include "platform/assets/Templates.hpp"
 #include "platform/net/NetworkView.hpp"
 #include "platform/net/RoomClient.hpp"
@@ -77,6 +78,17 @@ void DefensePUN::Start() {
 void DefensePUN::OnDestroy() {
     if (instance == this) instance = nullptr;
     GameManager::isDefenseMultiplayer = false;
+    // The match scene closes: this player's lobby marks go, a master hands the room on, and every client leaves
+    // the room, so that the lobby finds it outside any room.
+    RoomClient& client = RoomClient::Instance();
+    if (!client.InRoom()) return;
+    client.SetLocalPlayerProperties({{std::string(SystemDefenseOnline::IndexKey), {}},
+                                     {std::string(SystemDefenseOnline::ActiveKey), {}},
+                                     {std::string(SystemDefenseOnline::ReadyKey), {}}});
+    if (client.IsMasterClient() && client.PlayerList().size() > 1) {
+        if (const RoomPlayer* next = client.NextPlayer(*client.LocalPlayer())) client.SetMasterClient(*next);
+    }
+    client.LeaveRoom();
 }
 
 bool DefensePUN::Master() const {

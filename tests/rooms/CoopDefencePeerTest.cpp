@@ -8,6 +8,7 @@
 #include "online/defence/DefensePUN.hpp"
 #include "online/defence/EnemyPUN.hpp"
 #include "online/hero/PeerChecks.hpp"
+#include "online/lobby/SystemDefenseOnline.hpp"
 #include "platform/net/NetworkView.hpp"
 #include "platform/net/RoomClient.hpp"
 #include "platform/object/SceneObject.hpp"
@@ -168,6 +169,15 @@ TEST_F(CoopDefencePeerTest, TheMastersCallsOutOfRangeOrAtTheWrongObjectsAreDropp
     EXPECT_EQ(castle->curHpMax, castleHealth / 2);
     EXPECT_EQ(director->medalsDropped, 1);
     EXPECT_EQ(director->lostWave, 2);
+}
+
+TEST_F(CoopDefencePeerTest, TheMatchClosingLeavesTheRoomToTheOthers) {
+    ASSERT_TRUE(client.SetLocalPlayerProperties({{std::string(SystemDefenseOnline::ReadyKey), true}}));
+    Settle();
+    harness.Load("sandbox");
+    ASSERT_TRUE(StepUntil([&] { return !client.InRoom(); }));
+    ASSERT_TRUE(
+        StepUntil([&] { return peer.Room() && peer.Room()->masterActor == 2 && peer.PlayerList().size() == 1; }));
 }
 
 } // namespace
