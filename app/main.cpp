@@ -16,6 +16,8 @@
 #include "menus/SystemWinController.hpp"
 #include "online/arena/ArenaController.hpp"
 #include "online/arena/ArenaWire.hpp"
+#include "online/defence/CoopMatch.hpp"
+#include "online/lobby/SystemDefenseOnline.hpp"
 #include "platform/assets/Registry.hpp"
 #include "platform/assets/Scenes.hpp"
 #include "platform/audio/Audio.hpp"
@@ -51,6 +53,7 @@
 #include <string>
 #include <string_view>
 #include <thread>
+#include <utility>
 
 namespace {
 
@@ -191,15 +194,25 @@ struct Options {
     std::optional<std::string> logIn;
     bool restore = false;
     bool deleteAccount = false;
-    /// The arena's room server, as host and port, and the player's name there.
+    /// The co-op defence match over the network: --mode coop with its room server and player name.
+    bool coop = false;
+    /// The room server of the online modes, as host and port, and the player's name there.
     std::optional<std::string> server;
     std::optional<std::string> name;
 };
 
 /// Where the account commands read the password: never the command line, which other users of the machine see.
 constexpr const char* PasswordVariable = "BLADEGUARD_ACCOUNT_PASSWORD";
+/// Whether the command line plays the online team arena.
+bool PlaysArena(const Options& options) {
+    return options.modeNamed && options.mode->scene == bg::ArenaWire::ArenaScene;
+}
+
 /// The longest an account command waits for the server.
 constexpr auto AccountPatience = std::chrono::seconds(30);
+
+/// The longest player name a co-op room shows.
+constexpr std::size_t MaxPlayerName = 24;
 
 void PrintUsage(std::ostream& out) {
     out << "usage: bladeguard [--headless] [--verbose] [--frames N] [--seed S] [--scene NAME] [--mode MODE]\n"
@@ -218,7 +231,13 @@ void PrintUsage(std::ostream& out) {
            "  --mode MODE        what to play (default story):";
     for (const PlayMode& mode : Modes)
         out << ' ' << mode.name;
-    out << "\n"
+    out << " coop\n"
+           "  --server HOST:PORT the room server: --mode coop joins a co-op room there or makes one, --mode arena\n"
+           "                     enters its arena match for the coin fee, and without either the hub's co-op\n"
+           "                     lobby meets there\n"
+           "  --name NAME        the player's name online (1 to "
+        << MaxPlayerName
+        << " characters; --mode coop needs it, the arena takes the saved one without it)\n"
            "  --stage N          stage of the mode to play, 1 to the furthest one open (the default)\n"
            "  --autoplay         a simple bot plays the stage, any of the mode's (story: 1 to "
         << bg::StoryStageCount << ",\n                     then the boss stages " << bg::FirstBossStage + 1 << " to "
@@ -238,8 +257,6 @@ void PrintUsage(std::ostream& out) {
            "                     ends (with --autoplay: the bot's copy of it)\n"
            "  --restore          after the log-in, restore the saved values by tag from the account's last upload\n"
            "  --delete-account   delete the account and its saved game on the server, then play as a guest\n"
-           "  --server HOST:PORT with --mode arena: the room server of the arena match, entered for the coin fee\n"
-           "  --name NAME        the player's name in the arena (default: the saved one)\n"
            "  scenes:";
     for (const auto& name : bg::Scenes::Names())
         out << ' ' << name;
@@ -267,13 +284,13 @@ std::string CannotWrite(const std::filesystem::path& path) {
     return {};
 }
 
-/// HOST:PORT, with a port from 1 to 65535.
-std::optional<std::pair<std::string, std::uint16_t>> SplitHostPort(std::string_view text) {
-    const auto colon = text.rfind(':');
-    if (colon == std::string_view::npos || colon == 0) return std::nullopt;
-    const auto port = ParseNumber<int>(text.substr(colon + 1));
+/// HOST:PORT, split; nothing for a missing host or a port out of range.
+std::optional<std::pair<std::string, std::uint16_t>> SplitServer(const std::string& text) {
+    const std::size_t colon = text.rfind(':');
+    if (colon == std::string::npos || colon == 0) return std::nullopt;
+    const auto port = ParseNumber<int>(std::string_view(text).substr(colon + 1));
     if (!port || *port < 1 || *port > 65535) return std::nullopt;
-    return std::pair{std::string(text.substr(0, colon)), static_cast<std::uint16_t>(*port)};
+    return std::pair{text.substr(0, colon), static_cast<std::uint16_t>(*port)};
 }
 
 /// Enters the arena match of the loaded arena scene: the coin fee is taken as the entry dialog takes it, and the
@@ -293,7 +310,7 @@ bool EnterArena(const Options& options) {
     }
     bg::GameManager::totalCoin -= bg::ArenaWire::CoinFee;
     bg::ArenaController::modePlay = bg::ArenaWire::CoinMode;
-    const auto [host, port] = *SplitHostPort(*options.server);
+    const auto [host, port] = *SplitServer(*options.server);
     bg::RoomClient::Instance().SetNickName(bg::GameManager::userName);
     if (!arena->Enter(host, port, std::string(bg::MenuTuning::AppVersion))) {
         std::cerr << "bladeguard: cannot reach the room server " << *options.server << '\n';
@@ -329,11 +346,7 @@ std::optional<Options> ParseArguments(int argc, char** argv) {
                 std::cerr << "bladeguard: " << arg << " needs a value\n";
                 return std::nullopt;
             }
-            if (arg == "--server") {
-                options.server = std::string(*text);
-            } else if (arg == "--name") {
-                options.name = std::string(*text);
-            } else if (arg == "--account") {
+            if (arg == "--account") {
                 if (!bg::WebRequest::IsPrivateAddress(std::string(*text) + "/")) {
                     std::cerr << "bladeguard: --account needs an https:// address, or http:// on this machine's "
                                  "loopback, not '"
@@ -359,6 +372,16 @@ std::optional<Options> ParseArguments(int argc, char** argv) {
                     return std::nullopt;
                 }
                 options.screenshot = std::string(*text);
+            } else if (arg == "--server") {
+                options.server = std::string(*text);
+            } else if (arg == "--name") {
+                if (text->empty() || text->size() > MaxPlayerName) {
+                    std::cerr << "bladeguard: --name needs 1 to " << MaxPlayerName << " characters\n";
+                    return std::nullopt;
+                }
+                options.name = std::string(*text);
+            } else if (arg == "--mode" && *text == "coop") {
+                options.coop = true;
             } else if (arg == "--mode") {
                 options.mode = FindMode(*text);
                 if (!options.mode) {
@@ -392,6 +415,15 @@ std::optional<Options> ParseArguments(int argc, char** argv) {
             return std::nullopt;
         }
     }
+    if (options.coop && (!options.server || !options.name)) {
+        std::cerr << "bladeguard: --mode coop needs --server HOST:PORT and --name NAME\n";
+        return std::nullopt;
+    }
+    if (options.server && !SplitServer(*options.server)) {
+        std::cerr << "bladeguard: --server needs HOST:PORT with a port from 1 to 65535, not '" << *options.server
+                  << "'\n";
+        return std::nullopt;
+    }
     if ((options.signUp || options.logIn || options.restore || options.deleteAccount) && !options.account) {
         std::cerr << "bladeguard: --sign-up, --log-in, --restore and --delete-account need --account URL\n";
         return std::nullopt;
@@ -400,13 +432,12 @@ std::optional<Options> ParseArguments(int argc, char** argv) {
         std::cerr << "bladeguard: --account needs one of --sign-up EMAIL and --log-in EMAIL\n";
         return std::nullopt;
     }
-    const bool arena = options.modeNamed && options.mode->scene == bg::ArenaWire::ArenaScene;
-    if (arena != options.server.has_value()) {
-        std::cerr << "bladeguard: --mode arena needs --server HOST:PORT, and --server is for the arena only\n";
+    if (PlaysArena(options) && !options.server) {
+        std::cerr << "bladeguard: --mode arena needs --server HOST:PORT\n";
         return std::nullopt;
     }
-    if (options.server && !SplitHostPort(*options.server)) {
-        std::cerr << "bladeguard: --server needs HOST:PORT, not '" << *options.server << "'\n";
+    if (options.name && !options.coop && !PlaysArena(options)) {
+        std::cerr << "bladeguard: --name goes with --mode coop or --mode arena\n";
         return std::nullopt;
     }
     if (options.scene && !bg::Scenes::Exists(*options.scene)) {
@@ -479,7 +510,7 @@ void RunFrames(bg::World& world, bg::Window* window, const Options& options, con
         if (!realTime) {
             world.Step(bg::World::HeadlessFrameSeconds);
             // An online match runs at the pace of the others' frames.
-            if (options.server)
+            if (PlaysArena(options))
                 std::this_thread::sleep_for(std::chrono::duration<double>(bg::World::HeadlessFrameSeconds));
             continue;
         }
@@ -606,9 +637,31 @@ void PrintLevelState(const bg::UIGamePlayController& director) {
                 controller ? controller->currentHealth : 0.0f, director.checkLose ? ", lost" : "");
 }
 
+/// The co-op defence match: a room on the server, the match in it, the bot's line with --autoplay.
+int RunCoop(const Options& options) {
+    bg::SaveGameController::LoadGame();
+    bg::Random::InitState(options.seed);
+    bg::World world;
+    const auto server = SplitServer(*options.server);
+    bg::CoopMatchOptions match;
+    match.host = server->first;
+    match.port = server->second;
+    match.name = *options.name;
+    match.autoplay = options.autoplay;
+    match.frames = options.frames.value_or(AutoplayFrames);
+    return bg::RunCoopMatch(world, match);
+}
+
 int Run(const Options& options) {
     bg::Log::SetQuiet(true);
     if (!OpenSavedGame(options)) return 1;
+    if (options.coop) return RunCoop(options);
+    // The hub's co-op lobby finds its room server here.
+    if (options.server) {
+        const auto server = SplitServer(*options.server);
+        bg::SystemDefenseOnline::host = server->first;
+        bg::SystemDefenseOnline::port = server->second;
+    }
     const bool savedBefore = bg::SettingsStore::Current().HasKey(bg::AppFaceMgr::LocalCopyKey);
     // The saved game is read before the first scene, which plays from it.
     bg::SaveGameController::LoadGame();
@@ -650,13 +703,13 @@ int Run(const Options& options) {
     world.LoadSceneNow(scene);
     if (options.verbose && !window)
         std::printf("scene %s loaded: frame %d, %.2f s\n", scene.c_str(), bg::Time::frameCount, bg::Time::time);
-    if (options.server && !EnterArena(options)) return 1;
+    if (PlaysArena(options) && !EnterArena(options)) return 1;
     bg::Ref<bg::UIGamePlayController> director = bg::UIGamePlayController::Current();
     if (options.autoplay && director) world.CreateObject("autoplay").AddComponent<bg::AutoPlayer>().director = director;
     bool resultShown = false;
     std::size_t feedShown = 0;
     auto finished = [&] {
-        if (options.server) {
+        if (PlaysArena(options)) {
             bg::ArenaController* arena = bg::ArenaController::instance;
             if (!arena) return true;
             // A headless player reads the kill feed here: each row once, as it comes.
@@ -684,7 +737,7 @@ int Run(const Options& options) {
         if (shot)
             std::printf("screenshot of %s written to %s\n", world.SceneName().c_str(), options.screenshot->c_str());
     }
-    if (options.server) {
+    if (PlaysArena(options)) {
         mode.printAutoplay(director.Get(), experienceBefore);
         bg::RoomClient::Instance().Disconnect();
     }

@@ -3,16 +3,23 @@
 
 #include "content/HeroContent.hpp"
 #include "content/Registration.hpp"
+#include "core/EnemyKinds.hpp"
+#include "enemies/EnemyTuning.hpp"
 #include "level/BulletTuning.hpp"
 #include "level/CannonGun.hpp"
 #include "level/DefenceTuning.hpp"
 #include "level/LevelTuning.hpp"
+#include "level/MyTowerController.hpp"
 #include "level/NormalGun.hpp"
 #include "online/defence/BulletPUN.hpp"
+#include "online/defence/CastlePUN.hpp"
+#include "online/defence/CoopTuning.hpp"
 #include "online/defence/DefensePUN.hpp"
+#include "online/defence/EnemyPUN.hpp"
 #include "online/defence/TurretPUN.hpp"
 #include "online/hero/HeroPosition.hpp"
 #include "online/hero/PlayerPUN.hpp"
+#include "online/lobby/SystemDefenseOnline.hpp"
 #include "platform/assets/Scenes.hpp"
 #include "platform/assets/Templates.hpp"
 #include "platform/net/NetworkView.hpp"
@@ -40,6 +47,9 @@ struct CoopTurret {
     Vector3 at;
 };
 constexpr int CoopGateViewId = CoopDirectorViewId + 1;
+/// The castle's own view, after the turrets'.
+constexpr int CoopCastleViewId = CoopGateViewId + 6;
+constexpr Vector3 CastleAt{0, 0, 0.2f};
 constexpr std::array<CoopTurret, 5> CoopTurrets{{
     {DefenceTuning::NormalGunTemplate, {0.9f, 1.2f, -0.05f}},
     {DefenceTuning::LazeGunTemplate, {0.7f, 2.8f, -0.05f}},
@@ -73,6 +83,19 @@ void BuildCoopHero(SceneObject& root) {
     place.AddComponent<HeroPosition>();
 }
 
+/// An enemy of the co-op match: the offline enemy of its kind, networked.
+void BuildCoopEnemy(SceneObject& root, int kind) {
+    root.AddComponent<NetworkView>();
+    Templates::Build(Templates::Find(EnemyKinds::TemplateName(kind)), root);
+    root.AddComponent<EnemyPUN>();
+}
+
+void BuildCoopCastle(SceneObject& root) {
+    root.AddComponent<NetworkView>();
+    Templates::Build(Templates::Find(DefenceTuning::TowerTemplate), root);
+    root.AddComponent<CastlePUN>();
+}
+
 /// A turret's bullet as every client holds a copy of it: the single-player one, networked.
 void BuildCoopBullet(SceneObject& root, std::string_view offline) {
     root.AddComponent<NetworkView>();
@@ -85,6 +108,9 @@ void BuildCoop(World& world) {
     SceneObject& director = world.CreateObject("co-op director");
     director.AddComponent<NetworkView>().SetViewID(CoopDirectorViewId);
     director.AddComponent<DefensePUN>();
+    // The castle, under its scene id.
+    SceneObject& castle = Instantiate(std::string(CoopTuning::CastleTemplate), CastleAt);
+    castle.GetComponent<NetworkView>()->SetViewID(CoopCastleViewId);
     int viewId = CoopGateViewId;
     for (const CoopTurret& turret : CoopTurrets) {
         SceneObject& made = Instantiate(std::string(turret.templateName), turret.at);
@@ -103,6 +129,21 @@ void RegisterCoop() {
                         [](SceneObject& root) { BuildCoopBullet(root, BulletTuning::Resources::TurretBullet); });
     Templates::Register(std::string(CoopTurretShell),
                         [](SceneObject& root) { BuildCoopBullet(root, BulletTuning::Resources::TurretShell); });
+    for (int kind = 0; kind < CoopTuning::KindCount; ++kind)
+        Templates::Register(CoopTuning::EnemyTemplate(kind), [kind](SceneObject& root) { BuildCoopEnemy(root, kind); });
+    Templates::Register(std::string(CoopTuning::CastleTemplate), BuildCoopCastle);
+    for (const auto& [coop, offline] :
+         {std::pair{CoopTuning::DamagePickupTemplate, EnemyTuning::DamageDropTemplate},
+          std::pair{CoopTuning::DefensePickupTemplate, EnemyTuning::DefenseDropTemplate}}) {
+        Templates::Register(std::string(coop), [offline](SceneObject& root) {
+            root.AddComponent<NetworkView>();
+            Templates::Build(Templates::Find(offline), root);
+        });
+    }
+    Templates::Register(std::string(SystemDefenseOnline::StartTemplate), [](SceneObject& root) {
+        root.AddComponent<NetworkView>();
+        root.AddComponent<LoadDefenseMultiplayer>();
+    });
     Scenes::Register(std::string(CoopScene), BuildCoop);
 }
 

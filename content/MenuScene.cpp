@@ -22,6 +22,7 @@
 #include "menus/SystemGiftController.hpp"
 #include "menus/SystemMissionController.hpp"
 #include "online/arena/ArenaWire.hpp"
+#include "online/lobby/SystemDefenseOnline.hpp"
 #include "platform/assets/Scenes.hpp"
 #include "platform/assets/Templates.hpp"
 #include "platform/locale/Language.hpp"
@@ -309,6 +310,14 @@ void BuildDefenceBoard(SceneObject& root) {
     Transform& online = Tr(*defence.systemShopAll[1]);
     MakeText(world, "defence/online text", &online, {Anchor::Center, {}, {900, 60}},
              "Co-op defence rooms: find a room and guard the tower together", 24);
+    // The lobby lives on the online tab: it connects as the tab opens and lets go as it closes.
+    auto& lobby = defence.systemShopAll[1]->AddComponent<SystemDefenseOnline>();
+    lobby.txtStatus = MakeText(world, "defence/online status", &online, {Anchor::Center, {0, -60}, {900, 40}}, "", 22);
+    Button& roomButton = MakeButton(world, "defence/online room", &online, {Anchor::Center, {0, -130}, {220, 60}},
+                                    ButtonColor, "Create");
+    if (Transform* label = roomButton.GetObject().GetTransform().Find("defence/online room/label"))
+        lobby.txtButton = label->GetObject().GetComponent<UiText>();
+    roomButton.onClick.Add(lobby, &SystemDefenseOnline::OnClickCreateRoom);
     defence.systemShopAll[1]->SetActive(false);
     // The name entry: the online modes show this name to the other players.
     SceneObject& name =

@@ -62,7 +62,7 @@ void EnemyController::ActiveSkill(TrackEntry entry, const KeyframeEvent& e) {
 // --- tests of the handlers ------------------------------------------------------------------------------------------
 
 void EnemyController::MeasureReach() {
-    if (!GameManager::isDefense) {
+    if (!DefendsTower()) {
         FindPlayer();
         return;
     }
@@ -93,7 +93,7 @@ void EnemyController::attackPlayer() {
 }
 
 bool EnemyController::Strike() {
-    if (GameManager::isDefense) {
+    if (DefendsTower()) {
         // The defenders' enemies strike what they fight, wherever it stands.
         SceneObject* aim = _target.Get();
         if (!aim) return false;

@@ -195,7 +195,7 @@ void EnemyController::SetWayBulletBoss7() {
 }
 
 void EnemyController::SetWayPoison() {
-    const SceneObject* aim = GameManager::isDefense ? _target.Get() : player.Get();
+    const SceneObject* aim = DefendsTower() ? _target.Get() : player.Get();
     if (!aim) return;
     const Vector3 here = GetTransform().Position();
     const Vector3 landing = PositionOf(*aim) + Vector3{Random::Range(-PoisonSpreadX, PoisonSpreadX),
@@ -234,7 +234,7 @@ Routine EnemyController::ShowBullet2Boss5() {
 // ----------------------------------------------------------------------------------
 
 void EnemyController::ThrowBomb() {
-    const SceneObject* aim = GameManager::isDefense ? _target.Get() : player.Get();
+    const SceneObject* aim = DefendsTower() ? _target.Get() : player.Get();
     if (!aim) return;
     SceneObject* bomb = Fire(bullet, PointOf(pointAttack), 0);
     if (!bomb) return;

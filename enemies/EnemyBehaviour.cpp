@@ -6,6 +6,7 @@
 #include "core/GameManager.hpp"
 #include "enemies/EnemyAnimations.hpp"
 #include "enemies/EnemyKindRules.hpp"
+#include "enemies/EnemyLink.hpp"
 #include "enemies/EnemyTargets.hpp"
 #include "enemies/EnemyTuning.hpp"
 #include "platform/object/Random.hpp"
@@ -41,8 +42,15 @@ float XOf(const SceneObject& object) {
 void EnemyController::Update() {
     UpdateDepth();
     FireBreathFrame();
-    if (GameManager::isDefense) ChangeTarget();
-    MeasureReach();
+    if (EnemyLink* line = link) {
+        // The match chooses the target; a copy that has not been told one yet stands and waits.
+        line->TargetStep();
+        MeasureReach();
+        if (!_target.Get()) return;
+    } else {
+        if (DefendsTower()) ChangeTarget();
+        MeasureReach();
+    }
     // A dead enemy and one on its last run are past every behaviour, the stopped game's idling included: a run's
     // end never cuts off a death.
     if (isKillyourself || isdeath) return;
@@ -86,11 +94,20 @@ void EnemyController::FindPlayer() {
     if (distance < SightRange && _target.Get() != hero) _target = hero;
 }
 
-void EnemyController::ChangeTarget() {
+EnemyController::Sights EnemyController::FindSights() {
     SceneObject* hero = targets_->Hero();
     SceneObject* tower = targets_->Tower();
     if (hero && player.Get() != hero) player = hero;
     if (tower && _tower.Get() != tower) _tower = tower;
+    return {hero, tower};
+}
+
+bool EnemyController::DefendsTower() {
+    return GameManager::isDefense || GameManager::isDefenseMultiplayer;
+}
+
+void EnemyController::ChangeTarget() {
+    const auto [hero, tower] = FindSights();
     if (!hero || !tower) return; // a missing hero or tower leaves the target as it was
     const float x = GetTransform().Position().x;
     SceneObject* nearer = std::fabs(x - XOf(*hero)) < std::fabs(x - XOf(*tower)) ? hero : tower;

@@ -18,6 +18,7 @@ namespace bg {
 
 class ClippedSprite;
 class EnemyEquipmentClothes;
+class EnemyLink;
 class ExplosionRagdoll2D;
 class PlayerController;
 class Renderer;
@@ -62,6 +63,8 @@ class EnemyController : public Component {
 public:
     /// Raised once, at the enemy's death, with the enemy as sender. The level director counts kills from it.
     Event<EnemyController&, const EnemyKilledArgs&> EnemyKilled;
+    /// The line to the other clients of the co-op match, or null.
+    EnemyLink* link = nullptr;
 
     // --- targets (run time) ---
     /// The hero, found by its tag when enabled and kept up by FindPlayer and ChangeTarget.
@@ -189,11 +192,23 @@ public:
     void SetDataEnemy();
     void SetDataEndless(float hpB, float dmgB, int numbercoin);
     void SetDataDefense(float hpB, float dmgB, int countwave);
+    /// The death every copy runs when the link says the enemy has died: the kill without the enemy's own drops,
+    /// which the match decides. Nothing for an enemy already dead.
+    void DieOnline();
+    /// The enemy fights the defenders' tower: offline defence, or the co-op match.
+    static bool DefendsTower();
     void SetColor();
     void InstanceEffShow();
 
     // --- targets and behaviours ---
     void ChangeTarget();
+    /// The hero and the tower this enemy measures itself against, each null while there is none in the scene;
+    /// found ones are kept in player and _tower. Nothing is chosen.
+    struct Sights {
+        SceneObject* hero;
+        SceneObject* tower;
+    };
+    Sights FindSights();
     void FindPlayer();
     void EnemyNorMal();
     void Witch();
@@ -492,6 +507,8 @@ private:
     /// A successor of an enemy in the map's clothing: it keeps the idWear it was given rather than drawing one.
     bool inheritsWear_ = false;
     bool enraged_ = false;
+    /// The link has been told of the death: later hits on the dying copy tell it nothing more.
+    bool deathSent_ = false;
 };
 
 } // namespace bg

@@ -4,6 +4,7 @@
 #include "core/GameManager.hpp"
 #include "enemies/EnemyAnimations.hpp"
 #include "enemies/EnemyKindRules.hpp"
+#include "enemies/EnemyLink.hpp"
 #include "enemies/EnemyTuning.hpp"
 #include "enemies/ExplosionRagdoll2D.hpp"
 #include "level/CoinDrop.hpp"
@@ -81,7 +82,7 @@ ExplosionRagdoll2D& EnemyController::Ragdoll() {
 void EnemyController::DeathRagdoll(bool isG) {
     StopBody();
     ExplosionRagdoll2D& ragdoll = Ragdoll();
-    if (GameManager::isDefense) ragdoll.colliderLayer = Layers::Default;
+    if (DefendsTower()) ragdoll.colliderLayer = Layers::Default;
     ragdoll.Apply();
     if (!isG) {
         ragdoll.SetGravityScale(RagdollGravity);
@@ -101,7 +102,7 @@ void EnemyController::DeathRagdoll(bool isG) {
 void EnemyController::DeathExplode() {
     StopBody();
     ExplosionRagdoll2D& ragdoll = Ragdoll();
-    if (GameManager::isDefense) ragdoll.colliderLayer = Layers::Default;
+    if (DefendsTower()) ragdoll.colliderLayer = Layers::Default;
     const SceneObject* aim = _target.Get();
     ragdoll.isLeft = aim && GetTransform().Position().x < XOf(*aim);
     ragdoll.explode = true;
@@ -122,6 +123,7 @@ void EnemyController::changeColor() {
 
 void EnemyController::Leave() {
     GameManager::AllEnemy.Remove(GetObject());
+    if (link && link->TakeAway()) return;
     GetWorld().Destroy(GetObject());
 }
 
@@ -130,7 +132,7 @@ void EnemyController::Leave() {
 
 void EnemyController::checkDropItem() {
     const int roll = Random::Range(0, DropRollRange);
-    if (GameManager::isDefense) {
+    if (DefendsTower()) {
         // Defence pays in diamonds first: the ladder starts at their band.
         if (roll > DropDiamondAbove) {
             InstanceDiamondDrop();
@@ -212,6 +214,9 @@ void EnemyController::SpawnSuccessors() {
     const EnemyKindRule& kind = EnemyKindRules::Of(typeOfEnemy);
     if (successorsSpawned_ || kind.succession == EnemySuccession::None) return;
     successorsSpawned_ = true;
+    // The co-op match's copies leave no successors (a local one would be a different enemy on every client): the
+    // dead enemy simply leaves.
+    if (link) return Leave();
     switch (kind.succession) {
     case EnemySuccession::Shieldless:
         AfterShieldDie();
@@ -246,7 +251,7 @@ EnemyController* EnemyController::Successor(int kind, bool rising) {
     }
     // It fights on in the dead enemy's defence wave, or with its endless strength; a story successor keeps the
     // stats of its own set-up.
-    if (GameManager::isDefense)
+    if (DefendsTower())
         heir->SetDataDefense(crrhpB, crrdmgB, cWave);
     else if (crrStage == FirstEndlessStage)
         heir->SetDataEndless(crrhpB, crrdmgB, coinDrop);

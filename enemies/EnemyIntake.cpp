@@ -7,6 +7,7 @@
 #include "enemies/EnemyAnimations.hpp"
 #include "enemies/EnemyDamage.hpp"
 #include "enemies/EnemyKindRules.hpp"
+#include "enemies/EnemyLink.hpp"
 #include "enemies/EnemyTargets.hpp"
 #include "enemies/EnemyTuning.hpp"
 #include "hero/PlayerController.hpp"
@@ -47,6 +48,14 @@ void EnemyController::Hit_Player(int damage, int wayMove, bool isG, bool isSkill
     isGun = isG;
     if (!isdeath) Intake(damage, wayMove, isSkillHit);
     if (HealthMaxEnemy <= DeathThreshold && !isdeath) {
+        if (EnemyLink* line = link) {
+            // Every copy dies when the match says so, this one too: it is told once.
+            if (!deathSent_) {
+                deathSent_ = true;
+                line->SendDeath();
+            }
+            return;
+        }
         Die(isSkillHit);
         return;
     }
@@ -204,13 +213,19 @@ void EnemyController::Die(bool skillHit) {
     CancelInvoke(&EnemyController::Firerun);
     // A dash in progress stops where the enemy fell.
     Tweens::KillAll(GetObject());
-    checkDropItem();
+    // In the co-op match the match rolls the drops of each kill, once for every client.
+    if (!link) checkDropItem();
     if (SceneObject* bar = barHP.Get()) bar->SetActive(false);
     CountKill();
     ShowDeath(skillHit);
     DieSpecial();
     WinLevel();
     if (EnemyKilled.Count() > 0) EnemyKilled.Raise(*this, EnemyKilledArgs{});
+}
+
+void EnemyController::DieOnline() {
+    if (isdeath) return;
+    Die(isSkill);
 }
 
 void EnemyController::CountKill() {

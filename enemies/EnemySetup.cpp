@@ -114,7 +114,7 @@ void EnemyController::Start() {
         Invoke(&EnemyController::Killyourself,
                static_cast<float>(Random::Range(SelfDestructDelay.low, SelfDestructDelay.high)));
 
-    if (!GameManager::isDefense && crrStage < FirstEndlessStage) {
+    if (!DefendsTower() && crrStage < FirstEndlessStage) {
         SetDataEnemy();
         coinDrop = CoinBase + crrStage / CoinStageStep;
         if (GameManager::idPet == CoinPetId) coinDrop += coinDrop / CoinPetDivisor;
@@ -226,7 +226,7 @@ Routine EnemyController::afterInstance() {
 
 void EnemyController::Killyourself() {
     isKillyourself = true;
-    const SceneObject* aim = GameManager::isDefense ? _target.Get() : player.Get();
+    const SceneObject* aim = DefendsTower() ? _target.Get() : player.Get();
     const Vector3 here = GetTransform().Position();
     posPlayer = aim ? aim->GetTransform().Position() : here;
     SetAnim(Random::Range(0, SelfRunChoices) != 0 ? Anim::SelfRun1 : Anim::SelfRun2, true);

@@ -70,7 +70,7 @@ void EnemyController::Hold(float timeScale, float seconds, std::string_view effe
 void EnemyController::Slow() {
     if (isSkill || isDown || isFire || isInstance || isdeath) return;
     isFire = true;
-    if (GameManager::isDefense) {
+    if (DefendsTower()) {
         speed = crrSpeed * DefenseSlowSpeedNumerator / DefenseSlowSpeedDenominator;
     } else {
         ShowEffect(SlowEffectTemplate);

@@ -144,7 +144,10 @@ void CoinDrop::AddDiamond() {
     // Paid once, however its flight ends.
     if (paid_) return;
     paid_ = true;
-    GameManager::totalDiamond += DiamondsFor(countWave);
+    if (pay)
+        pay(DiamondsFor(countWave));
+    else
+        GameManager::totalDiamond += DiamondsFor(countWave);
     Destroy(GetObject());
 }
 

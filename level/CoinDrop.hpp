@@ -6,6 +6,7 @@
 #include "platform/object/Tracked.hpp"
 
 #include <array>
+#include <functional>
 #include <string_view>
 
 namespace bg {
@@ -76,6 +77,9 @@ public:
     float numberscale = BaseScale;
     /// The bounce variant.
     int random = 0;
+    /// Who pays a diamond when it arrives: by default this client's count; the co-op match pays it through its
+    /// master client.
+    std::function<void(int diamonds)> pay;
 
     void Start() override;
     void Update() override;

@@ -1,6 +1,7 @@
 #include "level/MyTowerController.hpp"
 
 #include "core/GameManager.hpp"
+#include "level/TowerLink.hpp"
 #include "level/UIGamePlayController.hpp"
 #include "platform/render/ClippedSprite.hpp"
 #include "platform/render/TextMesh.hpp"
@@ -38,11 +39,20 @@ void MyTowerController::Update() {
 
 void MyTowerController::GetHit(int damage) {
     if (isExplode || damage <= 0) return;
+    // In the co-op match only the master's copies strike home; the others are shown what it counts.
+    if (link && !link->Decides()) return;
     curHpMax = std::max(curHpMax - static_cast<float>(damage), 0.0f);
     DrawHealth();
+    if (link) link->SendHealth(curHpMax);
     if (curHpMax > TowerFallAt) return;
     isExplode = true;
+    if (link) return link->SendFall();
     if (UIGamePlayController* director = _UIGamePlay.Get()) director->Lose();
+}
+
+void MyTowerController::ShowHealth(float health) {
+    curHpMax = std::clamp(health, 0.0f, HpMax);
+    DrawHealth();
 }
 
 void MyTowerController::OnclickTower() {

@@ -13,6 +13,7 @@ namespace bg {
 class ClippedSprite;
 class SkeletonAnimation;
 class TextMesh;
+class TowerLink;
 class UIGamePlayController;
 
 /// The tower the hero guards in defence mode. Enemies strike it, their shots and blasts hit it, and when its hit
@@ -41,6 +42,8 @@ public:
     std::vector<Ref<SceneObject>> systemBtn;
     Ref<SkeletonAnimation> skeletonTower;
     Ref<UIGamePlayController> _UIGamePlay;
+    /// The line to the other clients of the co-op match, or null.
+    TowerLink* link = nullptr;
     /// The look of each tier.
     std::array<std::string_view, DefenceTuning::MaxTier + 1> nameSkin = DefenceTuning::TowerSkins;
 
@@ -53,6 +56,8 @@ public:
     void OnclickCloseUpgrade();
     /// Buys the next level with the run's diamonds, while the tower stands.
     void OnclickUpgradeTower();
+    /// Hit points the deciding client sent: shown, kept within the level's maximum.
+    void ShowHealth(float health);
     /// Hit points of the level, whole.
     void CheckHpMax();
     /// Price, labels, look and turret slots of the level.

@@ -23,7 +23,7 @@ void Gunner(EnemyController& enemy, std::string_view) {
 void Mage(EnemyController& enemy, std::string_view) {
     // Its bolt flies at every cast (an event of its own); sometimes a beam goes with it, but never at the tower's
     // defenders.
-    if (GameManager::isDefense) return;
+    if (EnemyController::DefendsTower()) return;
     if (enemy.InReach(0) && Chance(LaserChance)) enemy.ShootLaser();
 }
 

@@ -2,26 +2,320 @@
 
 #include "core/GameCounts.hpp"
 #include "core/GameManager.hpp"
+#include "enemies/EnemyController.hpp"
+#include "enemies/EnemyTuning.hpp"
+#include "level/CoinDrop.hpp"
+#include "level/DefenceTuning.hpp"
+#include "menus/SystemLoseGameDefense.hpp"
+#include "online/defence/CoopTuning.hpp"
+#include "online/defence/EnemyPUN.hpp"
 #include "online/hero/PeerChecks.hpp"
 #include "online/hero/PlayerPUN.hpp"
+#include "online/lobby/SystemDefenseOnline.hpp"
+#include "platform/assets/Templates.hpp"
 #include "platform/net/NetworkView.hpp"
 #include "platform/net/RoomClient.hpp"
 #include "platform/object/Log.hpp"
+#include "platform/object/Random.hpp"
+#include "platform/object/SceneObject.hpp"
+#include "platform/object/Time.hpp"
+#include "platform/object/World.hpp"
+#include "platform/physics/RigidBody2D.hpp"
+#include "platform/render/TextMesh.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 namespace bg {
+
+using namespace CoopTuning;
+
+namespace {
+
+bool InArena(Vector3 at) {
+    return std::isfinite(at.x) && std::isfinite(at.y) && std::isfinite(at.z) && std::fabs(at.x) <= ArenaHalfWidth &&
+           at.y >= ArenaLow && at.y <= ArenaHigh;
+}
+
+Vector3 SpawnAt(const LevelTuning::SpawnPoint& point) {
+    return {static_cast<float>(Random::Range(point.xLow, point.xHigh)), point.y, point.z};
+}
+
+/// The offline defence's side for a kind: the two far-shooting kinds keep their own places.
+const LevelTuning::SpawnPoint& SpawnPointOf(int kind, bool right) {
+    if (kind == DefenceTuning::SpecialKind) return DefenceTuning::SpecialSpawn;
+    if (kind == DefenceTuning::SecondSpecialKind) return DefenceTuning::SecondSpecialSpawn;
+    return right ? DefenceTuning::RightSpawn : DefenceTuning::LeftSpawn;
+}
+
+} // namespace
 
 void DefensePUN::Awake() {
     instance = this;
     GameManager::isDefenseMultiplayer = true;
     GameManager::isStop = false;
+    GameManager::AllEnemy.Clear();
+    countEnemyOfTurn = StartEnemyOfTurn;
+    countWave = StartWave;
+    Time::timeScale = 1;
     view_ = GetComponent<NetworkView>();
-    if (view_) view_->AddRpc("SetDiamondRpc", *this, &DefensePUN::SetDiamondRpc);
+    if (!view_) return;
+    view_->AddRpc("SetDiamondRpc", *this, &DefensePUN::SetDiamondRpc);
+    view_->AddRpc("ConfirmLoadedPlayer", *this, &DefensePUN::ConfirmLoadedPlayer);
+    view_->AddRpc("SetEnemyProperties", *this, &DefensePUN::SetEnemyProperties);
+    view_->AddRpc("SetWaveToText", *this, &DefensePUN::SetWaveToText);
+    view_->AddRpc("DropMedal", *this, &DefensePUN::DropMedal);
+    view_->AddRpc("DropDiamond", *this, &DefensePUN::DropDiamond);
+    view_->AddRpc("LoseRpc", *this, &DefensePUN::LoseRpc);
+}
+
+void DefensePUN::Start() {
+    ShowWave();
+    // Opened from the lobby, inside the room: this client has the match loaded.
+    if (RoomClient::Instance().InRoom()) ConfirmLoaded();
 }
 
 void DefensePUN::OnDestroy() {
     if (instance == this) instance = nullptr;
+    GameManager::isDefenseMultiplayer = false;
+    // The match scene closes: this player's lobby marks go, a master hands the room on, and every client leaves
+    // the room, so that the lobby finds it outside any room.
+    RoomClient& client = RoomClient::Instance();
+    if (!client.InRoom()) return;
+    client.SetLocalPlayerProperties({{std::string(SystemDefenseOnline::IndexKey), {}},
+                                     {std::string(SystemDefenseOnline::ActiveKey), {}},
+                                     {std::string(SystemDefenseOnline::ReadyKey), {}}});
+    if (client.IsMasterClient() && client.PlayerList().size() > 1) {
+        if (const RoomPlayer* next = client.NextPlayer(*client.LocalPlayer())) client.SetMasterClient(*next);
+    }
+    client.LeaveRoom();
+}
+
+bool DefensePUN::Master() const {
+    const RoomClient& client = RoomClient::Instance();
+    return client.InRoom() && client.IsMasterClient();
+}
+
+// --- the start and the master's change ------------------------------------------------------------------------------
+
+void DefensePUN::ConfirmLoaded() {
+    if (view_ && RoomClient::Instance().InRoom()) view_->RPC("ConfirmLoadedPlayer", RpcTarget::All);
+}
+
+void DefensePUN::ConfirmLoadedPlayer(const RpcInfo&) {
+    // Each client starts with the first confirmation it hears, its own included; later ones only count.
+    if (loadedPlayers++ > 0) return;
+    isPlaying = true;
+    if (Master()) StartSpawners();
+}
+
+void DefensePUN::OnMasterClientSwitched(const RoomPlayer& newMaster) {
+    if (!newMaster.isLocal || !isPlaying || checkLose) return;
+    Log::Info("co-op: this client is the master now: its spawners go on from wave ", countWave + 1);
+    StartSpawners();
+}
+
+void DefensePUN::StartSpawners() {
+    // One chain a side, whatever was pending.
+    CancelInvoke(&DefensePUN::SpawnEnemiesFromLeft);
+    CancelInvoke(&DefensePUN::SpawnEnemiesFromRight);
+    CancelInvoke(&DefensePUN::EndCheckWave);
+    isWaveEnded = true;
+    SpawnEnemiesFromLeft();
+    SpawnEnemiesFromRight();
+}
+
+// --- the waves -------------------------------------------------------------------------------------------------------
+
+void DefensePUN::SpawnEnemiesFromLeft() {
+    // The rest holds the side; a match that has ended, or a client that is no longer the master, sends nobody.
+    if (!isWaveEnded || checkLose || !Master()) {
+        CancelInvoke(&DefensePUN::SpawnEnemiesFromLeft);
+        return;
+    }
+    if (countEnemyOfTurn < maxWave) SpawnWaveDefense(false);
+    Invoke(&DefensePUN::SpawnEnemiesFromLeft,
+           Random::Range(DefenceTuning::LeftSpawnDelay.low, DefenceTuning::LeftSpawnDelay.high));
+}
+
+void DefensePUN::SpawnEnemiesFromRight() {
+    if (!isWaveEnded || checkLose || !Master()) {
+        CancelInvoke(&DefensePUN::SpawnEnemiesFromRight);
+        return;
+    }
+    if (countEnemyOfTurn < maxWave) {
+        SpawnWaveDefense(true);
+    } else if (countEnemyOfTurn > 0 && GameManager::AllEnemy.Count() == 0) {
+        countEnemyOfTurn = 0;
+        ++countWave;
+        MaxWaveCalculate();
+        SetWave();
+        if (countWave != 0 && countWave % DefenceTuning::PauseEvery == 0) {
+            isWaveEnded = false;
+            // The left side's next run is pending: cancelled, so the rest's end starts one chain a side.
+            CancelInvoke(&DefensePUN::SpawnEnemiesFromLeft);
+            Invoke(&DefensePUN::EndCheckWave, DefenceTuning::PauseSeconds);
+        }
+        view_->RPC("SetWaveToText", RpcTarget::All, countWave);
+        if (!isWaveEnded) return;
+    }
+    Invoke(&DefensePUN::SpawnEnemiesFromRight,
+           Random::Range(DefenceTuning::RightSpawnDelay.low, DefenceTuning::RightSpawnDelay.high));
+}
+
+void DefensePUN::EndCheckWave() {
+    if (!Master() || checkLose) return;
+    StartSpawners();
+}
+
+void DefensePUN::MaxWaveCalculate() {
+    maxWave =
+        static_cast<int>(DefenceTuning::WaveSizeBase + DefenceTuning::WaveSizeStep * static_cast<float>(countWave));
+    if (maxWave > DefenceTuning::WaveSizeLimit) maxWave = DefenceTuning::WaveSizeCap;
+}
+
+void DefensePUN::SetWave() {
+    int milestone = 0;
+    for (const DefenceTuning::Milestone& rung : DefenceTuning::MilestoneLadder) {
+        if (countWave >= rung.wave) milestone = rung.value;
+    }
+    GameManager::key_waveDefense = std::max(GameManager::key_waveDefense, milestone);
+}
+
+void DefensePUN::SpawnWaveDefense(bool right) {
+    if (!Master()) return;
+    int kind = Random::Range(0, KindCount);
+    if (kind == DefenceTuning::ReplacedKind) kind = DefenceTuning::ReplacementKind;
+    SceneObject* made =
+        RoomClient::Instance().InstantiateRoomObject(EnemyTemplate(kind), SpawnAt(SpawnPointOf(kind, right)));
+    NetworkView* view = made ? made->GetComponent<NetworkView>() : nullptr;
+    // Counted even when the template is missing: the wave cannot wait for an enemy that never comes.
+    ++countEnemyOfTurn;
+    if (view) view_->RPC("SetEnemyProperties", RpcTarget::All, view->ViewID());
+}
+
+void DefensePUN::SetEnemyProperties(int viewId, const RpcInfo& info) {
+    if (!PeerChecks::FromMaster(info, "SetEnemyProperties")) return;
+    NetworkView* view = RoomClient::Instance().FindView(viewId);
+    auto* enemy = view ? view->GetComponent<EnemyPUN>() : nullptr;
+    // Only an enemy the room made, once: a hero, the castle or a bullet is no enemy of the wave.
+    if (!enemy || !enemy->Enemy() || !view->IsRoomView())
+        return PeerChecks::Refuse(info.senderActor, "SetEnemyProperties", "a view that is no enemy of the room");
+    if (enemy->registered || enemy->Enemy()->isdeath) return;
+    enemy->registered = true;
+    const int wave = countWave + 1;
+    const float factor = static_cast<float>(wave);
+    enemy->Enemy()->SetDataDefense(HealthFactor * factor, DamageFactor * factor, wave);
+    enemy->EnemyKilled.Add(*this, &DefensePUN::OnDeath);
+    GameManager::AllEnemy.Add(view->GetObject());
+}
+
+void DefensePUN::SetWaveToText(int wave, const RpcInfo& info) {
+    if (!PeerChecks::FromMaster(info, "SetWaveToText")) return;
+    if (!PeerChecks::InRange(wave, 0, MaxCount))
+        return PeerChecks::Refuse(info.senderActor, "SetWaveToText", "a wave out of range");
+    countWave = wave;
+    ShowWave();
+}
+
+void DefensePUN::ShowWave() {
+    if (TextMesh* text = txtWave.Get()) text->text = std::string(WavePrefix) + std::to_string(countWave + 1);
+}
+
+// --- kills and drops -------------------------------------------------------------------------------------------------
+
+void DefensePUN::OnDeath(EnemyPUN&, Vector3 at) {
+    ++kills;
+    if (!Master() || checkLose) return;
+    const int roll = Random::Range(0, RollRange);
+    if (roll < NothingBelow) return;
+    RoomClient& client = RoomClient::Instance();
+    if (roll < MedalBelow) {
+        if (const int id = client.AllocateViewId(); id != 0) view_->RPC("DropMedal", RpcTarget::All, at, id);
+    } else if (roll < DiamondBelow) {
+        if (const int id = client.AllocateViewId(); id != 0) view_->RPC("DropDiamond", RpcTarget::All, at, id);
+    } else if (roll < DamageBelow) {
+        DropDamage(at);
+    } else {
+        DropDefense(at);
+    }
+}
+
+void DefensePUN::DropMedal(Vector3 at, int viewId, const RpcInfo& info) {
+    if (!PeerChecks::FromMaster(info, "DropMedal")) return;
+    if (!InArena(at)) return PeerChecks::Refuse(info.senderActor, "DropMedal", "a drop outside the arena");
+    if (OwnerOfViewBlock(viewId) != info.senderActor)
+        return PeerChecks::Refuse(info.senderActor, "DropMedal", "a view id not of the master's block");
+    ++medalsDropped;
+    const TemplateRef medal = Templates::Find(EnemyTuning::MedalDropTemplate);
+    if (!medal) return;
+    SceneObject& made = Instantiate(medal, at);
+    if (auto* body = made.GetComponent<RigidBody2D>()) {
+        const EnemyTuning::DropThrow& throwing = EnemyTuning::PickupThrow;
+        const Vector2 push{Random::Range(throwing.x.low, throwing.x.high),
+                           Random::Range(throwing.y.low, throwing.y.high)};
+        body->AddForce(push * throwing.factor, ForceMode2D::Impulse);
+    }
+}
+
+void DefensePUN::DropDiamond(Vector3 at, int viewId, const RpcInfo& info) {
+    if (!PeerChecks::FromMaster(info, "DropDiamond")) return;
+    if (!InArena(at)) return PeerChecks::Refuse(info.senderActor, "DropDiamond", "a drop outside the arena");
+    if (OwnerOfViewBlock(viewId) != info.senderActor)
+        return PeerChecks::Refuse(info.senderActor, "DropDiamond", "a view id not of the master's block");
+    ++diamondsDropped;
+    const TemplateRef diamond = Templates::Find(EnemyTuning::DiamondDropTemplate);
+    if (!diamond) return;
+    SceneObject& made = Instantiate(diamond, at);
+    if (auto* drop = made.GetComponent<CoinDrop>()) {
+        drop->countWave = countWave;
+        // Every client's copy flies to the counter; the master's alone pays, and shares the new total.
+        drop->pay = [](int diamonds) {
+            DefensePUN* director = DefensePUN::instance;
+            if (!director || !director->Master()) return;
+            director->SetDiamond(std::min(GameManager::totalDiamond + diamonds, MaxCount));
+        };
+    }
+}
+
+void DefensePUN::DropDamage(Vector3 at) {
+    DropPickup(DamagePickupTemplate, at);
+}
+
+void DefensePUN::DropDefense(Vector3 at) {
+    DropPickup(DefensePickupTemplate, at);
+}
+
+void DefensePUN::DropPickup(std::string_view pickup, Vector3 at) {
+    if (!Master() || !InArena(at)) return;
+    SceneObject* made = RoomClient::Instance().InstantiateRoomObject(pickup, at);
+    if (!made) return;
+    ++pickupsDropped;
+    // Only the master's copy is thrown: the others' stand where the enemy fell.
+    if (auto* body = made->GetComponent<RigidBody2D>()) {
+        const EnemyTuning::DropThrow& throwing = EnemyTuning::PickupThrow;
+        const Vector2 push{Random::Range(throwing.x.low, throwing.x.high),
+                           Random::Range(throwing.y.low, throwing.y.high)};
+        body->AddForce(push * throwing.factor, ForceMode2D::Impulse);
+    }
+}
+
+// --- the end ---------------------------------------------------------------------------------------------------------
+
+void DefensePUN::CastleFell() {
+    if (!Master()) return;
+    view_->RPC("LoseRpc", RpcTarget::All, countWave);
+}
+
+void DefensePUN::LoseRpc(int wave, const RpcInfo& info) {
+    if (!PeerChecks::FromMaster(info, "LoseRpc")) return;
+    if (!PeerChecks::InRange(wave, 0, MaxCount))
+        return PeerChecks::Refuse(info.senderActor, "LoseRpc", "a wave out of range");
+    if (lostWave >= 0) return;
+    lostWave = wave;
+    countWave = wave;
+    ShowWave();
+    Lose();
 }
 
 PlayerPUN* DefensePUN::SpawnPlayer(Vector3 at) {
@@ -83,10 +377,23 @@ void DefensePUN::SetDiamondRpc(int total, const RpcInfo& info) {
 }
 
 void DefensePUN::Lose() {
-    if (!isPlaying) return;
-    isPlaying = false;
+    if (checkLose) return;
+    checkLose = true;
     GameManager::isStop = true;
-    Log::Info("co-op: a hero has fallen: the defence is lost");
+    CancelInvoke(&DefensePUN::SpawnEnemiesFromLeft);
+    CancelInvoke(&DefensePUN::SpawnEnemiesFromRight);
+    CancelInvoke(&DefensePUN::EndCheckWave);
+    Log::Info("co-op: the defence is lost at wave ", countWave + 1);
+    // A master whose own match has ended decides no more for the others: the next player takes the waves on.
+    RoomClient& client = RoomClient::Instance();
+    if (lostWave < 0 && client.IsMasterClient() && client.PlayerList().size() > 1) {
+        if (const RoomPlayer* next = client.NextPlayer(*client.LocalPlayer())) client.SetMasterClient(*next);
+    }
+    if (SceneObject* dialog = Templates::Exists(DefenceTuning::LoseDialogTemplate)
+                                  ? &Instantiate(DefenceTuning::LoseDialogTemplate, {})
+                                  : nullptr) {
+        if (auto* result = dialog->GetComponent<SystemLoseGameDefense>()) result->Wave = countWave;
+    }
 }
 
 } // namespace bg

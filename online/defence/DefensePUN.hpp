@@ -1,30 +1,92 @@
 #pragma once
 
-#include "platform/object/Component.hpp"
+#include "platform/net/RoomBehaviour.hpp"
 #include "platform/object/Math.hpp"
+#include "platform/object/Tracked.hpp"
 
 namespace bg {
 
+class EnemyPUN;
+class TextMesh;
 class NetworkView;
 class PlayerPUN;
 struct RpcInfo;
 
-/// The online co-op match director, as far as the heroes and the shared diamonds need it: it spawns the local
-/// player's networked hero, passes the co-op controls on to that hero, and holds the match's one diamond count,
-/// which the master client decides and shares. Its object carries a network view with a scene id, so every client
-/// has it under the same id.
-class DefensePUN final : public Component {
+/// The online co-op match director: it spawns the local player's networked hero, passes the co-op controls on to
+/// that hero, and holds the match's one diamond count, which the master client decides and shares. Its object
+/// carries a network view with a scene id, so every client has it under the same id.
+///
+/// Waves: the master client alone runs the two spawners, as the offline defence's sides do: enemies come from the
+/// left and the right from one quota a wave, the right side opens the next wave once every enemy is dead, and every
+/// few waves both sides rest. It makes each enemy an object of the room and gives every client its wave's stats
+/// (SetEnemyProperties) and the wave number (SetWaveToText). When the master leaves, the new master's spawners go
+/// on from its own copies of the wave: the wave's enemies already out stay out, none is sent twice, and the next
+/// wave opens when they are dead.
+///
+/// Kills: every client counts each enemy's death once; the master alone rolls its drop, and a medal or a diamond is
+/// made on every client under the view id the master gives it.
+class DefensePUN final : public RoomBehaviour {
 public:
     /// The director of the loaded co-op scene, or null.
     static inline DefensePUN* instance = nullptr;
 
     /// The local player's hero, once spawned.
     Ref<PlayerPUN> localHero;
-    /// The match is under way; Lose ends it on this client.
-    bool isPlaying = true;
+    /// The match is under way: the first confirmation of a loaded player has arrived.
+    bool isPlaying = false;
+    /// The match has been lost here: by this client's hero, or by the castle for everyone.
+    bool checkLose = false;
+    /// The wave's enemies sent so far (both sides), the wave (shown as countWave + 1) and its quota; the spawners
+    /// run while isWaveEnded is set.
+    int countEnemyOfTurn = 0;
+    int countWave = 0;
+    int maxWave = 0;
+    bool isWaveEnded = true;
+    /// Confirmations of loaded players heard.
+    int loadedPlayers = 0;
+    /// The match's kills, counted on every client.
+    int kills = 0;
+    /// The wave the castle fell in, as the master told it; -1 while it stands.
+    int lostWave = -1;
+    /// Medals and diamonds made here on the master's word.
+    int medalsDropped = 0;
+    int diamondsDropped = 0;
+    /// Damage and defence pickups this client made as the master.
+    int pickupsDropped = 0;
+    /// The wave caption, when the scene has one.
+    Ref<TextMesh> txtWave;
 
     void Awake() override;
+    void Start() override;
     void OnDestroy() override;
+
+    /// Tells every client this one has the match loaded: the first confirmation starts the match on each, and the
+    /// master's spawners. Done at the start when the scene opens inside a room, otherwise by whoever joins later.
+    void ConfirmLoaded();
+    void ConfirmLoadedPlayer(const RpcInfo& info);
+    void OnMasterClientSwitched(const RoomPlayer& newMaster) override;
+
+    // The wave engine, on the master client.
+    void SpawnEnemiesFromLeft();
+    void SpawnEnemiesFromRight();
+    void SpawnWaveDefense(bool right);
+    void EndCheckWave();
+    void MaxWaveCalculate();
+    void SetWave();
+    /// Every client: the enemy of view `viewId` is in the match with the stats of this client's wave.
+    void SetEnemyProperties(int viewId, const RpcInfo& info);
+    void SetWaveToText(int wave, const RpcInfo& info);
+    /// An enemy's death, on every client: counted here; on the master, its drop.
+    void OnDeath(EnemyPUN& enemy, Vector3 at);
+    void DropMedal(Vector3 at, int viewId, const RpcInfo& info);
+    void DropDiamond(Vector3 at, int viewId, const RpcInfo& info);
+    /// The master's damage or defence pickup, an object of the room.
+    void DropDamage(Vector3 at);
+    void DropDefense(Vector3 at);
+
+    /// The castle has fallen: the master tells every client the wave it fell in.
+    void CastleFell();
+    void LoseRpc(int wave, const RpcInfo& info);
 
     /// Spawns the local player's hero on every client at `at`.
     PlayerPUN* SpawnPlayer(Vector3 at);
@@ -49,6 +111,11 @@ public:
     void Lose();
 
 private:
+    void StartSpawners();
+    void DropPickup(std::string_view pickup, Vector3 at);
+    void ShowWave();
+    bool Master() const;
+
     NetworkView* view_ = nullptr;
 };
 

@@ -185,6 +185,11 @@ void RoomClient::OnSpawn(const ServerEvents::Spawn& spawn) {
         return;
     }
     spawnedRoots_.push_back(spawn.viewIds.front());
+    // The room's numbering goes on after the ids its master has used: a new master never hands out an id of an
+    // object the room may still hold.
+    for (int id : spawn.viewIds) {
+        if (OwnerOfViewBlock(id) == 0) nextRoomId_ = std::max(nextRoomId_, id);
+    }
 }
 
 bool RoomClient::Destroy(SceneObject& object) {

@@ -143,7 +143,7 @@ TEST_F(GameBinaryTest, AFlagThatCannotServeIsAUsageErrorBeforeTheRunStarts) {
         {{"--screenshot", DataDir(), "--data-dir", DataDir()}, "it is a folder"},
         {{"--screenshot", "", "--data-dir", DataDir()}, "--screenshot cannot write ''"},
         {{"--mode", "arena", "--data-dir", DataDir()}, "--mode arena needs --server HOST:PORT"},
-        {{"--server", "127.0.0.1:7000", "--data-dir", DataDir()}, "--server is for the arena only"},
+        {{"--name", "ann", "--data-dir", DataDir()}, "--name goes with --mode coop or --mode arena"},
         {{"--mode", "arena", "--server", "127.0.0.1", "--data-dir", DataDir()}, "--server needs HOST:PORT"},
         {{"--mode", "arena", "--server", "127.0.0.1:99999", "--data-dir", DataDir()}, "--server needs HOST:PORT"},
     };

@@ -6,6 +6,7 @@
 // the diamonds. It leaves when the other player's property "done" is set.
 //
 //   coop_probe --port N --room NAME
+// With --defence it is the co-op defence tests' client instead (DefenceProbe.cpp).
 #include "core/GameManager.hpp"
 #include "hero/HeroItems.hpp"
 #include "level/DefenceTurret.hpp"
@@ -93,7 +94,12 @@ void Press(int step, DefensePUN& director) {
 
 } // namespace
 
+int RunDefenceProbe(int argc, char** argv);
+
 int main(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        if (std::string(argv[i]) == "--defence") return RunDefenceProbe(argc, argv);
+    }
     std::uint16_t port = 0;
     std::string room;
     for (int i = 1; i + 1 < argc; i += 2) {

@@ -1,0 +1,96 @@
+#include "online/defence/CoopMatch.hpp"
+
+#include "core/GameManager.hpp"
+#include "online/defence/CoopBot.hpp"
+#include "online/defence/DefensePUN.hpp"
+#include "platform/net/RoomClient.hpp"
+#include "platform/object/Log.hpp"
+#include "platform/object/Random.hpp"
+#include "platform/object/SceneObject.hpp"
+#include "platform/object/World.hpp"
+
+#include <chrono>
+#include <cstdio>
+#include <string>
+#include <thread>
+
+namespace bg {
+
+namespace {
+
+constexpr std::string_view MatchScene = "coop";
+/// Where this client's hero comes in, a little beside the castle.
+constexpr Vector3 HeroStart{-2, 1, 0};
+/// How long a client may take to reach a room, in frames.
+constexpr int JoinPatience = 60 * 20;
+/// The frames the hero waits before it comes in, as the match's own start does.
+constexpr int HeroDelay = 30;
+constexpr int RetryFrames = 30;
+/// Players a match holds.
+constexpr int MatchPlayers = 4;
+
+/// One frame at the pace of the other players' clients: the match runs in real time, whatever the machine.
+void PacedStep(World& world) {
+    const auto start = std::chrono::steady_clock::now();
+    world.Step(World::HeadlessFrameSeconds);
+    std::this_thread::sleep_until(start + std::chrono::duration<double>(World::HeadlessFrameSeconds));
+}
+
+} // namespace
+
+int RunCoopMatch(World& world, const CoopMatchOptions& options) {
+    RoomClient& client = RoomClient::Instance();
+    client.SetNickName(options.name);
+    GameManager::userName = options.name;
+    if (!client.Connect(options.host, options.port, CoopGameVersion)) {
+        std::fprintf(stderr, "bladeguard: cannot reach the room server at %s:%u\n", options.host.c_str(),
+                     static_cast<unsigned>(options.port));
+        return 1;
+    }
+    bool askedRandom = false;
+    bool askedNew = false;
+    for (int frame = 0; frame < JoinPatience && !client.InRoom(); ++frame) {
+        PacedStep(world);
+        if (client.State() == ClientState::Disconnected) break;
+        if (client.State() != ClientState::ConnectedToMaster) continue;
+        // A room with a free place; once none is found (the client is back with the server), a new one.
+        if (!askedRandom) {
+            askedRandom = client.JoinRandomRoom();
+        } else if (!askedNew && frame % RetryFrames == 0) {
+            RoomOptions room;
+            room.maxPlayers = MatchPlayers;
+            askedNew = client.JoinOrCreateRoom("coop " + std::to_string(Random::Range(1000, 10000)), room);
+        }
+    }
+    if (!client.InRoom()) {
+        std::fprintf(stderr, "bladeguard: no co-op room on %s:%u\n", options.host.c_str(),
+                     static_cast<unsigned>(options.port));
+        client.Disconnect();
+        return 1;
+    }
+    client.LoadLevel(std::string(MatchScene));
+    bool spawned = false;
+    for (int played = 0; played < options.frames; ++played) {
+        PacedStep(world);
+        DefensePUN* director = DefensePUN::instance;
+        if (!director) continue;
+        if (!spawned && played >= HeroDelay) {
+            spawned = director->SpawnPlayer(HeroStart) != nullptr;
+            if (spawned && options.autoplay) world.CreateObject("co-op bot").AddComponent<CoopBot>();
+        }
+        if (director->checkLose || !client.InRoom()) break;
+    }
+    DefensePUN* director = DefensePUN::instance;
+    if (options.autoplay) {
+        const char* outcome = !director ? "no match" : director->checkLose ? "lose" : "unfinished";
+        std::printf("autoplay coop: %s, wave %d, kills %d, players %zu, diamonds %d\n", outcome,
+                    director ? director->countWave + 1 : 0, director ? director->kills : 0,
+                    client.InRoom() ? client.PlayerList().size() : 0, GameManager::totalDiamond);
+    }
+    client.Disconnect();
+    for (int i = 0; i < 30 && client.State() != ClientState::Disconnected; ++i)
+        PacedStep(world);
+    return director ? 0 : 1;
+}
+
+} // namespace bg

@@ -1,0 +1,196 @@
+#include "online/lobby/SystemDefenseOnline.hpp"
+
+#include "core/GameManager.hpp"
+#include "online/defence/CoopMatch.hpp"
+#include "platform/net/RoomClient.hpp"
+#include "platform/object/Log.hpp"
+#include "platform/ui/UiText.hpp"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace bg {
+
+namespace {
+
+constexpr std::string_view MatchScene = "coop";
+
+void Show(const Ref<UiText>& mesh, std::string_view text) {
+    if (UiText* shown = mesh.Get()) shown->text.assign(text);
+}
+
+std::string_view ButtonLabel(SystemDefenseOnline::ButtonType type) {
+    switch (type) {
+    case SystemDefenseOnline::ButtonType::Create:
+        return "Create";
+    case SystemDefenseOnline::ButtonType::Ready:
+        return "Ready";
+    case SystemDefenseOnline::ButtonType::UnReady:
+        return "Not ready";
+    }
+    return "";
+}
+
+} // namespace
+
+void SystemDefenseOnline::OnEnable() {
+    RoomBehaviour::OnEnable();
+    isFlagDisconnect = false;
+    isLobbyJoined = false;
+    starting_ = false;
+    SetButton(ButtonType::Create);
+    Show(txtStatus, "");
+    Connect();
+}
+
+void SystemDefenseOnline::OnDisable() {
+    RoomBehaviour::OnDisable();
+    if (isFlagDisconnect) return;
+    RoomClient& client = RoomClient::Instance();
+    if (client.InRoom())
+        client.SetLocalPlayerProperties(
+            {{std::string(IndexKey), {}}, {std::string(ActiveKey), {}}, {std::string(ReadyKey), {}}});
+    client.Disconnect();
+}
+
+void SystemDefenseOnline::Update() {
+    if (isLobbyJoined) return;
+    Show(txtStatus, RoomClient::Instance().StateName());
+}
+
+void SystemDefenseOnline::SetButton(ButtonType type) {
+    btnType = type;
+    Show(txtButton, ButtonLabel(type));
+}
+
+void SystemDefenseOnline::OnClickCreateRoom() {
+    switch (btnType) {
+    case ButtonType::Create:
+        return CreateRoom();
+    case ButtonType::Ready:
+        return Ready();
+    case ButtonType::UnReady:
+        return UnReady();
+    }
+}
+
+void SystemDefenseOnline::Connect() {
+    RoomClient& client = RoomClient::Instance();
+    if (client.State() == ClientState::ConnectedToMaster) return OnConnectedToMaster();
+    if (client.State() != ClientState::Disconnected) return;
+    client.SetNickName(GameManager::userName);
+    const std::string version = gameVersion.empty() ? std::string(CoopGameVersion) : gameVersion;
+    if (port == 0) {
+        isLobbyJoined = true; // nothing to wait for: the status says why
+        Show(txtStatus, "No room server: start the game with --server HOST:PORT");
+        return;
+    }
+    if (!client.Connect(host, port, version)) Log::Warning("co-op lobby: the room server cannot be reached");
+}
+
+void SystemDefenseOnline::OnConnectedToMaster() {
+    RoomClient::Instance().JoinLobby();
+}
+
+void SystemDefenseOnline::OnJoinedLobby() {
+    isLobbyJoined = true;
+    Show(txtStatus, "");
+}
+
+int SystemDefenseOnline::NextRoomNumber() const {
+    int highest = 0;
+    for (const RoomListing& room : RoomClient::Instance().RoomList()) {
+        if (const int* number = FindProperty<int>(room.properties, RoomNumberKey)) highest = std::max(highest, *number);
+    }
+    return highest + 1;
+}
+
+std::string SystemDefenseOnline::RoomName(int number) {
+    char digits[16];
+    std::snprintf(digits, sizeof digits, "%03d", number);
+    return std::string(RoomPrefix) + digits;
+}
+
+void SystemDefenseOnline::CreateRoom() {
+    RoomClient& client = RoomClient::Instance();
+    if (client.InRoom()) return;
+    Show(txtStatus, "Creating a room...");
+    const int number = NextRoomNumber();
+    RoomOptions options;
+    options.maxPlayers = RoomSize;
+    options.customRoomProperties = {{std::string(RoomNumberKey), number}, {std::string(OwnerKey), client.NickName()}};
+    options.customRoomPropertiesForLobby = {std::string(RoomNumberKey), std::string(OwnerKey)};
+    client.CreateRoom(RoomName(number), options);
+}
+
+void SystemDefenseOnline::JoinRoom(const std::string& roomName) {
+    Show(txtStatus, "Joining " + roomName + "...");
+    RoomClient::Instance().JoinRoom(roomName);
+}
+
+void SystemDefenseOnline::OnJoinedRoom() {
+    RoomClient& client = RoomClient::Instance();
+    const int index = static_cast<int>(client.PlayerList().size()) - 1;
+    client.SetLocalPlayerProperties({{std::string(IndexKey), index}, {std::string(ReadyKey), false}});
+    SetButton(ButtonType::Ready);
+    Show(txtStatus, "");
+    UpdateRoomUI();
+}
+
+void SystemDefenseOnline::OnLeftRoom() {
+    starting_ = false;
+    SetButton(ButtonType::Create);
+}
+
+void SystemDefenseOnline::Ready() {
+    RoomClient::Instance().SetLocalPlayerProperties({{std::string(ReadyKey), true}});
+    SetButton(ButtonType::UnReady);
+    UpdateRoomUI();
+}
+
+void SystemDefenseOnline::UnReady() {
+    RoomClient::Instance().SetLocalPlayerProperties({{std::string(ReadyKey), false}});
+    SetButton(ButtonType::Ready);
+    UpdateRoomUI();
+}
+
+bool SystemDefenseOnline::HasAllPlayerReady() const {
+    const RoomClient& client = RoomClient::Instance();
+    if (!client.InRoom()) return false;
+    const auto& players = client.PlayerList();
+    const int count = static_cast<int>(players.size());
+    const int ready = static_cast<int>(std::count_if(players.begin(), players.end(), [](const RoomPlayer& player) {
+        const bool* flag = FindProperty<bool>(player.customProperties, ReadyKey);
+        return flag && *flag;
+    }));
+    return count >= MinPlayers && ready == count;
+}
+
+void SystemDefenseOnline::UpdateRoomUI() {
+    RoomClient& client = RoomClient::Instance();
+    // The match starts once, however many changes reach the master after the last player is ready.
+    if (starting_ || !client.IsMasterClient() || !HasAllPlayerReady()) return;
+    starting_ = true;
+    client.SetRoomOpen(false);
+    client.SetRoomVisible(false);
+    if (client.InstantiateRoomObject(StartTemplate, {})) ++startsMade;
+}
+
+void SystemDefenseOnline::OnPlayerConnected(const RoomPlayer&) {
+    UpdateRoomUI();
+}
+
+void SystemDefenseOnline::OnPlayerDisconnected(const RoomPlayer&) {
+    UpdateRoomUI();
+}
+
+void SystemDefenseOnline::OnPlayerPropertiesChanged(const RoomPlayer&, const NetProperties&) {
+    UpdateRoomUI();
+}
+
+void LoadDefenseMultiplayer::Start() {
+    SystemDefenseOnline::isFlagDisconnect = true;
+    RoomClient::Instance().LoadLevel(std::string(MatchScene));
+}
+
+} // namespace bg
