@@ -2,8 +2,10 @@
 
 #include "core/GameManager.hpp"
 #include "platform/object/SceneObject.hpp"
+#include "platform/object/Time.hpp"
 #include "platform/tween/Tween.hpp"
 
+#include <algorithm>
 #include <string>
 
 namespace bg {
@@ -21,8 +23,19 @@ void ComBoController::ComBoIncrease() {
     if (numberCombo > BonusTiers.front().above && textMeshIncreaseDmg) textMeshIncreaseDmg->GetObject().SetActive(true);
     SettextIncrease();
     if (textMeshNumberCombo) textMeshNumberCombo->text = std::to_string(numberCombo);
-    CancelInvoke(&ComBoController::End);
-    Invoke(&ComBoController::End, ComboTimeOut);
+    // Every hit pushes the end back; one pending call watches for it rather than a new call per hit.
+    endsAt_ = Time::time + static_cast<double>(ComboTimeOut);
+    if (!IsInvoking(&ComBoController::CheckTimeOut)) Invoke(&ComBoController::CheckTimeOut, ComboTimeOut);
+}
+
+void ComBoController::CheckTimeOut() {
+    const double left = endsAt_ - Time::time;
+    if (left <= 0) {
+        End();
+        return;
+    }
+    // A little early rather than late: the check above ends it in the frame it is due.
+    Invoke(&ComBoController::CheckTimeOut, std::max(0.f, static_cast<float>(left) - RecheckMargin));
 }
 
 void ComBoController::SettextIncrease() {

@@ -45,6 +45,12 @@ public:
     void SettextIncrease();
     void EndRun();
     void End();
+
+private:
+    /// Ends the combo once its time is up, or looks again when it is due.
+    void CheckTimeOut();
+    static constexpr float RecheckMargin = 0.001f;
+    double endsAt_ = 0;
 };
 
 } // namespace bg

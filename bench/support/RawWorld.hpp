@@ -73,14 +73,26 @@ inline b2Body& AddBox(b2World& world, b2BodyType type, Vector2 at, Vector2 box, 
     return body;
 }
 
-/// Steps `warmUp` times untimed, then `steps` times; the seconds of the timed steps.
-inline double TimeSteps(b2World& world, int warmUp, int steps) {
-    for (int step = 0; step < warmUp; ++step)
+/// Steps `warmUp` times untimed, then `steps` times; the seconds of the timed steps. `beforeStep()` runs before
+/// every step (timed with the timed ones), `beforeTimed()` once before the timed steps (untimed).
+template <class BeforeStep, class BeforeTimed>
+double TimeSteps(b2World& world, int warmUp, int steps, BeforeStep beforeStep, BeforeTimed beforeTimed) {
+    for (int step = 0; step < warmUp; ++step) {
+        beforeStep();
         world.Step(Time::fixedDeltaTime, RawVelocityIterations, RawPositionIterations);
+    }
+    beforeTimed();
     const auto start = std::chrono::steady_clock::now();
-    for (int step = 0; step < steps; ++step)
+    for (int step = 0; step < steps; ++step) {
+        beforeStep();
         world.Step(Time::fixedDeltaTime, RawVelocityIterations, RawPositionIterations);
+    }
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+inline double TimeSteps(b2World& world, int warmUp, int steps) {
+    return TimeSteps(
+        world, warmUp, steps, [] {}, [] {});
 }
 
 /// Runs the scene and its raw baseline once per iteration, alternating which goes first so the order stays out of

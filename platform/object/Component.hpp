@@ -58,6 +58,8 @@ public:
     /// The spawn pool hands this object out (again) or takes it back.
     virtual void OnSpawned() {}
     virtual void OnDespawned() {}
+    /// Its object has moved to another layer.
+    virtual void OnLayerChanged() {}
 
     // --- delayed calls, keyed by the method: scheduling a pending method adds a second call ---
     template <class C>

@@ -30,7 +30,8 @@ public:
     void SetTag(std::string tag) { tag_ = std::move(tag); }
     bool CompareTag(std::string_view tag) const { return tag_ == tag; }
     int Layer() const { return layer_; }
-    void SetLayer(int layer) { layer_ = layer; }
+    /// Tells the object's components (its colliders re-filter their contacts).
+    void SetLayer(int layer);
     /// The template this object was made from; empty for objects built by hand.
     const std::string& TemplateName() const { return templateName_; }
 

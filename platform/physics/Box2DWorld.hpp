@@ -5,6 +5,8 @@
 
 #include <box2d/box2d.h>
 
+#include <cstdint>
+
 namespace bg {
 
 /// Physics2D's Box2D side, for the engine's own files only, so that no game file sees Box2D: the world in metres,
@@ -25,6 +27,18 @@ struct Physics2D::Box2DWorld final : b2ContactFilter {
 
 inline ContactTracker& Physics2D::Contacts() {
     return box2d_->contacts;
+}
+
+/// A fixture of ours carries its collider's layer number as its category, kept as the layer changes: the contact
+/// filter reads it from the fixture Box2D hands it rather than through the collider and its object. The rest of the
+/// filter is Box2D's default and unused (ours decides alone).
+inline b2Filter LayerFilter(int layer) {
+    b2Filter filter;
+    filter.categoryBits = static_cast<std::uint16_t>(layer);
+    return filter;
+}
+inline int LayerOf(const b2Fixture& fixture) {
+    return fixture.GetFilterData().categoryBits;
 }
 
 /// The collider behind a Box2D fixture of ours.

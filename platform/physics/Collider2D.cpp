@@ -54,6 +54,11 @@ void Collider2D::OnDisable() {
     Physics().Contacts().LeaveNow(*this);
 }
 
+void Collider2D::OnLayerChanged() {
+    // Box2D re-tests the shape's contacts and pairs in the next step.
+    if (fixture_) fixture_->SetFilterData(LayerFilter(LayerOf(*this)));
+}
+
 void Collider2D::SetTrigger(bool trigger) {
     if (trigger == trigger_) return;
     trigger_ = trigger;
@@ -94,6 +99,7 @@ void Collider2D::Attach() {
     def.friction = Friction;
     def.isSensor = trigger_;
     def.userData.pointer = reinterpret_cast<std::uintptr_t>(this);
+    def.filter = LayerFilter(LayerOf(*this));
     fixture_ = body->CreateFixture(&def);
     rigidBody_ = rigidBody;
     contactSlots_.reserve(UsualContacts);

@@ -19,9 +19,9 @@ class RigidBody2D;
 /// A 2D shape on its object, in the world while the collider is enabled on an active object. It joins the nearest
 /// RigidBody2D on its object or a parent; without one it stands on a static body of its own. Its placement follows
 /// the object's transform (position, rotation and scale) relative to that body. The object's layer filters what it
-/// meets (read when contacts begin). A trigger reports overlaps to OnTriggerEnter2D/Stay/Exit and pushes nothing;
-/// other contacts report to OnCollisionEnter2D/Exit. Two colliders meet when at least one has a dynamic body, or
-/// when one is a trigger and one has a kinematic body.
+/// meets; a change of layer ends the contacts the new layer does not allow. A trigger reports overlaps to
+/// OnTriggerEnter2D/Stay/Exit and pushes nothing; other contacts report to OnCollisionEnter2D/Exit. Two colliders meet
+/// when at least one has a dynamic body, or when one is a trigger and one has a kinematic body.
 class Collider2D : public Component, private TransformWatcher {
 public:
     ~Collider2D() override;
@@ -40,6 +40,7 @@ public:
 
     void OnEnable() override;
     void OnDisable() override;
+    void OnLayerChanged() override;
 
 protected:
     /// Where the shape sits in its body's frame.

@@ -35,7 +35,7 @@ Physics2D::Box2DWorld::Box2DWorld(Physics2D& owner)
 }
 
 bool Physics2D::Box2DWorld::ShouldCollide(b2Fixture* a, b2Fixture* b) {
-    return physics.Meet(ColliderOf(*a), ColliderOf(*b));
+    return physics.MeetLayers(LayerOf(*a), LayerOf(*b));
 }
 
 Physics2D::Physics2D(World&) : box2d_(std::make_unique<Box2DWorld>(*this)) {
@@ -102,7 +102,7 @@ void Physics2D::RefilterLayers(std::uint32_t layers) {
 }
 
 bool Physics2D::Meet(const Collider2D& a, const Collider2D& b) const {
-    return (meets_[static_cast<std::size_t>(LayerOf(a))] & (1u << LayerOf(b))) != 0;
+    return MeetLayers(LayerOf(a), LayerOf(b));
 }
 
 Vector2 Physics2D::Gravity() const {

@@ -109,6 +109,8 @@ private:
     void FindKinematicTriggers();
     void TouchIfKinematicTrigger(Collider2D& mine, Collider2D& other);
     bool Meet(const Collider2D& a, const Collider2D& b) const;
+    /// Layers known to be in range.
+    bool MeetLayers(int a, int b) const { return (meets_[static_cast<std::size_t>(a)] & (1u << b)) != 0; }
     void RefilterLayers(std::uint32_t layers);
 
     std::unique_ptr<Box2DWorld> box2d_;

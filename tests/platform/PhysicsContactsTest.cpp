@@ -247,6 +247,14 @@ INSTANTIATE_TEST_SUITE_P(
                        body.GetObject().SetLayer(5);
                        body.GetWorld().GetSystem<Physics2D>().IgnoreLayerCollision(5, 0);
                    },
+                   ""},
+        // The other way round: the layer the body moves to has ignored the ground for a while.
+        SwitchCase{"MovedToIgnoredLayer",
+                   [](RigidBody2D& body, Collider2D&) {
+                       body.GetWorld().GetSystem<Physics2D>().IgnoreLayerCollision(6, 0);
+                       body.GetWorld().Step(World::HeadlessFrameSeconds);
+                       body.GetObject().SetLayer(6);
+                   },
                    ""}),
     test::CaseName{});
 
