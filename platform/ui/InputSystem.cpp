@@ -79,12 +79,20 @@ void InputSystem::QueuePointer(int finger, PointerPhase phase, Vector2 screen) {
 
 int InputSystem::TouchObject(SceneObject& object) {
     const int finger = nextScriptFinger_++;
-    queue_.push_back({Queued::Kind::TouchObject, {}, finger, Ref<SceneObject>(object)});
+    QueueScripted(Queued::Kind::TouchObject, finger, Ref<SceneObject>(object));
     return finger;
 }
 
 void InputSystem::LiftFinger(int finger) {
-    queue_.push_back({Queued::Kind::Lift, {}, finger, {}});
+    QueueScripted(Queued::Kind::Lift, finger, {});
+}
+
+void InputSystem::QueueScripted(Queued::Kind kind, int finger, Ref<SceneObject> object) {
+    // Filled member by member: GCC 12 takes the empty window event of a braced one for uninitialised (-O3).
+    Queued& queued = queue_.emplace_back();
+    queued.kind = kind;
+    queued.finger = finger;
+    queued.object = object;
 }
 
 // --- registration ----------------------------------------------------------------------------------------------

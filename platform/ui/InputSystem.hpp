@@ -111,6 +111,8 @@ private:
     static constexpr int ControlFingerBase = 1 << 23;
 
     void Take(const Queued& input);
+    /// Queues a script's finger put on `object` or lifted.
+    void QueueScripted(Queued::Kind kind, int finger, Ref<SceneObject> object);
     void Take(const WindowEvent& event);
     void ApplyKey(KeyCode key, bool down);
     void ApplyPointer(int finger, PointerPhase phase, Vector2 position);
