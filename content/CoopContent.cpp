@@ -132,10 +132,9 @@ void RegisterCoop() {
     for (int kind = 0; kind < CoopTuning::KindCount; ++kind)
         Templates::Register(CoopTuning::EnemyTemplate(kind), [kind](SceneObject& root) { BuildCoopEnemy(root, kind); });
     Templates::Register(std::string(CoopTuning::CastleTemplate), BuildCoopCastle);
-    for (const auto& [coop, offline] :
-         {std::pair{CoopTuning::DamagePickupTemplate, EnemyTuning::DamageDropTemplate},
-          std::pair{CoopTuning::DefensePickupTemplate, EnemyTuning::DefenseDropTemplate}}) {
-        Templates::Register(std::string(coop), [offline](SceneObject& root) {
+    for (const auto& pickup : {std::pair{CoopTuning::DamagePickupTemplate, EnemyTuning::DamageDropTemplate},
+                               std::pair{CoopTuning::DefensePickupTemplate, EnemyTuning::DefenseDropTemplate}}) {
+        Templates::Register(std::string(pickup.first), [offline = pickup.second](SceneObject& root) {
             root.AddComponent<NetworkView>();
             Templates::Build(Templates::Find(offline), root);
         });

@@ -27,6 +27,7 @@ public:
 
     UILayer Layer() const override { return UILayer::Top; }
     std::string UIPath() const override { return PanelPaths::Tips; }
+    using UIBase::Open;
     void Open(std::string_view message);
     void CloseCor();
     const std::string& Message() const { return msg; }
