@@ -333,7 +333,7 @@ public:
     /// Called right after the level director raised the player level: a talent point and a full heal.
     void LevelUp();
 
-    // --- potions and the zodiac specials (PlayerLevelUp.cpp, PlayerSpecials.cpp) ---------------------------------
+    // --- potions and the zodiac specials (PlayerLevelUp.cpp, PlayerZodiac.cpp) ---------------------------------
     /// The maximum health the level, the skin, the pet and the health talent give: what the set-up starts the hero
     /// at and a level-up raises it to.
     float MaxHealth() const;
@@ -345,7 +345,7 @@ public:
     /// The aura round the hero while a zodiac special runs.
     Ref<SceneObject> zodiaceff;
     /// The special button: with the gauge full and no special running, a living hero spends the gauge on the
-    /// special of its zodiac sign (PlayerSpecials.cpp).
+    /// special of its zodiac sign (PlayerZodiac.cpp).
     void OnclickSpecial();
     /// Shows the aura and the flash of zodiac effect `a`; OffZodiacEff hides the aura when a special ends.
     void ShowEffZodiac(int a);

@@ -41,7 +41,7 @@ void EndAtOnce(PlayerController& hero) {
 template <class T>
 T* PartOf(PlayerController& hero, SceneObject& made, std::string_view name) {
     if (auto* part = made.GetComponent<T>()) return part;
-    Log::Warning("the template ", name, " lacks its part: the special ends");
+    Log::Warning("the template ", name, " lacks its component: the special ends");
     Destroy(made);
     EndAtOnce(hero);
     return nullptr;

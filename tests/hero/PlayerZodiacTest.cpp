@@ -22,7 +22,7 @@ using G = GameManager;
 using namespace HeroTuning;
 namespace Items = HeroItems;
 
-class PlayerSpecialsTest : public test::HeroTest {
+class PlayerZodiacTest : public test::HeroTest {
 protected:
     /// The yard's hero with the sign at `level`, its special charged.
     PlayerController& Charged(int sign, int level = ZodiacMaxLevel) {
@@ -58,7 +58,7 @@ protected:
     }
 };
 
-TEST_F(PlayerSpecialsTest, TheButtonActsOnlyForALivingHeroWithTheGaugeFullAndNoSpecialRunning) {
+TEST_F(PlayerZodiacTest, TheButtonActsOnlyForALivingHeroWithTheGaugeFullAndNoSpecialRunning) {
     struct Case {
         const char* name;
         bool dead;
@@ -83,7 +83,7 @@ TEST_F(PlayerSpecialsTest, TheButtonActsOnlyForALivingHeroWithTheGaugeFullAndNoS
     }
 }
 
-TEST_F(PlayerSpecialsTest, ASignOutsideTheFourSpendsTheGaugeAndStartsNothing) {
+TEST_F(PlayerZodiacTest, ASignOutsideTheFourSpendsTheGaugeAndStartsNothing) {
     PlayerController& hero = Charged(ZodiacCount);
     hero.OnclickSpecial();
     EXPECT_EQ(G::ExpSpecial, 0);
@@ -94,7 +94,7 @@ TEST_F(PlayerSpecialsTest, ASignOutsideTheFourSpendsTheGaugeAndStartsNothing) {
     EXPECT_FALSE(hero.zodiaceff->ActiveSelf());
 }
 
-TEST_F(PlayerSpecialsTest, TheLionQuickensBothWeaponsForItsTimeAndASlowKeepsItsPaceToItsOwnEnd) {
+TEST_F(PlayerZodiacTest, TheLionQuickensBothWeaponsForItsTimeAndASlowKeepsItsPaceToItsOwnEnd) {
     PlayerController& hero = Charged(Items::lionSign, 4);
     const float share = 1 + SignValue(Data::Constellation, Items::lionSign) / percentScale;
     const float melee = hero.crrAtkSpeedWp;
@@ -122,7 +122,7 @@ TEST_F(PlayerSpecialsTest, TheLionQuickensBothWeaponsForItsTimeAndASlowKeepsItsP
     EXPECT_FLOAT_EQ(TimeScale(hero, 1), gun);
 }
 
-TEST_F(PlayerSpecialsTest, ThePowerShortensEveryCooldownForItsTime) {
+TEST_F(PlayerZodiacTest, ThePowerShortensEveryCooldownForItsTime) {
     PlayerController& hero = Charged(Items::powerSign);
     std::array<float, 3> normal{};
     for (std::size_t slot = 0; slot < normal.size(); ++slot)
@@ -143,7 +143,7 @@ TEST_F(PlayerSpecialsTest, ThePowerShortensEveryCooldownForItsTime) {
         EXPECT_FLOAT_EQ(hero.allSkill[slot]->timeCD, normal[slot]) << "slot " << slot;
 }
 
-TEST_F(PlayerSpecialsTest, TheShieldBurstsTheHarderTheMoreItKept) {
+TEST_F(PlayerZodiacTest, TheShieldBurstsTheHarderTheMoreItKept) {
     PlaceHero();
     struct Case {
         const char* name;
@@ -161,7 +161,7 @@ TEST_F(PlayerSpecialsTest, TheShieldBurstsTheHarderTheMoreItKept) {
     }
 }
 
-TEST_F(PlayerSpecialsTest, TheBurstStrikesTheEnemiesNearerThanItsRadiusAlongXOnly) {
+TEST_F(PlayerZodiacTest, TheBurstStrikesTheEnemiesNearerThanItsRadiusAlongXOnly) {
     PlaceHero();
     constexpr float R = RewardTuning::shieldBurstRadius;
     struct Case {
@@ -186,7 +186,7 @@ TEST_F(PlayerSpecialsTest, TheBurstStrikesTheEnemiesNearerThanItsRadiusAlongXOnl
             << "dx " << cases[i].dx << " dy " << cases[i].dy;
 }
 
-TEST_F(PlayerSpecialsTest, AShieldWithNoHealthBurstsWithNothingAndStrikesNobody) {
+TEST_F(PlayerZodiacTest, AShieldWithNoHealthBurstsWithNothingAndStrikesNobody) {
     PlaceHero();
     EnemyController& enemy = PlaceEnemy(1);
     const float health = enemy.HealthMaxEnemy;
@@ -199,7 +199,7 @@ TEST_F(PlayerSpecialsTest, AShieldWithNoHealthBurstsWithNothingAndStrikesNobody)
     EXPECT_EQ(Numbers(), numbers) << "not even a blow of nothing";
 }
 
-TEST_F(PlayerSpecialsTest, TheShieldSpecialTakesTheHitsUntilItBreaksThenBurstsAndGoes) {
+TEST_F(PlayerZodiacTest, TheShieldSpecialTakesTheHitsUntilItBreaksThenBurstsAndGoes) {
     PlayerController& hero = Charged(Items::shieldSign, 3);
     hero.dodge = 0;
     hero.OnclickSpecial();
@@ -223,7 +223,7 @@ TEST_F(PlayerSpecialsTest, TheShieldSpecialTakesTheHitsUntilItBreaksThenBurstsAn
     EXPECT_FALSE(hero.zodiaceff->ActiveSelf());
 }
 
-TEST_F(PlayerSpecialsTest, AShieldStandsItsTimeAndANewOneReplacesItWithOnlyItsOwnEnd) {
+TEST_F(PlayerZodiacTest, AShieldStandsItsTimeAndANewOneReplacesItWithOnlyItsOwnEnd) {
     PlayerController& hero = Charged(Items::shieldSign, 5);
     const float seconds = SignValue(Data::Constellation2, Items::shieldSign);
     hero.ShowShield();
