@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,6 +21,7 @@ std::optional<ArenaConfig> ParseArenaConfig(std::string_view text);
 
 /// Why the arena gate does not open, or Open.
 enum class ArenaRefusal { Open, Closed, NoConfig, NoConfigVersion, Version, Level };
+inline constexpr std::size_t RefusalCount = 6;
 
 /// The arena gate over what the hub knows: whether the arena is open, the version the configuration named, the
 /// game's own version and the player's level.

@@ -19,6 +19,7 @@
 #include "platform/web/WebRequest.hpp"
 #include "shell/ads/AdSetting.hpp"
 
+#include <array>
 #include <chrono>
 #include <memory>
 #include <string>
@@ -89,16 +90,16 @@ constexpr NoticeText EndlessLocked{{"Chế độ vô tận", "Endless mode"},
                                    {"Mở ở cấp 10.", "The endless mode opens at hero level 10."}};
 constexpr NoticeText DefenceLocked{{"Phòng thủ", "Defence"},
                                    {"Mở ở cấp 5.", "The defence modes open at hero level 5."}};
-constexpr NoticeText ArenaClosed{{"Đấu trường", "Arena"},
-                                 {"Đấu trường đang đóng.", "The arena is closed now. Try again later."}};
-constexpr NoticeText ArenaNoConfig{{"Đấu trường", "Arena"},
-                                   {"Chưa tải được cấu hình.", "The arena's settings have not arrived yet."}};
-constexpr NoticeText ArenaNoConfigVersion{{"Đấu trường", "Arena"},
-                                          {"Cấu hình không có phiên bản.", "The arena's settings name no version."}};
-constexpr NoticeText ArenaVersion{{"Đấu trường", "Arena"},
-                                  {"Hãy cập nhật trò chơi.", "This version of the game cannot play in the arena."}};
-constexpr NoticeText ArenaLevel{{"Đấu trường", "Arena"},
-                                {"Cần cấp cao hơn 15.", "The arena opens above hero level 15."}};
+/// What a refused entry says, in the order of ArenaRefusal: open (nothing), closed, no configuration, a
+/// configuration without a version, another version, too low a level.
+constexpr std::array<NoticeText, RefusalCount> ArenaRefusals{{
+    {},
+    {{"Đấu trường", "Arena"}, {"Đấu trường đang đóng.", "The arena is closed now. Try again later."}},
+    {{"Đấu trường", "Arena"}, {"Chưa tải được cấu hình.", "The arena's settings have not arrived yet."}},
+    {{"Đấu trường", "Arena"}, {"Cấu hình không có phiên bản.", "The arena's settings name no version."}},
+    {{"Đấu trường", "Arena"}, {"Hãy cập nhật trò chơi.", "This version of the game cannot play in the arena."}},
+    {{"Đấu trường", "Arena"}, {"Cần cấp cao hơn 15.", "The arena opens above hero level 15."}},
+}};
 
 } // namespace
 
@@ -186,24 +187,8 @@ void SelectMapController::ShowPVPDialog() {
         Show(pvpDialog, true);
         return;
     }
-    const NoticeText* text = &ArenaClosed;
-    switch (refusal) {
-    case ArenaRefusal::NoConfig:
-        text = &ArenaNoConfig;
-        break;
-    case ArenaRefusal::NoConfigVersion:
-        text = &ArenaNoConfigVersion;
-        break;
-    case ArenaRefusal::Version:
-        text = &ArenaVersion;
-        break;
-    case ArenaRefusal::Level:
-        text = &ArenaLevel;
-        break;
-    default:
-        break;
-    }
-    if (SceneObject* mid = pointMid.Get()) ShowNotice(mid->GetTransform(), *text);
+    if (SceneObject* mid = pointMid.Get())
+        ShowNotice(mid->GetTransform(), ArenaRefusals[static_cast<std::size_t>(refusal)]);
 }
 
 // --- panels and settings ------------------------------------------------------------------------------------------

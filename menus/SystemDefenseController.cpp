@@ -14,6 +14,9 @@
 #include "platform/ui/Button.hpp"
 #include "platform/ui/Image.hpp"
 
+#include <array>
+#include <cstddef>
+
 namespace bg {
 
 using namespace MenuTuning;
@@ -24,16 +27,20 @@ constexpr Color TabNormal = Color::Hex(0x566573);
 constexpr Color WaveOpen = Color::Hex(0x2e86c1);
 constexpr Color WaveLocked = Color::Hex(0x4d5656);
 
-constexpr NoticeText OnlineClosed{{"Phòng thủ trực tuyến", "Online defence"},
-                                  {"Chế độ trực tuyến đang đóng.", "Online play is closed now. Try again later."}};
-constexpr NoticeText OnlineNoConfig{{"Phòng thủ trực tuyến", "Online defence"},
-                                    {"Chưa tải được cấu hình.", "The online settings have not arrived yet."}};
-constexpr NoticeText OnlineNoConfigVersion{{"Phòng thủ trực tuyến", "Online defence"},
-                                           {"Cấu hình không có phiên bản.", "The online settings name no version."}};
-constexpr NoticeText OnlineVersion{{"Phòng thủ trực tuyến", "Online defence"},
-                                   {"Hãy cập nhật trò chơi.", "This version of the game cannot play online."}};
-constexpr NoticeText OnlineLevel{{"Phòng thủ trực tuyến", "Online defence"},
-                                 {"Cần cấp 10.", "Online defence opens at hero level 10."}};
+/// What a refused entry says, in the order of ArenaRefusal: open (nothing), closed, no configuration, a
+/// configuration without a version, another version, too low a level.
+constexpr std::array<NoticeText, RefusalCount> OnlineRefusals{{
+    {},
+    {{"Phòng thủ trực tuyến", "Online defence"},
+     {"Chế độ trực tuyến đang đóng.", "Online play is closed now. Try again later."}},
+    {{"Phòng thủ trực tuyến", "Online defence"},
+     {"Chưa tải được cấu hình.", "The online settings have not arrived yet."}},
+    {{"Phòng thủ trực tuyến", "Online defence"},
+     {"Cấu hình không có phiên bản.", "The online settings name no version."}},
+    {{"Phòng thủ trực tuyến", "Online defence"},
+     {"Hãy cập nhật trò chơi.", "This version of the game cannot play online."}},
+    {{"Phòng thủ trực tuyến", "Online defence"}, {"Cần cấp 10.", "Online defence opens at hero level 10."}},
+}};
 
 void ButtonSound() {
     if (AudioController* player = AudioController::Instance()) player->SoundButtonAll();
@@ -84,24 +91,7 @@ void SystemDefenseController::OnclickBtnAll(int tab) {
     const ArenaRefusal refusal = CheckOnlineDefenceGate(
         SelectMapController::isOpenArena, SelectMapController::versionName, AppVersion, GameManager::levelPlayer);
     if (refusal != ArenaRefusal::Open) {
-        const NoticeText* text = &OnlineClosed;
-        switch (refusal) {
-        case ArenaRefusal::NoConfig:
-            text = &OnlineNoConfig;
-            break;
-        case ArenaRefusal::NoConfigVersion:
-            text = &OnlineNoConfigVersion;
-            break;
-        case ArenaRefusal::Version:
-            text = &OnlineVersion;
-            break;
-        case ArenaRefusal::Level:
-            text = &OnlineLevel;
-            break;
-        default:
-            break;
-        }
-        ShowNotice(GetTransform(), *text);
+        ShowNotice(GetTransform(), OnlineRefusals[static_cast<std::size_t>(refusal)]);
         return;
     }
     if (GameManager::userName.empty()) {
