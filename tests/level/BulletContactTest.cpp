@@ -151,6 +151,13 @@ TEST_F(BulletRulesTest, AnArrowLiesWhereItLands) {
     const float x = arrow.GetTransform().Position().x;
     harness.StepSeconds(1);
     EXPECT_FLOAT_EQ(arrow.GetTransform().Position().x, x);
+
+    // Lying, it still hurts the hero who walks into it, once, and goes.
+    const Ref<SceneObject> lying = arrow;
+    hero->GetTransform().SetPosition({x, 0.05f, 0});
+    harness.Step(ContactFrames);
+    EXPECT_TRUE(HeroHurt());
+    EXPECT_FALSE(lying && lying->ActiveInHierarchy());
 }
 
 TEST_F(BulletRulesTest, TheWhipSkillShowsTheSpriteOfItsLevelUpToTheLast) {
