@@ -4,6 +4,7 @@
 
 #include "core/SceneNames.hpp"
 #include "hero/HeroItems.hpp"
+#include "level/BlastFade.hpp"
 #include "level/BulletController.hpp"
 #include "level/BulletDefense.hpp"
 #include "level/BulletKinds.hpp"
@@ -15,7 +16,6 @@
 #include "platform/physics/CircleCollider2D.hpp"
 #include "platform/physics/RigidBody2D.hpp"
 #include "platform/render/SpriteRenderer.hpp"
-#include "platform/tween/Tween.hpp"
 
 #include <string>
 
@@ -87,19 +87,6 @@ constexpr BlastLook Blasts[] = {
     {R::SlowBlast, -1, {1.6f, 1.2f}, {0.45f, 0.8f, 0.3f, 0.6f}},
     {R::FireBlast, -1, {1.4f, 1.4f}, {1, 0.35f, 0.05f, 0.6f}},
 };
-constexpr float BlastSeconds = 0.5f;
-constexpr float BlastSwell = 1.3f;
-
-/// A blast's look: it swells and fades, then goes.
-class BlastFade final : public Component {
-public:
-    void Start() override {
-        Tweens::Scale(GetTransform(), {BlastSwell, BlastSwell, 1}, BlastSeconds).SetEase(Ease::OutQuad);
-        if (auto* sprite = GetComponent<SpriteRenderer>()) Tweens::Fade(*sprite, 0, BlastSeconds);
-        GetWorld().Destroy(GetObject(), BlastSeconds);
-    }
-};
-
 SpriteRenderer& AddSprite(SceneObject& root, Shape shape, Vector2 size, Color color) {
     auto& sprite = root.AddComponent<SpriteRenderer>();
     sprite.shape = shape;

@@ -11,6 +11,7 @@
 #include "hero/PlayerController.hpp"
 #include "level/Explode.hpp"
 #include "level/MyTowerController.hpp"
+#include "level/ShotPool.hpp"
 #include "platform/object/World.hpp"
 #include "platform/physics/Physics2D.hpp"
 #include "platform/physics/RigidBody2D.hpp"
@@ -190,7 +191,7 @@ void EnemyController::RayFireBoss4() {
 // ------------------------------------------------------------------------------------------------
 
 void EnemyController::SelfDestruct() {
-    SceneObject& blast = Instantiate(SelfDestructBlast, PointOf(pointAttack));
+    SceneObject& blast = SpawnEffect(GetWorld(), SelfDestructBlast, PointOf(pointAttack));
     if (auto* explode = blast.GetComponent<Explode>()) explode->dmg = damageEnemy * SelfDestructFactor;
     Leave();
 }

@@ -211,7 +211,7 @@ void EnemyController::SetWayPoison() {
 }
 
 void EnemyController::ExplodeSlow(SceneObject& poison) {
-    Instantiate(SlowBlast, PositionOf(poison));
+    SpawnEffect(poison.GetWorld(), SlowBlast, PositionOf(poison));
     RetireShot(poison);
 }
 

@@ -247,7 +247,7 @@ Vector3 BulletController::OnGround() const {
 }
 
 void BulletController::SpawnBlast(std::string_view resource, Vector3 at) {
-    SceneObject& blast = Instantiate(resource, at);
+    SceneObject& blast = SpawnEffect(GetWorld(), resource, at);
     if (auto* explode = blast.GetComponent<Explode>()) {
         explode->dmg = damageBullet;
         explode->_tar = _tar;
@@ -276,11 +276,11 @@ void BulletController::ExplodeHammer() {
 }
 
 void BulletController::ExplodeSlow() {
-    Instantiate(Resources::SlowBlast, GetTransform().Position());
+    SpawnEffect(GetWorld(), Resources::SlowBlast, GetTransform().Position());
 }
 
 void BulletController::ExplodeFire() {
-    Instantiate(Resources::FireBlast, GetTransform().Position());
+    SpawnEffect(GetWorld(), Resources::FireBlast, GetTransform().Position());
 }
 
 } // namespace bg

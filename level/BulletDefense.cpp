@@ -4,6 +4,7 @@
 #include "enemies/EnemyController.hpp"
 #include "level/BulletTuning.hpp"
 #include "level/Explode.hpp"
+#include "level/ShotPool.hpp"
 #include "level/TurretLink.hpp"
 #include "platform/assets/Templates.hpp"
 #include "platform/object/World.hpp"
@@ -56,7 +57,7 @@ void BulletDefense::Strike(SceneObject& touched) {
 void BulletDefense::ExplodeBoom() {
     spent_ = true;
     const Vector3 at{GetTransform().Position().x, BlastHeight, BlastDepth};
-    SceneObject& blast = Instantiate(Resources::TurretBlast, at);
+    SceneObject& blast = SpawnEffect(GetWorld(), Resources::TurretBlast, at);
     if (auto* explode = blast.GetComponent<Explode>()) {
         explode->dmg = damageBullet;
         explode->type = ExplodeKind::Turret;

@@ -17,6 +17,28 @@ namespace bg {
 using namespace BulletTuning;
 
 void Explode::Start() {
+    Begin();
+}
+
+void Explode::OnSpawned() {
+    if (!handedOut_) {
+        handedOut_ = true;
+        return;
+    }
+    Player = nullptr;
+    Tower = nullptr;
+    distance = 0;
+    dmg = 0;
+    _tar = nullptr;
+}
+
+void Explode::OnDespawned() {
+    begun_ = false;
+}
+
+void Explode::Begin() {
+    if (begun_) return;
+    begun_ = true;
     Player = GetWorld().FindWithTag(Tags::Player);
     // The tower the enemies measure themselves against, held once found: a crowd of blasts costs no scene scans.
     if (GameManager::isDefense) Tower = GetWorld().GetSystem<EnemyTargets>().Tower();

@@ -1,6 +1,8 @@
 #include "level/ShotPool.hpp"
 
+#include "level/BlastFade.hpp"
 #include "level/BulletController.hpp"
+#include "level/Explode.hpp"
 #include "platform/assets/SpawnPool.hpp"
 #include "platform/object/SceneObject.hpp"
 #include "platform/object/Time.hpp"
@@ -51,7 +53,10 @@ void ShotPool::BeginFrame() {
         const Handout handout = toBegin_[i];
         PoolMember* member = Current(handout);
         if (!member) continue;
+        // In the order a new copy's components start in.
         if (auto* bullet = member->GetComponent<BulletController>()) bullet->Begin();
+        if (auto* blast = member->GetComponent<Explode>()) blast->Begin();
+        if (auto* fade = member->GetComponent<BlastFade>()) fade->Begin();
     }
     toBegin_.clear();
 }
@@ -70,6 +75,11 @@ void ShotPool::AfterLateUpdate() {
 void ShotPool::BeforeSceneUnload() {
     toBegin_.clear();
     retiring_.clear();
+}
+
+SceneObject& SpawnEffect(World& world, std::string_view effect, Vector3 at) {
+    if (const TemplateRef made = Templates::Find(effect)) return ShotPool::Of(world).Spawn(made, at);
+    return Instantiate(effect, at); // as a missing template always went: said and made empty
 }
 
 void RetireShot(SceneObject& shot, float delay) {

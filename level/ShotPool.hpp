@@ -6,6 +6,7 @@
 #include "platform/object/World.hpp"
 
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 namespace bg {
@@ -14,8 +15,8 @@ class PoolMember;
 class SpawnPool;
 class Transform;
 
-/// The scene's enemy shots: a crowd fires several a frame, so their copies come from one pool and go back to it
-/// when they are spent or their time is up, rather than being made and destroyed each time. A copy keeps the
+/// The scene's enemy shots and blasts: a crowd fires several a frame, so their copies come from one pool and go back
+/// to it when they are spent or their time is up, rather than being made and destroyed each time. A copy keeps the
 /// timing of a made one: handed out again, it sets itself up on the next frame as a new one would on its first;
 /// ended, it leaves at the end of the frame, as a destroyed one would. The pool's object is made on first use in
 /// each scene.
@@ -51,6 +52,9 @@ private:
     std::vector<Handout> toBegin_;
     std::vector<Handout> retiring_; // a heap on the due time
 };
+
+/// A copy of a blast or other short effect from the world's shot pool, at a world position.
+SceneObject& SpawnEffect(World& world, std::string_view effect, Vector3 at);
 
 /// Ends a shot now or after `delay` seconds: a copy of the scene's shot pool goes back to it, any other object is
 /// destroyed.

@@ -47,7 +47,8 @@ protected:
     int Count(std::string_view templateName) {
         int count = 0;
         for (const auto& object : harness.GetWorld().Objects()) {
-            if (object->TemplateName() == templateName && !object->IsDestroying()) ++count;
+            if (object->TemplateName() == templateName && object->ActiveInHierarchy() && !object->IsDestroying())
+                ++count;
         }
         return count;
     }

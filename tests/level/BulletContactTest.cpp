@@ -3,12 +3,15 @@
 #include "level/BulletKinds.hpp"
 #include "level/BulletTuning.hpp"
 #include "level/Explode.hpp"
+#include "level/ShotPool.hpp"
 #include "platform/physics/RigidBody2D.hpp"
 #include "platform/render/SpriteRenderer.hpp"
 #include "tests/level/BulletWorld.hpp"
 #include "tests/support/CaseName.hpp"
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 namespace bg {
 namespace {
@@ -178,6 +181,51 @@ TEST_F(BulletRulesTest, ABlastHurtsTheHeroOnlyStrictlyWithinItsReach) {
     Instantiate(R::Boom, {HeroX() - reach + 0.01f, 0, 0}).GetComponent<Explode>()->dmg = 9;
     harness.Step(2);
     EXPECT_TRUE(HeroHurt());
+}
+
+TEST_F(BulletRulesTest, ABlastHandedOutAgainPlaysAsANewOneWithNothingLeftOfItsLastHandOut) {
+    struct Frame {
+        float scale;
+        float alpha;
+        float heroLoss;
+        bool operator==(const Frame&) const = default;
+    };
+    // Frame by frame from its hand-out until it leaves: its look, and what it took from the hero.
+    const auto play = [&](SceneObject& blast) {
+        std::vector<Frame> frames;
+        while (blast.ActiveInHierarchy() && frames.size() < 200) {
+            const float health = hero->HealthMaxPlayer;
+            harness.Step();
+            frames.push_back({blast.GetTransform().LocalScale().x, blast.GetComponent<SpriteRenderer>()->GetColor().a,
+                              health - hero->HealthMaxPlayer});
+        }
+        return frames;
+    };
+    for (std::string_view resource : {R::Boom, R::SlowBlast}) {
+        SCOPED_TRACE(resource);
+        World& world = harness.GetWorld();
+        SceneObject& fresh = SpawnEffect(world, resource, {HeroX(), 0, 0});
+        auto* explode = fresh.GetComponent<Explode>();
+        if (explode) {
+            explode->dmg = 9;
+            explode->_tar = hero->GetObject();
+        }
+        const std::vector<Frame> first = play(fresh);
+        ASSERT_FALSE(fresh.ActiveInHierarchy()) << "never went";
+
+        SceneObject& again = SpawnEffect(world, resource, {HeroX(), 0, 0});
+        ASSERT_EQ(&again, &fresh) << "the same copy, from the pool";
+        if (explode) {
+            EXPECT_EQ(explode->dmg, 0);
+            EXPECT_FALSE(explode->_tar);
+            explode->dmg = 9;
+            explode->_tar = hero->GetObject();
+        }
+        EXPECT_EQ(play(again), first) << "the same frames, look and damage as the new one";
+        if (explode) {
+            EXPECT_GT(first.front().heroLoss, 0) << "it struck on its first frame";
+        }
+    }
 }
 
 TEST_F(BulletRulesTest, TurretBlastHurtsEveryLiveEnemyInItsRadiusHoweverHigh) {

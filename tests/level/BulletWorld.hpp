@@ -34,7 +34,7 @@ inline void BuildGroundWithHero(World& world, float heroX) {
 inline int LiveCopies(World& world, std::string_view name) {
     int count = 0;
     for (const auto& object : world.Objects())
-        count += object->TemplateName() == name && !object->IsDestroying() ? 1 : 0;
+        count += object->TemplateName() == name && object->ActiveInHierarchy() && !object->IsDestroying() ? 1 : 0;
     return count;
 }
 
