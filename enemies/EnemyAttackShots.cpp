@@ -88,19 +88,38 @@ void EnemyController::AimedShot(Vector3 from, Vector3 aim, float correction, flo
     Launch(*shot, Rotated(BaseVector, theta - correction) * shotSpeed);
 }
 
+namespace {
+
+/// The thrown shot's curve: it leaves the start, passes the high point halfway and comes down on the landing point,
+/// looking along the way it goes.
+void AlongCurve(Transform& moved, const BulletController::Flight& way, float t) {
+    const float u = 1 - t;
+    moved.SetPosition(way.start * (u * u) + way.control * (2 * u * t) + way.landing * (t * t));
+    const Vector3 heading = (way.control - way.start) * (2 * u) + (way.landing - way.control) * (2 * t);
+    moved.SetRotation(std::atan2(heading.y, heading.x) * Mathf::Rad2Deg);
+}
+
+/// The bomb's way: straight from the start to the landing point in hops.
+void AlongHops(Transform& moved, const BulletController::Flight& way, float t) {
+    const float hop = std::fabs(std::sin(Mathf::Pi * static_cast<float>(EnemyAttackTuning::BombJumps) * t));
+    moved.SetPosition(Lerp(way.start, way.landing, t) + Vector3{0, EnemyAttackTuning::BombJumpPower * hop, 0});
+}
+
+} // namespace
+
 void EnemyController::Arc(SceneObject& shot, Vector3 high, Vector3 landing, float seconds,
                           void (*landed)(SceneObject&)) {
     Transform& transform = shot.GetTransform();
     const Vector3 start = transform.Position();
     // A curve that leaves the start, passes the high point halfway and comes down on the landing point; the shot
     // turns to look along it. The tween belongs to the shot, so it ends with the shot, its landing included.
-    const Vector3 control = high * 2 - (start + landing) / 2;
-    Tween tween = Tweens::Value(shot, 0, 1, seconds, [&transform, start, control, landing](float t) {
-        const float u = 1 - t;
-        transform.SetPosition(start * (u * u) + control * (2 * u * t) + landing * (t * t));
-        const Vector3 heading = (control - start) * (2 * u) + (landing - control) * (2 * t);
-        transform.SetRotation(std::atan2(heading.y, heading.x) * Mathf::Rad2Deg);
-    });
+    const BulletController::Flight curve{start, high * 2 - (start + landing) / 2, landing};
+    auto* bullet = shot.GetComponent<BulletController>();
+    Tween tween =
+        bullet
+            ? Tweens::Value(shot, 0, 1, seconds,
+                            [&transform, way = &(bullet->flight = curve)](float t) { AlongCurve(transform, *way, t); })
+            : Tweens::Value(shot, 0, 1, seconds, [&transform, curve](float t) { AlongCurve(transform, curve, t); });
     if (landed) tween.OnComplete([&shot, landed] { landed(shot); });
 }
 
@@ -239,12 +258,14 @@ void EnemyController::ThrowBomb() {
     SceneObject* bomb = Fire(bullet, PointOf(pointAttack), 0);
     if (!bomb) return;
     Transform& transform = bomb->GetTransform();
-    const Vector3 start = transform.Position();
-    const Vector3 goal = PositionOf(*aim);
-    Tweens::Value(*bomb, 0, 1, BombTime, [&transform, start, goal](float t) {
-        const float hop = std::fabs(std::sin(Mathf::Pi * static_cast<float>(BombJumps) * t));
-        transform.SetPosition(Lerp(start, goal, t) + Vector3{0, BombJumpPower * hop, 0});
-    });
+    const BulletController::Flight hops{transform.Position(), {}, PositionOf(*aim)};
+    auto* shot = bomb->GetComponent<BulletController>();
+    if (shot) {
+        Tweens::Value(*bomb, 0, 1, BombTime,
+                      [&transform, way = &(shot->flight = hops)](float t) { AlongHops(transform, *way, t); });
+    } else {
+        Tweens::Value(*bomb, 0, 1, BombTime, [&transform, hops](float t) { AlongHops(transform, hops, t); });
+    }
 }
 
 void EnemyController::ShootLaser() {

@@ -78,6 +78,7 @@ void BulletController::OnSpawned() {
         body->SetAngularVelocity(0);
     }
     damageBullet = 0;
+    flight = {};
     _parent = nullptr;
     _tar = nullptr;
     isSkill = false;

@@ -35,6 +35,14 @@ public:
     bool isSkill = false;
     /// Spent: every later contact is ignored.
     bool isTrigger = false;
+    /// The way a thrown shot flies, set by its thrower: kept on the shot, so that the tween of its flight holds a
+    /// pointer to it rather than a copy (one the tween would have to allocate).
+    struct Flight {
+        Vector3 start;
+        Vector3 control;
+        Vector3 landing;
+    };
+    Flight flight;
     /// The whip skill's sprites, by whip level.
     std::array<std::string_view, BulletTuning::WhipSpriteCount> nameSpritesk2Whip;
 
