@@ -63,16 +63,12 @@ void BulletController::OnSpawned() {
         // A fresh copy: its first frame sets it up.
         handedOut_ = true;
         madeScale_ = GetTransform().LocalScale();
-        if (body) {
-            madeGravity_ = body->GravityScale();
-            madeBodyType_ = body->BodyType();
-        }
+        if (body) madeGravity_ = body->GravityScale();
         return;
     }
     // Handed out again: as the template made it; the shooter sets the rest, and its pool starts it next frame.
     GetTransform().SetLocalScale(madeScale_);
     if (body) {
-        body->SetBodyType(madeBodyType_);
         body->SetGravityScale(madeGravity_);
         body->SetVelocity({0, 0});
         body->SetAngularVelocity(0);
@@ -216,13 +212,10 @@ void BulletController::HitGround(const BulletKind& kind) {
         Vanish();
         break;
     case GroundContact::Land:
-        // It lies where it fell until its lifetime ends. Lying, it is a fixed body: it still meets the hero (and
-        // the tower) walking into it, but it is no longer a moving body the physics steps, nor one that meets the
-        // ground it lies on (nobody hears of that contact).
+        // It lies where it fell until its lifetime ends.
         if (auto* body = GetComponent<RigidBody2D>()) {
             body->SetGravityScale(0);
             body->SetVelocity({0, 0});
-            body->SetBodyType(BodyType2D::Static);
         }
         Tweens::KillAll(GetObject());
         GetTransform().SetPosition({GetTransform().Position().x, kind.landHeight, LandDepth});

@@ -4,7 +4,6 @@
 #include "platform/assets/Templates.hpp"
 #include "platform/object/Component.hpp"
 #include "platform/object/SceneObject.hpp"
-#include "platform/physics/RigidBody2D.hpp"
 
 #include <array>
 #include <string_view>
@@ -96,7 +95,6 @@ private:
     bool handedOut_ = false;
     Vector3 madeScale_{1, 1, 1};
     float madeGravity_ = 1;
-    BodyType2D madeBodyType_ = BodyType2D::Dynamic;
 };
 
 } // namespace bg
