@@ -148,6 +148,8 @@ Summary Play(World& world, const Settings& settings, const std::function<void(co
     const int last = std::clamp(settings.lastStage, 0, StoryStageCount - 1);
     // What was earned before the campaign goes to the shop first.
     SpendByPolicy();
+    // A saved game already past the last stage has nothing left to play.
+    if (G::key_stage > last) summary.finished = true;
     for (int stage = G::key_stage; stage <= last;) {
         int tries = 0;
         int frames = 0;

@@ -253,6 +253,16 @@ TEST_F(GameBinaryTest, TheCampaignPlaysOnFromTheFurthestOpenStageAndSavesWhatItW
     EXPECT_EQ(again.out.find("stage 1:"), std::string::npos) << again.out;
     EXPECT_NE(again.out.find("stage 3: win"), std::string::npos) << again.out;
     EXPECT_NE(again.out.find("1 of 1 stages cleared"), std::string::npos) << again.out;
+
+    // A saved game already past --until has nothing left to play: done, and left as it was.
+    const GameProcess::Ended past =
+        GameProcess::Run({"--headless", "--campaign", "--until", "2", "--data-dir", DataDir()});
+    EXPECT_EQ(past.code, 0) << past.out << past.err;
+    EXPECT_NE(past.out.find("finished; 0 of 0 stages cleared"), std::string::npos) << past.out;
+    test::StartRun(SaveFile());
+    SaveGameController::LoadGame();
+    EXPECT_EQ(GameManager::key_stage, 3);
+    SettingsStore::Install(nullptr);
 }
 
 } // namespace
