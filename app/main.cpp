@@ -5,6 +5,7 @@
 #include "enemies/EnemyTuning.hpp"
 #include "hero/PlayerController.hpp"
 #include "level/AutoPlayer.hpp"
+#include "level/Campaign.hpp"
 #include "level/DefenceTuning.hpp"
 #include "level/LevelTuning.hpp"
 #include "level/UIGamePlayController.hpp"
@@ -199,6 +200,11 @@ struct Options {
     /// The room server of the online modes, as host and port, and the player's name there.
     std::optional<std::string> server;
     std::optional<std::string> name;
+    /// The whole story played by the bot, to the stage --until names (counted from 1), its lines also in --csv.
+    bool campaign = false;
+    std::optional<int> until;
+    std::string untilText;
+    std::optional<std::string> csv;
 };
 
 /// Where the account commands read the password: never the command line, which other users of the machine see.
@@ -218,7 +224,7 @@ void PrintUsage(std::ostream& out) {
     out << "usage: bladeguard [--headless] [--verbose] [--frames N] [--seed S] [--scene NAME] [--mode MODE]\n"
            "                  [--stage N] [--autoplay] [--data-dir DIR] [--screenshot FILE]\n"
            "                  [--account URL (--sign-up EMAIL | --log-in EMAIL) [--restore] [--delete-account]]\n"
-           "                  [--server HOST:PORT [--name NAME]]\n"
+           "                  [--server HOST:PORT [--name NAME]] [--campaign [--until STAGE] [--csv FILE]]\n"
            "  --headless         run without a window and print a summary at the end\n"
            "  --verbose          headless: print a line for each scene loaded\n"
            "  --frames N         frames to run (headless default "
@@ -255,6 +261,13 @@ void PrintUsage(std::ostream& out) {
         << PasswordVariable
         << ". The saved game is uploaded when the game\n"
            "                     ends (with --autoplay: the bot's copy of it)\n"
+           "  --campaign         the bot plays the story from the saved game's furthest open stage, shopping\n"
+           "                     between stages and replaying the stages it loses; it saves as the game does\n"
+           "                     (without --data-dir, in a new folder it names); one line per stage, then a summary\n"
+           "  --until STAGE      the campaign's last stage, 1 to "
+        << bg::StoryStageCount << " (default " << bg::StoryStageCount
+        << ")\n"
+           "  --csv FILE         the campaign's lines also as comma-separated values\n"
            "  --restore          after the log-in, restore the saved values by tag from the account's last upload\n"
            "  --delete-account   delete the account and its saved game on the server, then play as a guest\n"
            "  scenes:";
@@ -334,13 +347,16 @@ std::optional<Options> ParseArguments(int argc, char** argv) {
             options.verbose = true;
         } else if (arg == "--autoplay") {
             options.autoplay = true;
+        } else if (arg == "--campaign") {
+            options.campaign = true;
         } else if (arg == "--restore") {
             options.restore = true;
         } else if (arg == "--delete-account") {
             options.deleteAccount = true;
         } else if (arg == "--frames" || arg == "--seed" || arg == "--scene" || arg == "--data-dir" ||
                    arg == "--screenshot" || arg == "--stage" || arg == "--mode" || arg == "--account" ||
-                   arg == "--sign-up" || arg == "--log-in" || arg == "--server" || arg == "--name") {
+                   arg == "--sign-up" || arg == "--log-in" || arg == "--server" || arg == "--name" ||
+                   arg == "--until" || arg == "--csv") {
             auto text = value();
             if (!text) {
                 std::cerr << "bladeguard: " << arg << " needs a value\n";
@@ -358,6 +374,15 @@ std::optional<Options> ParseArguments(int argc, char** argv) {
                 options.signUp = std::string(*text);
             } else if (arg == "--log-in") {
                 options.logIn = std::string(*text);
+            } else if (arg == "--until") {
+                options.untilText = std::string(*text);
+                options.until = ParseNumber<int>(*text).value_or(0);
+            } else if (arg == "--csv") {
+                if (const std::string why = CannotWrite(*text); !why.empty()) {
+                    std::cerr << "bladeguard: --csv cannot write '" << *text << "': " << why << '\n';
+                    return std::nullopt;
+                }
+                options.csv = std::string(*text);
             } else if (arg == "--scene") {
                 options.scene = std::string(*text);
             } else if (arg == "--data-dir") {
@@ -414,6 +439,21 @@ std::optional<Options> ParseArguments(int argc, char** argv) {
             std::cerr << "bladeguard: unknown option '" << arg << "'\n";
             return std::nullopt;
         }
+    }
+    if ((options.until || options.csv) && !options.campaign) {
+        std::cerr << "bladeguard: --until and --csv go with --campaign\n";
+        return std::nullopt;
+    }
+    if (options.until && (*options.until < 1 || *options.until > bg::StoryStageCount)) {
+        std::cerr << "bladeguard: --until needs a story stage from 1 to " << bg::StoryStageCount << ", not '"
+                  << options.untilText << "'\n";
+        return std::nullopt;
+    }
+    if (options.campaign && (options.autoplay || options.modeNamed || options.stage || options.scene || options.coop ||
+                             options.account || options.screenshot || options.frames)) {
+        std::cerr << "bladeguard: --campaign plays the story by itself: it takes only --headless, --seed, "
+                     "--data-dir, --until and --csv\n";
+        return std::nullopt;
     }
     if (options.coop && (!options.server || !options.name)) {
         std::cerr << "bladeguard: --mode coop needs --server HOST:PORT and --name NAME\n";
@@ -652,8 +692,91 @@ int RunCoop(const Options& options) {
     return bg::RunCoopMatch(world, match);
 }
 
+/// A new folder for a campaign's saved game, in the system's temporary folder; empty, with the reason printed, when
+/// none can be made.
+std::string NewCampaignFolder(std::uint64_t seed) {
+    std::error_code error;
+    const std::filesystem::path base = std::filesystem::temp_directory_path(error);
+    if (error) {
+        std::cerr << "bladeguard: no temporary folder for the campaign: " << error.message() << '\n';
+        return {};
+    }
+    std::string pattern = (base / ("bladeguard-campaign-" + std::to_string(seed) + "-XXXXXX")).string();
+    if (!mkdtemp(pattern.data())) {
+        std::cerr << "bladeguard: cannot make a folder for the campaign in " << base.string() << ": "
+                  << std::strerror(errno) << '\n';
+        return {};
+    }
+    return pattern;
+}
+
+std::string EquipmentText(const bg::Campaign::StageLine& line) {
+    std::string text = "weapon " + std::to_string(line.weapon) + " level " + std::to_string(line.weaponLevel);
+    text += line.skin >= 0 ? ", skin " + std::to_string(line.skin) + " level " + std::to_string(line.skinLevel)
+                           : std::string(", no skin");
+    return text + ", talents " + std::to_string(line.talents);
+}
+
+/// The bot's campaign: the story from the saved game's furthest open stage to --until, one line per stage and a
+/// summary; 0 once every stage to the last was cleared.
+int RunCampaign(Options options) {
+    const bool newFolder = !options.dataDir;
+    if (newFolder) {
+        const std::string folder = NewCampaignFolder(options.seed);
+        if (folder.empty()) return 1;
+        options.dataDir = folder;
+    }
+    if (!OpenSavedGame(options)) return 1;
+    std::FILE* csv = nullptr;
+    if (options.csv) {
+        csv = std::fopen(options.csv->c_str(), "w");
+        if (!csv) {
+            std::cerr << "bladeguard: cannot write " << *options.csv << ": " << std::strerror(errno) << '\n';
+            return 1;
+        }
+        std::fprintf(csv, "stage,outcome,tries,hero_level,coins,gems,weapon,weapon_level,skin,skin_level,talents,"
+                          "frames\n");
+    }
+    const std::string file = bg::SettingsStore::Current().File().string();
+    std::printf("campaign seed %llu: saved game %s (%s)\n", static_cast<unsigned long long>(options.seed), file.c_str(),
+                newFolder ? "new" : "as found");
+    bg::SaveGameController::LoadGame();
+    // The bot plays past the tutorial, and the saved game remembers it as done.
+    if (bg::GameManager::Tutorial < TutorialDone) bg::GameManager::Tutorial = TutorialDone;
+    bg::Random::InitState(options.seed);
+    bg::World world;
+    world.GetSystem<bg::InputSystem>();
+    world.CreateObject("SaveGameController").AddComponent<bg::SaveGameController>();
+    bg::Campaign::Settings settings;
+    if (options.until) settings.lastStage = *options.until - 1;
+    const auto start = std::chrono::steady_clock::now();
+    const bg::Campaign::Summary summary = bg::Campaign::Play(world, settings, [&](const bg::Campaign::StageLine& line) {
+        const char* outcome = line.won ? "win" : "given up";
+        std::printf("stage %d: %s, tries %d, hero level %d, coins %d, gems %d, %s, frames %d\n", line.stage + 1,
+                    outcome, line.tries, line.heroLevel, line.coins, line.gems, EquipmentText(line).c_str(),
+                    line.frames);
+        std::fflush(stdout);
+        if (csv) {
+            std::fprintf(csv, "%d,%s,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d\n", line.stage + 1, line.won ? "win" : "given-up",
+                         line.tries, line.heroLevel, line.coins, line.gems, line.weapon, line.weaponLevel, line.skin,
+                         line.skinLevel, line.talents, line.frames);
+            std::fflush(csv);
+        }
+    });
+    if (csv) std::fclose(csv);
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const bool saved = bg::SaveGameController::SaveAllGame();
+    std::printf("campaign seed %llu: %s; %d of %d stages cleared in %d tries, %d stages took more than one try "
+                "(most %d), hero level %d, %lld frames, %.1f s%s\n",
+                static_cast<unsigned long long>(options.seed), summary.finished ? "finished" : "not finished",
+                summary.stagesCleared, summary.stagesPlayed, summary.tries, summary.stagesLostOnce, summary.mostTries,
+                bg::GameManager::levelPlayer, summary.frames, seconds, saved ? "" : "; the last save failed");
+    return summary.finished && saved && bg::Log::ErrorCount() == 0 ? 0 : 1;
+}
+
 int Run(const Options& options) {
     bg::Log::SetQuiet(true);
+    if (options.campaign) return RunCampaign(options);
     if (!OpenSavedGame(options)) return 1;
     if (options.coop) return RunCoop(options);
     // The hub's co-op lobby finds its room server here.

@@ -26,8 +26,8 @@ constexpr std::array<float, EnemyTuning::StageFactorCount> ByStage(Factor factor
     return table;
 }
 
-constexpr float HealthGrowthPerStage = 0.08f;
-constexpr float DamageGrowthPerStage = 0.05f;
+constexpr float HealthGrowthPerStage = 0.15f;
+constexpr float DamageGrowthPerStage = 0.15f;
 
 /// One column of the kind table, in kind order; its spare rows past the last kind read the foot soldier's.
 template <std::size_t Length, class Column>

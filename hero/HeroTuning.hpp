@@ -66,7 +66,7 @@ inline constexpr Vector3 levelUpEffectAt{0, 1.0f, -0.3f};
 inline constexpr float levelUpEffectSeconds = 1.2f;
 /// Health: healthBase + healthGrowth x log(level) to the base healthLogBase.
 inline constexpr int healthBase = 200;
-inline constexpr float healthGrowth = 120;
+inline constexpr float healthGrowth = 180;
 inline constexpr float healthLogBase = 2;
 inline constexpr float firstAmmoTickDelay = 1;
 /// A weapon at this level shows its full-power effects.

@@ -1,6 +1,7 @@
 // The game's binary as a player runs it: its command line, its exit codes and what it keeps on disk.
 #include "core/GameManager.hpp"
 #include "core/SaveGameController.hpp"
+#include "menus/MenuTuning.hpp"
 #include "platform/store/DataFolder.hpp"
 #include "platform/store/SettingsStore.hpp"
 #include "shell/account/AppFaceMgr.hpp"
@@ -16,6 +17,7 @@
 
 #include <chrono>
 #include <csignal>
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -146,6 +148,10 @@ TEST_F(GameBinaryTest, AFlagThatCannotServeIsAUsageErrorBeforeTheRunStarts) {
         {{"--name", "ann", "--data-dir", DataDir()}, "--name goes with --mode coop or --mode arena"},
         {{"--mode", "arena", "--server", "127.0.0.1", "--data-dir", DataDir()}, "--server needs HOST:PORT"},
         {{"--mode", "arena", "--server", "127.0.0.1:99999", "--data-dir", DataDir()}, "--server needs HOST:PORT"},
+        {{"--until", "3", "--data-dir", DataDir()}, "--until and --csv go with --campaign"},
+        {{"--campaign", "--until", "0", "--data-dir", DataDir()}, "--until needs a story stage from 1 to 150"},
+        {{"--campaign", "--until", "151", "--data-dir", DataDir()}, "--until needs a story stage from 1 to 150"},
+        {{"--campaign", "--data-dir", DataDir()}, "--campaign plays the story by itself"},
     };
     for (const Case& c : cases) {
         std::vector<std::string> arguments{"--headless", "--frames", "1"};
@@ -206,6 +212,56 @@ TEST_F(GameBinaryTest, TheBotPlaysOnACopyAndLeavesTheSavedGameAsItWas) {
     test::StartRun(SaveFile());
     SaveGameController::LoadGame();
     EXPECT_EQ(test::RecordSnapshot(), saved) << "the bot's win is not the player's";
+    SettingsStore::Install(nullptr);
+}
+
+TEST_F(GameBinaryTest, TheCampaignPlaysOnFromTheFurthestOpenStageAndSavesWhatItWonAndBought) {
+    const std::string csv = (folder / "campaign.csv").string();
+    const GameProcess::Ended first = GameProcess::Run(
+        {"--headless", "--campaign", "--seed", "2", "--until", "2", "--csv", csv, "--data-dir", DataDir()});
+    ASSERT_EQ(first.code, 0) << first.out << first.err;
+    EXPECT_NE(first.out.find("stage 1: win, tries 1"), std::string::npos) << first.out;
+    EXPECT_NE(first.out.find("stage 2: win"), std::string::npos) << first.out;
+    EXPECT_NE(first.out.find("finished; 2 of 2 stages cleared"), std::string::npos) << first.out;
+    std::ifstream lines(csv);
+    std::string header, stage1, stage2, more;
+    std::getline(lines, header);
+    std::getline(lines, stage1);
+    std::getline(lines, stage2);
+    EXPECT_EQ(header.rfind("stage,outcome,tries,hero_level,coins", 0), 0u) << header;
+    EXPECT_EQ(stage1.rfind("1,win,1,", 0), 0u) << stage1;
+    EXPECT_EQ(stage2.rfind("2,win,", 0), 0u) << stage2;
+    EXPECT_FALSE(std::getline(lines, more)) << "one line per stage";
+
+    // The saved game is the player's: the stages won are open, their first-clear bonuses paid, the shopping kept.
+    test::StartRun(SaveFile());
+    SaveGameController::LoadGame();
+    EXPECT_EQ(GameManager::key_stage, 2);
+    EXPECT_EQ(GameManager::bonusStage[0], 1);
+    EXPECT_EQ(GameManager::bonusStage[1], 1);
+    EXPECT_EQ(GameManager::bonusStage[2], 0);
+    EXPECT_GT(GameManager::levelWeapon[0], 1) << "the bot levelled up its weapon with what it won";
+    EXPECT_EQ(GameManager::Tutorial, MenuTuning::TutorialEndStep);
+    const std::string coins = "coins " + std::to_string(GameManager::totalCoin) + ",";
+    SettingsStore::Install(nullptr);
+    EXPECT_NE(first.out.rfind(coins), std::string::npos) << "the last line's coins are the saved ones: " << coins;
+
+    // Run again, it goes on from the furthest open stage.
+    const GameProcess::Ended again =
+        GameProcess::Run({"--headless", "--campaign", "--seed", "2", "--until", "3", "--data-dir", DataDir()});
+    ASSERT_EQ(again.code, 0) << again.out << again.err;
+    EXPECT_EQ(again.out.find("stage 1:"), std::string::npos) << again.out;
+    EXPECT_NE(again.out.find("stage 3: win"), std::string::npos) << again.out;
+    EXPECT_NE(again.out.find("1 of 1 stages cleared"), std::string::npos) << again.out;
+
+    // A saved game already past --until has nothing left to play: done, and left as it was.
+    const GameProcess::Ended past =
+        GameProcess::Run({"--headless", "--campaign", "--until", "2", "--data-dir", DataDir()});
+    EXPECT_EQ(past.code, 0) << past.out << past.err;
+    EXPECT_NE(past.out.find("finished; 0 of 0 stages cleared"), std::string::npos) << past.out;
+    test::StartRun(SaveFile());
+    SaveGameController::LoadGame();
+    EXPECT_EQ(GameManager::key_stage, 3);
     SettingsStore::Install(nullptr);
 }
 

@@ -90,14 +90,14 @@ INSTANTIATE_TEST_SUITE_P(
         StatCase{"NewGame", [] {}, {4, 12, 14, 0, 0, 0, 0, 0, 0, 200, 4, 1, 1, 12, 0, 0.5f, 0, 0}},
         StatCase{
             "SkinBelowZero", [] { G::idSkin = -1; }, {4, 12, 14, 0, 0, 0, 0, 0, 0, 200, 4, 1, 1, 12, 0, 0.5f, 0, 0}},
-        // Skin 3 at level 2 (its health special 5 %), hero level 10: 200 + trunc(120 log2 10) + 95, then + 5 %.
+        // Skin 3 at level 2 (its health special 5 %), hero level 10: 200 + trunc(180 log2 10) + 95, then + 5 %.
         StatCase{"HealthSkinAtLevelTen",
                  [] {
                      G::idSkin = 3;
                      G::levelSkin[3] = 2;
                      G::levelPlayer = 10;
                  },
-                 {34, 42, 44, 12, 95, 0, 0, 5, 2, 727, 4, 1, 1, 12, 0, 0.5f, 0, 0}},
+                 {34, 42, 44, 12, 95, 0, 0, 5, 2, 936, 4, 1, 1, 12, 0, 0.5f, 0, 0}},
         // Skin 0 gives attack-speed points: (100 + 4) / 100 for both skeletons.
         StatCase{"AttackSpeedSkin",
                  [] { G::levelSkin[0] = 1; },

@@ -1,11 +1,14 @@
 // The boss stages' balance: the bot, with the saved game of a player who has won every story stage up to the one
 // the boss stage plays as, fights each of the first five boss stages over seeds 1 to 10. The player's level is
-// what those stages' kills earn by the level's own experience rules and tables.
+// what those stages' kills earn by the level's own experience rules and tables; after each stage the player spends
+// what it paid (the win's bonuses and a coin drop per kill) in the campaign bot's order.
 #include "core/GameCounts.hpp"
 #include "core/GameManager.hpp"
 #include "enemies/EnemyTuning.hpp"
 #include "level/AutoPlayer.hpp"
+#include "level/Campaign.hpp"
 #include "level/LevelTuning.hpp"
+#include "menus/SystemWinController.hpp"
 #include "platform/object/Random.hpp"
 #include "tests/level/LevelWorld.hpp"
 
@@ -37,13 +40,18 @@ void ClearedThrough(int last) {
         int perKill = StoryExpBase + StoryExpStep * stage;
         if (G::idPet == 0) perKill += perKill / PetExpDivisor;
         for (int kill = 0; kill < KillsOf(stage); ++kill) {
-            if (G::levelPlayer >= MaxPlayerLevel) break;
+            G::totalCoin += EnemyTuning::CoinBase + stage / EnemyTuning::CoinStageStep;
+            if (G::levelPlayer >= MaxPlayerLevel) continue;
             G::Exp += perKill;
             if (G::Exp >= G::ExpMaxlevelPlayer.At(G::levelPlayer - 1)) {
                 G::Exp = 0;
                 ++G::levelPlayer;
+                ++G::totalPoint;
             }
         }
+        G::totalCoin += SystemWinController::StageBonus(stage, true);
+        G::totalGem += SystemWinController::GemBonus(stage, true);
+        Campaign::SpendByPolicy();
     }
     G::key_stage = last + 1;
 }
