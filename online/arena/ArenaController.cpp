@@ -74,7 +74,8 @@ bool ArenaController::Enter(const std::string& host, std::uint16_t port, const s
 void ArenaController::OnConnectedToMaster() {
     RoomOptions options;
     options.maxPlayers = RoomSize;
-    options.masterOnlyProperties = {std::string(StartTimeKey), std::string(MoneyAKey), std::string(MoneyBKey)};
+    options.masterOnlyProperties = {std::string(StartTimeKey), std::string(MoneyAKey), std::string(MoneyBKey),
+                                    std::string(BoxesLeftKey)};
     Client().JoinOrCreateRoom(std::string(modePlay == GemMode ? GemRoom : CoinRoom), options);
 }
 

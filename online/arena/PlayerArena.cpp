@@ -36,17 +36,23 @@ Vector3 PlayerArena::SpawnPoint(int team) {
 }
 
 void PlayerArena::Awake() {
+    // Rounds come only with a new gun or a new life; the tick redraws the icons.
+    refillsAmmo_ = false;
+    timeCdgun.assign(ArenaLoadout::GunTickSeconds.begin(), ArenaLoadout::GunTickSeconds.end());
     PlayerPUN::Awake();
+    cdGun = ArenaLoadout::GunTick(idGun);
+    builtWp_ = idWp;
+    builtGun_ = idGun;
     if (NetworkView* view = View()) {
         view->AddRpc("getHit_Enemy", *this, &PlayerArena::getHit_Enemy);
         view->AddRpc("SetTeamCurrent", *this, &PlayerArena::SetTeamCurrent);
         view->AddRpc("SetArenaName", *this, &PlayerArena::SetArenaName);
         view->AddRpc("ShowNetEmo", *this, &PlayerArena::ShowNetEmo);
         view->AddRpc("RefreshData", *this, &PlayerArena::RefreshData);
+        view->AddRpc("FixWeapon", *this, &PlayerArena::FixWeapon);
+        view->AddRpc("OnclickSkill2Rpc", *this, &PlayerArena::OnclickSkill2Rpc);
+        view->AddRpc("OnclickSkill3Rpc", *this, &PlayerArena::OnclickSkill3Rpc);
     }
-    // What one hit of this hero can take is fixed here, from the loadout the spawn brought: the stream's damages
-    // are its owner's word and cannot raise it.
-    hitCap_ = std::max({damagePlayerWp, damagePlayerGun, damagePlayer, 1}) * HitCapFactor;
     all_.push_back(this);
     if (ArenaController* director = ArenaController::instance) director->HeroArrived(*this);
 }
@@ -64,17 +70,6 @@ void PlayerArena::Update() {
 }
 
 // --- hits ------------------------------------------------------------------------------------------------------------
-
-void PlayerArena::HitEnemyBefore(float distanceCanAttack, int /*way*/, int damage, bool /*isSkill*/) {
-    // Every copy runs the strike's keyframe; the owner's alone finds the heroes it hits.
-    if (!OwnsHero() || isDeath) return;
-    const float x = GetTransform().Position().x;
-    for (PlayerArena* other : all_) {
-        if (other == this || other->team == team || other->isDeath) continue;
-        const float dx = other->GetTransform().Position().x - x;
-        if ((isright ? dx >= 0 : dx <= 0) && std::fabs(dx) < distanceCanAttack) get_HitPlayerPVP(damage, *other);
-    }
-}
 
 bool PlayerArena::get_HitPlayerPVP(int damage, PlayerArena& victim) {
     if (!OwnsHero() || !View() || !victim.View() || victim.team == team || victim.isDeath || victim.isMotal)
@@ -164,6 +159,9 @@ void PlayerArena::Revive() {
     respawnAt_ = -1;
     lastAttacker = 0;
     ++life;
+    // A new life starts with the arena's own loadout, on every copy alike.
+    StartLoadout();
+    HealthMaxPlayer = currentHealth;
     SetAnim(HeroAnimations::AnimIdle, true);
 }
 
@@ -229,6 +227,13 @@ void PlayerArena::StreamState(StateStream& stream) {
     stream.Serialize(sheltered);
     stream.Serialize(first);
     if (stream.IsReading()) isFirst = first;
+    // The loadout, for a copy that missed the changes that made it.
+    int weapon = idWp, gun = idGun, skin = skinIDLocal, changes = loadoutChanges;
+    stream.Serialize(weapon);
+    stream.Serialize(gun);
+    stream.Serialize(skin);
+    stream.Serialize(changes);
+    if (stream.IsReading()) TakeLoadout(weapon, gun, skin, changes);
 }
 
 } // namespace bg

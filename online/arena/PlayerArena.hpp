@@ -1,5 +1,6 @@
 #pragma once
 
+#include "online/arena/ArenaLoadout.hpp"
 #include "online/hero/PlayerPUN.hpp"
 
 #include <string>
@@ -38,9 +39,11 @@ public:
     /// The attacker whose hit was taken last in this life (a view id, 0 for none).
     int lastAttacker = 0;
 
-    /// A hit takes at most this many times the attacker's best base damage: the skills' multiples and a critical
-    /// blow stay below it.
-    static constexpr int HitCapFactor = 3;
+    /// The skin worn (the weapon and gun are idWp and idGun).
+    int skinIDLocal = ArenaLoadout::StartSkin;
+    /// Loadout changes applied in this life and the ones before: a copy that missed some (it joined later) takes
+    /// the owner's loadout from the stream.
+    int loadoutChanges = 0;
     /// Seconds from death to the respawn, the first part lying down.
     static constexpr float RespawnDelay = 3.0f;
     static constexpr float EmoteSeconds = 2.0f;
@@ -64,6 +67,28 @@ public:
     /// The owner sets its team (the one the master client gave) and name on every copy.
     void SetTeam(int teamNew);
     void ShowEmo(int indexEmo);
+    /// The owner's change of one item (ArenaLoadout's codes), on every copy.
+    void ChangeWeapon(int type, int index);
+    /// A team zone's shelter, switched by the zones on every client.
+    void ChangeMortal(bool _isMotal);
+    /// The owner's presses of the second and third skill, relayed to every copy.
+    void OnclickSkill2();
+    void OnclickSkill3();
+
+    // --- what the arena's numbers are made of --------------------------------------------------------------------
+    /// The whole of them, from the arena tables at their fixed column: full health.
+    void SetDataPlayer() override;
+    /// A new weapon or gun: the damages, the magazine; the health stays.
+    void SetDataWeapon();
+    /// A new skin: its health and bonus, at full health; the damages wait for the next weapon or gun.
+    void SetDataSkin();
+    /// Builds the weapon and gun skeletons again for the loadout, and dresses them in the skin.
+    void SetskeletonDataArena();
+
+    // --- strikes of this hero's shots, pieces and blasts ----------------------------------------------------------
+    SceneObject* StrikesFor() override;
+    bool StrikeHero(SceneObject& touched, int damage) override;
+    void StrikeHeroesNear(float x, float reach, int side, int damage) override;
 
     // --- remote calls ------------------------------------------------------------------------------------------------
     void getHit_Enemy(int damage, int attacker, float randomDamage, int randomNga, int hitNumber, const RpcInfo& info);
@@ -71,14 +96,31 @@ public:
     void SetArenaName(std::string _name, int _team, const RpcInfo& info);
     void ShowNetEmo(int indexEmo, const RpcInfo& info);
     void RefreshData(int _team, float health, const RpcInfo& info);
+    void FixWeapon(int type, int index, const RpcInfo& info);
+    void OnclickSkill2Rpc(bool _isGun, const RpcInfo& info);
+    void OnclickSkill3Rpc(bool _isGun, const RpcInfo& info);
 
 protected:
     void HitEnemyBefore(float distanceCanAttack, int way, int damage, bool isSkill) override;
+    void HitEnemyAfter(float distanceCanAttack, int way, int damage, bool isSkill) override;
+    void HitEnemyGun(float distanceCanAttack, int damage) override;
+    Loadout ItemLevels() const override;
+    /// Every arena hero starts with the arena's own loadout, whatever its spawn says.
+    void ReadSpawnData() override;
     void LoseLevel() override;
     void KnockDownFromHit() override;
 
 private:
     void TakeHit(int damage, float randomDamage, int randomNga, int attacker);
+    /// A strike on the heroes of the other team within `reach` of `x` on `side` (1 right, -1 left, 0 both).
+    void StrikeAlong(float x, float reach, int side, int damage);
+    /// Applies one change on this copy; false for an item the arena does not know.
+    bool ApplyChange(int type, int index);
+    /// The loadout the owner streams, on a copy that missed changes.
+    void TakeLoadout(int weapon, int gun, int skin, int changes);
+    /// Back to the starting loadout, at a respawn.
+    void StartLoadout();
+    void TakeStats(const ArenaLoadout::Stats& stats, bool health);
     void Fall();
     void Respawn();
     /// Back to life with full health, in the next life.
@@ -86,7 +128,10 @@ private:
 
     static inline std::vector<PlayerArena*> all_;
     std::string name_;
-    int hitCap_ = 0;
+    int hitCap_ = 1;
+    /// The weapon and gun the skeletons were built for.
+    int builtWp_ = -1;
+    int builtGun_ = -1;
     int nextHit_ = 0;
     /// The last hit number taken from each attacker.
     std::unordered_map<int, int> lastHitOf_;
