@@ -1,12 +1,17 @@
 // The arena's rules against a scripted bad player in a real room on a loopback room server: this test's client is
 // the master with its hero, the scripted player has a hero of the other team, and every call it makes beyond what
 // its own hero may do is refused.
+#include "core/Data.hpp"
 #include "core/GameManager.hpp"
 #include "hero/HeroTuning.hpp"
 #include "level/LevelTuning.hpp"
 #include "menus/SelectMapController.hpp"
+#include "online/arena/ArenaBoxes.hpp"
 #include "online/arena/ArenaController.hpp"
+#include "online/arena/ArenaLoadout.hpp"
+#include "online/arena/ArenaProtect.hpp"
 #include "online/arena/ArenaWire.hpp"
+#include "online/arena/BoxWeapon.hpp"
 #include "online/arena/PlayerArena.hpp"
 #include "online/arena/TargetController.hpp"
 #include "online/hero/PeerChecks.hpp"
@@ -18,6 +23,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <string>
 
 namespace bg::test {
@@ -204,6 +211,138 @@ TEST_F(ArenaPeersTest, EmotesAndRespawnsComeFromTheHerosOwnerOnly) {
     ASSERT_TRUE(StepUntil([&] { return other->shownEmote == 4; }));
     director->MakeEmo(2);
     ASSERT_TRUE(StepUntil([&] { return hero->shownEmote == 2; }));
+}
+
+// What the arena hero does otherwise than the offline hero, each rule on this client's own hero in the room.
+TEST_F(ArenaPeersTest, TheArenaHerosRulesThatDifferFromTheOfflineHero) {
+    using namespace ArenaLoadout;
+    const auto change = [&](int type, int id) {
+        const int changes = hero->loadoutChanges;
+        hero->ChangeWeapon(type, id);
+        return StepUntil([&] { return hero->loadoutChanges > changes; });
+    };
+    struct Rule {
+        const char* rule;
+        std::function<void()> check;
+    };
+    const Rule rules[] = {
+        {"its numbers come from the arena tables at one column, whatever the saved levels, with no level term",
+         [&] {
+             GameManager::levelPlayer = 90;
+             std::fill(GameManager::levelWeapon.begin(), GameManager::levelWeapon.end(), 20);
+             hero->SetDataPlayer();
+             // Base 20 + skin 0's 10 + weapon 0's 40; gun 0's 25; health 1000 + skin 0's 60.
+             EXPECT_EQ(hero->damagePlayerWp, 70);
+             EXPECT_EQ(hero->damagePlayerGun, 55);
+             EXPECT_EQ(hero->HealthMaxPlayer, 1060.0f);
+             EXPECT_EQ(hero->currentHealth, 1060.0f);
+             EXPECT_EQ(hero->dodge, 0);
+         }},
+        {"the ammunition tick adds no round",
+         [&] {
+             hero->countBullet = 0;
+             hero->TinhBullet();
+             EXPECT_EQ(hero->countBullet, 0);
+         }},
+        {"a gun change comes with a full magazine, its own tick, and ends the starting loadout",
+         [&] {
+             hero->countBullet = 0;
+             ASSERT_TRUE(change(GunCode, 2));
+             EXPECT_EQ(hero->idGun, 2);
+             EXPECT_EQ(hero->countBullet, static_cast<int>(hero->maxBulletGun));
+             EXPECT_EQ(hero->cdGun, GunTick(2));
+             EXPECT_FALSE(hero->isFirst);
+             // Gun 2 doubles: (30 + 33) x 2.
+             EXPECT_EQ(hero->damagePlayerGun, 126);
+         }},
+        {"a skin change heals to the new skin's full health and leaves the damages until the next weapon",
+         [&] {
+             hero->HealthMaxPlayer -= 100;
+             const int melee = hero->damagePlayerWp;
+             ASSERT_TRUE(change(SkinCode, 3));
+             EXPECT_EQ(hero->damagePlayerWp, melee);
+             EXPECT_EQ(hero->HealthMaxPlayer, hero->currentHealth);
+             EXPECT_EQ(hero->currentHealth, MaxHealth(Data::hpSkinArena.At(3, Column), hero->percentHp));
+             EXPECT_GT(hero->percentHp, 0.0f) << "skin 3's special is health";
+         }},
+        {"a skin without a special bonus keeps the bonus of the one before",
+         [&] {
+             const float bonus = hero->percentHp;
+             ASSERT_TRUE(change(SkinCode, 1));
+             EXPECT_EQ(hero->percentHp, bonus);
+         }},
+        {"a change names an item of the arena or changes nothing",
+         [&] {
+             const int gun = hero->idGun;
+             const int changes = hero->loadoutChanges;
+             hero->ChangeWeapon(GunCode, GunEnd);
+             hero->ChangeWeapon(7, 0);
+             Settle();
+             EXPECT_EQ(hero->idGun, gun);
+             EXPECT_EQ(hero->loadoutChanges, changes);
+         }},
+        {"its own team's zone shelters it nearer than the radius, not at it; the other team's zone never",
+         [&] {
+             const float zone = client.FindView(ZoneViewId[hero->team])->GetTransform().Position().x;
+             const float away = client.FindView(ZoneViewId[1 - hero->team])->GetTransform().Position().x;
+             const auto standAt = [&](float x) {
+                 Vector3 at = hero->GetTransform().Position();
+                 at.x = x;
+                 hero->GetTransform().SetPosition(at);
+                 Settle();
+                 return hero->isMotal;
+             };
+             EXPECT_TRUE(standAt(zone + ArenaProtect::Radius * 0.9f));
+             EXPECT_FALSE(standAt(zone + ArenaProtect::Radius));
+             EXPECT_FALSE(standAt(away));
+         }},
+    };
+    for (const Rule& rule : rules) {
+        SCOPED_TRACE(rule.rule);
+        rule.check();
+    }
+}
+
+// The boxes and the loadout against the scripted player: a box is the master's to fill, a hero's loadout its
+// owner's to change, and only with items the arena has.
+TEST_F(ArenaPeersTest, BoxesAndLoadoutsChangeOnlyAsTheirOwnersSay) {
+    using namespace ArenaLoadout;
+    BoxWeapon* box = ArenaBoxes::instance->SpawnBox(GunCode, 1, {20, 0, 0});
+    ASSERT_NE(box, nullptr);
+    const int boxView = box->GetComponent<NetworkView>()->ViewID();
+    ASSERT_TRUE(StepUntil([&] { return box->type == GunCode && box->indexWeapon == 1; }));
+
+    // A box filled by a player who is not the master; a box filled by the master with what the arena has not.
+    ASSERT_TRUE(Send(boxView, "ChangeTypeBox", {SkinCode, 3}));
+    // A loadout change for a hero the sender does not own, and for its own hero with no such item.
+    ASSERT_TRUE(Send(hero->View()->ViewID(), "FixWeapon", {WeaponCode, 5}));
+    for (const auto& [type, id] : {std::pair{GunCode, GunEnd}, {WeaponCode, -1}, {SkinCode, 99}, {7, 0}})
+        ASSERT_TRUE(Send(PeerHeroId, "FixWeapon", {type, id}));
+    // A skill cast for this client's hero.
+    ASSERT_TRUE(Send(hero->View()->ViewID(), "OnclickSkill2Rpc", {false}));
+    // The zones' team, streamed by a player who does not own them.
+    SendIntStream(peer, ZoneViewId[0], {1});
+    Settle();
+    EXPECT_EQ(box->type, GunCode);
+    EXPECT_EQ(box->indexWeapon, 1);
+    EXPECT_EQ(hero->idWp, StartWeapon);
+    EXPECT_EQ(other->idGun, StartGun);
+    EXPECT_EQ(other->idWp, StartWeapon);
+    EXPECT_EQ(other->skinIDLocal, StartSkin);
+    EXPECT_FALSE(hero->isSkill2);
+    EXPECT_EQ(client.FindView(ZoneViewId[0])->GetComponent<ArenaProtect>()->_type, Red);
+
+    // Its own hero, with a gun the arena has: every copy takes it.
+    ASSERT_TRUE(Send(PeerHeroId, "FixWeapon", {GunCode, 3}));
+    ASSERT_TRUE(StepUntil([&] { return other->idGun == 3; }));
+    EXPECT_FALSE(other->isFirst);
+
+    // The scripted player takes the box: this client's hero gets nothing, and the master takes the box away.
+    const int gun = hero->idGun;
+    ASSERT_TRUE(peer.SendPickup(boxView));
+    ASSERT_TRUE(StepUntil([&] { return client.FindView(boxView) == nullptr; }));
+    Settle();
+    EXPECT_EQ(hero->idGun, gun);
 }
 
 } // namespace
