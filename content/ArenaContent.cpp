@@ -1,4 +1,5 @@
 // The team arena's content: the arena hero's template and the arena scene, with its director and its flag.
+#include "content/ArenaContent.hpp"
 #include "content/HeroContent.hpp"
 #include "content/Registration.hpp"
 #include "core/SceneNames.hpp"
@@ -9,6 +10,7 @@
 #include "online/arena/ArenaWire.hpp"
 #include "online/arena/BoxWeapon.hpp"
 #include "online/arena/PlayerArena.hpp"
+#include "online/arena/PlayerPUN2.hpp"
 #include "online/arena/TargetController.hpp"
 #include "online/hero/HeroPosition.hpp"
 #include "platform/assets/Scenes.hpp"
@@ -30,6 +32,8 @@ namespace {
 constexpr Vector3 NameAt{0, 2.6f, 0};
 constexpr float NameSize = 0.3f;
 constexpr Color NameColor{1.0f, 0.95f, 0.55f, 1};
+constexpr Vector3 CountdownAt{0, 3.2f, 0};
+constexpr float CountdownSize = 0.5f;
 /// The ground the arena is fought on.
 constexpr int ArenaGround = 1;
 constexpr Vector3 FlagAt{0, 1.0f, 0};
@@ -56,11 +60,12 @@ void BuildWeaponBox(SceneObject& root) {
     root.AddComponent<BoxWeapon>().iconWeapon = icon;
 }
 
-void BuildArenaHero(SceneObject& root) {
+template <class Hero>
+void BuildArenaHeroOf(SceneObject& root) {
     // The view comes first, so that it holds its id when the hero sets itself up.
     root.AddComponent<NetworkView>();
     BuildHeroBody(root);
-    auto& hero = root.AddComponent<PlayerArena>();
+    auto& hero = root.AddComponent<Hero>();
     DressHero(root, hero);
     SceneObject& name = root.GetWorld().CreateObject("player name", &root.GetTransform());
     name.GetTransform().SetLocalPosition(NameAt);
@@ -69,10 +74,21 @@ void BuildArenaHero(SceneObject& root) {
     label.SetColor(NameColor);
     label.SetSortingLayer("Effects");
     hero.txtPlayerName = label;
+    SceneObject& countdown = root.GetWorld().CreateObject("respawn countdown", &root.GetTransform());
+    countdown.GetTransform().SetLocalPosition(CountdownAt);
+    auto& seconds = countdown.AddComponent<TextMesh>();
+    seconds.characterSize = CountdownSize;
+    seconds.SetColor(NameColor);
+    seconds.SetSortingLayer("Effects");
+    hero._timeHoiSinhTxt = seconds;
     // Its place travels on a view of its own: the owner writes it, copies ease to it and snap on a respawn.
     SceneObject& place = root.GetWorld().CreateObject("hero position", &root.GetTransform());
     place.AddComponent<NetworkView>();
     place.AddComponent<HeroPosition>();
+}
+
+void BuildArenaHero(SceneObject& root) {
+    BuildArenaHeroOf<PlayerArena>(root);
 }
 
 void BuildArena(World& world) {
@@ -98,6 +114,10 @@ void BuildArena(World& world) {
 }
 
 } // namespace
+
+void BuildArenaTwin(SceneObject& root) {
+    BuildArenaHeroOf<PlayerPUN2>(root);
+}
 
 void RegisterArena() {
     Templates::Register(std::string(ArenaWire::ArenaHeroTemplate), BuildArenaHero);

@@ -35,7 +35,7 @@ void BoxWeapon::ChangeTypeBox(int _type, int _indexWeapon, const RpcInfo& info) 
 void BoxWeapon::OnTriggerEnter2D(Collider2D& other) {
     // Only the client that steers the touching hero claims the box for it.
     auto* hero = other.GetObject().GetComponent<PlayerArena>();
-    if (!hero || hero->isDeath || !hero->View() || !hero->View()->IsMine()) return;
+    if (!hero || !hero->Listed() || hero->isDeath || !hero->View() || !hero->View()->IsMine()) return;
     if (auto* item = GetComponent<PickupItem>()) item->Pickup(hero->GetObject());
 }
 

@@ -24,7 +24,7 @@ namespace bg {
 using namespace HeroTuning;
 
 PlayerArena* PlayerArena::Find(int viewId) {
-    for (PlayerArena* hero : all_) {
+    for (PlayerArena* hero : every_) {
         if (hero->View() && hero->View()->ViewID() == viewId) return hero;
     }
     return nullptr;
@@ -53,12 +53,22 @@ void PlayerArena::Awake() {
         view->AddRpc("OnclickSkill2Rpc", *this, &PlayerArena::OnclickSkill2Rpc);
         view->AddRpc("OnclickSkill3Rpc", *this, &PlayerArena::OnclickSkill3Rpc);
     }
-    all_.push_back(this);
+    every_.push_back(this);
+    if (listed_) all_.push_back(this);
     if (ArenaController* director = ArenaController::instance) director->HeroArrived(*this);
 }
 
 void PlayerArena::OnDestroy() {
     std::erase(all_, this);
+    std::erase(every_, this);
+    // The client's buff flags are the match's: none of them follows the player out of the arena.
+    if (Local()) {
+        GameManager::isZodiac = false;
+        GameManager::isLion = false;
+        GameManager::isCR = false;
+        GameManager::isDmg = false;
+        GameManager::isCrazy = false;
+    }
     PlayerPUN::OnDestroy();
 }
 
@@ -67,6 +77,24 @@ void PlayerArena::Update() {
     PlayerPUN::Update();
     if (shownEmote >= 0 && Time::time >= emoteUntil) shownEmote = -1;
     if (respawnAt_ >= 0 && Time::time >= respawnAt_ && OwnsHero()) Respawn();
+    // The respawn's countdown, in whole seconds, over the fallen hero of this client.
+    if (OwnsHero() && respawnAt_ >= 0) {
+        timeHoiSinh = std::max(0.0f, respawnAt_ - static_cast<float>(Time::time));
+        if (_timeHoiSinhTxt) _timeHoiSinhTxt->text = std::to_string(static_cast<int>(timeHoiSinh));
+    } else if (timeHoiSinh > 0 || (_timeHoiSinhTxt && !_timeHoiSinhTxt->text.empty())) {
+        timeHoiSinh = 0;
+        if (_timeHoiSinhTxt) _timeHoiSinhTxt->text.clear();
+    }
+    // The owner keeps its hero on the ground of the arena; the copies follow its place.
+    if (OwnsHero()) {
+        Vector3 at = GetTransform().Position();
+        const float x =
+            std::clamp(at.x, RangeX[team == ArenaWire::Blue ? 1 : 0][0], RangeX[team == ArenaWire::Blue ? 1 : 0][1]);
+        if (x != at.x) {
+            at.x = x;
+            GetTransform().SetPosition(at);
+        }
+    }
 }
 
 // --- hits ------------------------------------------------------------------------------------------------------------

@@ -19,11 +19,15 @@ class ArenaController;
 /// copy takes it only from the attacker's owner, once per number, with the damage clamped to what the attacker's
 /// loadout deals. The offline hero's calls (a shield's end, a pet's) reach this hero through PlayerController,
 /// the interface both heroes share.
-class PlayerArena final : public PlayerPUN {
+class PlayerArena : public PlayerPUN {
 public:
-    /// Every arena hero of this client, copies included.
+    /// Every arena hero of this client, copies included: the heroes the flag, the zones, the boxes and every strike
+    /// know. A twin (PlayerPUN2) is not among them.
     static const std::vector<PlayerArena*>& All() { return all_; }
+    /// The hero or twin of view `viewId`.
     static PlayerArena* Find(int viewId);
+    /// One of All(), not a twin.
+    bool Listed() const { return listed_; }
 
     /// 0 red, 1 blue; NoTeam until the master client has said.
     int team = -1;
@@ -51,6 +55,12 @@ public:
     static constexpr float SpawnX[2] = {-6.0f, 6.0f};
     static constexpr float SpawnY = 1.0f;
     static constexpr float SpawnHalfWidth = 1.0f;
+    /// Where each team's heroes may stand along x: each reaches a little further behind its own side.
+    static constexpr float RangeX[2][2] = {{-10.5f, 10.0f}, {-10.0f, 10.5f}};
+
+    /// Seconds left to the respawn, on the fallen hero's own client, and its countdown label.
+    float timeHoiSinh = 0;
+    Ref<TextMesh> _timeHoiSinhTxt;
 
     void Awake() override;
     void OnDestroy() override;
@@ -71,6 +81,8 @@ public:
     void ChangeWeapon(int type, int index);
     /// A team zone's shelter, switched by the zones on every client.
     void ChangeMortal(bool _isMotal);
+    /// The stick: a fallen hero, or one whose match has ended, does not move.
+    void OnMoveJoy(Vector2 _vec);
     /// The owner's presses of the second and third skill, relayed to every copy.
     void OnclickSkill2();
     void OnclickSkill3();
@@ -101,6 +113,9 @@ public:
     void OnclickSkill3Rpc(bool _isGun, const RpcInfo& info);
 
 protected:
+    /// False for a twin.
+    bool listed_ = true;
+
     void HitEnemyBefore(float distanceCanAttack, int way, int damage, bool isSkill) override;
     void HitEnemyAfter(float distanceCanAttack, int way, int damage, bool isSkill) override;
     void HitEnemyGun(float distanceCanAttack, int damage) override;
@@ -118,6 +133,8 @@ private:
     bool ApplyChange(int type, int index);
     /// The loadout the owner streams, on a copy that missed changes.
     void TakeLoadout(int weapon, int gun, int skin, int changes);
+    /// The owner's skill buttons for weapon `weapon`.
+    void ShowSkillsOf(int weapon);
     /// Back to the starting loadout, at a respawn.
     void StartLoadout();
     void TakeStats(const ArenaLoadout::Stats& stats, bool health);
@@ -127,6 +144,7 @@ private:
     void Revive();
 
     static inline std::vector<PlayerArena*> all_;
+    static inline std::vector<PlayerArena*> every_;
     std::string name_;
     int hitCap_ = 1;
     /// The weapon and gun the skeletons were built for.

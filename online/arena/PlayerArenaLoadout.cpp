@@ -4,8 +4,9 @@
 #include "online/arena/PlayerArena.hpp"
 
 #include "hero/EquipmentClothes.hpp"
-#include "hero/HeroAnimations.hpp"
+#include "hero/HeroItems.hpp"
 #include "level/IconSkillController.hpp"
+#include "online/arena/ArenaController.hpp"
 #include "online/hero/PeerChecks.hpp"
 #include "platform/net/NetworkView.hpp"
 #include "platform/object/SceneObject.hpp"
@@ -23,9 +24,6 @@ namespace Loadouts = ArenaLoadout;
 
 namespace {
 
-/// The skill button a weapon change shows or hides, and the weapon ids from which it shows.
-constexpr std::size_t ThirdSkillSlot = 2;
-constexpr int ThirdSkillFromWeapon = 0;
 /// The gun button's tints: in use, and dimmed while the starting loadout holds.
 constexpr Color GunButtonOn{1, 1, 1, 1};
 constexpr Color GunButtonDimmed{0.45f, 0.45f, 0.45f, 1};
@@ -125,12 +123,7 @@ bool PlayerArena::ApplyChange(int type, int index) {
     if (!Loadouts::Valid(type, index)) return false;
     if (type == Loadouts::WeaponCode) {
         idWp = index;
-        if (OwnsHero()) {
-            for (const Ref<IconSkillController>& button : allSkill)
-                if (button) button->ChangeButtonSkill(index);
-            if (const Ref<IconSkillController>& third = allSkill[ThirdSkillSlot])
-                third->GetObject().SetActive(index > ThirdSkillFromWeapon);
-        }
+        ShowSkillsOf(index);
         SetDataWeapon();
     } else if (type == Loadouts::GunCode) {
         idGun = index;
@@ -152,6 +145,16 @@ bool PlayerArena::ApplyChange(int type, int index) {
     }
     CheckFinish();
     return true;
+}
+
+void PlayerArena::ShowSkillsOf(int weapon) {
+    // The player's own buttons show the weapon's skills, their cooldowns afresh; a weapon of two skills hides the
+    // last button, as at the start of a level.
+    if (!OwnsHero()) return;
+    for (const Ref<IconSkillController>& button : allSkill)
+        if (button) button->ChangeButtonSkill(weapon);
+    if (const Ref<IconSkillController>& hidden = allSkill[weaponZeroHiddenSlot])
+        hidden->GetObject().SetActive(!HeroItems::WeaponOf(weapon).twoSkills);
 }
 
 void PlayerArena::ChangeWeapon(int type, int index) {
@@ -189,6 +192,7 @@ void PlayerArena::StartLoadout() {
     isFirst = true;
     isGun = false;
     cdGun = Loadouts::GunTick(idGun);
+    ShowSkillsOf(idWp);
     ++loadoutChanges;
     SetDataPlayer();
     SetskeletonDataArena();
@@ -201,6 +205,12 @@ void PlayerArena::StartLoadout() {
 
 void PlayerArena::ChangeMortal(bool _isMotal) {
     isMotal = _isMotal;
+}
+
+void PlayerArena::OnMoveJoy(Vector2 _vec) {
+    if (ArenaController* director = ArenaController::instance; director && director->Ended()) return;
+    if (isDeath) return;
+    PlayerController::OnMoveJoy(_vec);
 }
 
 // --- skills ----------------------------------------------------------------------------------------------------------
@@ -231,7 +241,7 @@ SceneObject* PlayerArena::StrikesFor() {
 bool PlayerArena::StrikeHero(SceneObject& touched, int damage) {
     if (!OwnsHero()) return false;
     auto* victim = touched.GetComponent<PlayerArena>();
-    if (!victim || victim == this || victim->team == team || victim->team < 0) return false;
+    if (!victim || !victim->Listed() || victim == this || victim->team == team || victim->team < 0) return false;
     get_HitPlayerPVP(damage, *victim);
     return true;
 }

@@ -1,6 +1,7 @@
 // The arena's rules against a scripted bad player in a real room on a loopback room server: this test's client is
 // the master with its hero, the scripted player has a hero of the other team, and every call it makes beyond what
 // its own hero may do is refused.
+#include "content/ArenaContent.hpp"
 #include "core/Data.hpp"
 #include "core/GameManager.hpp"
 #include "hero/HeroTuning.hpp"
@@ -13,8 +14,10 @@
 #include "online/arena/ArenaWire.hpp"
 #include "online/arena/BoxWeapon.hpp"
 #include "online/arena/PlayerArena.hpp"
+#include "online/arena/PlayerPUN2.hpp"
 #include "online/arena/TargetController.hpp"
 #include "online/hero/PeerChecks.hpp"
+#include "platform/assets/Templates.hpp"
 #include "platform/net/NetworkView.hpp"
 #include "platform/net/RoomClient.hpp"
 #include "platform/object/SceneObject.hpp"
@@ -281,6 +284,30 @@ TEST_F(ArenaPeersTest, TheArenaHerosRulesThatDifferFromTheOfflineHero) {
              EXPECT_EQ(hero->idGun, gun);
              EXPECT_EQ(hero->loadoutChanges, changes);
          }},
+        {"a fallen hero does not move for the stick",
+         [&] {
+             hero->isDeath = true;
+             const int run = hero->Run;
+             hero->OnMoveJoy({1, 0});
+             hero->OnMoveJoy({-1, 0});
+             EXPECT_EQ(hero->Run, run);
+             hero->isDeath = false;
+         }},
+        {"a new life starts with the arena's starting loadout, not the one it fell with",
+         [&] {
+             ASSERT_TRUE(change(GunCode, 4));
+             const int life = hero->life;
+             for (int number = 100; !hero->isDeath && number < 200; ++number) {
+                 ASSERT_TRUE(Send(hero->View()->ViewID(), "getHit_Enemy", {1'000'000, PeerHeroId, 1.0f, 0, number}));
+                 const float before = hero->HealthMaxPlayer;
+                 ASSERT_TRUE(StepUntil([&] { return hero->HealthMaxPlayer < before || hero->isDeath; }));
+             }
+             ASSERT_TRUE(StepUntil([&] { return hero->life > life; }));
+             EXPECT_EQ(hero->idGun, StartGun);
+             EXPECT_EQ(hero->skinIDLocal, StartSkin);
+             EXPECT_TRUE(hero->isFirst);
+             EXPECT_EQ(hero->HealthMaxPlayer, hero->currentHealth);
+         }},
         {"its own team's zone shelters it nearer than the radius, not at it; the other team's zone never",
          [&] {
              const float zone = client.FindView(ZoneViewId[hero->team])->GetTransform().Position().x;
@@ -292,8 +319,10 @@ TEST_F(ArenaPeersTest, TheArenaHerosRulesThatDifferFromTheOfflineHero) {
                  Settle();
                  return hero->isMotal;
              };
-             EXPECT_TRUE(standAt(zone + ArenaProtect::Radius * 0.9f));
-             EXPECT_FALSE(standAt(zone + ArenaProtect::Radius));
+             // Towards the middle of the arena: behind the zone the hero's ground ends.
+             const float inwards = zone < 0 ? 1.0f : -1.0f;
+             EXPECT_TRUE(standAt(zone + inwards * ArenaProtect::Radius * 0.9f));
+             EXPECT_FALSE(standAt(zone + inwards * ArenaProtect::Radius));
              EXPECT_FALSE(standAt(away));
          }},
     };
@@ -343,6 +372,46 @@ TEST_F(ArenaPeersTest, BoxesAndLoadoutsChangeOnlyAsTheirOwnersSay) {
     ASSERT_TRUE(StepUntil([&] { return client.FindView(boxView) == nullptr; }));
     Settle();
     EXPECT_EQ(hero->idGun, gun);
+}
+
+// The twin hero: its strikes reach the arena's heroes of the other team, and nothing of the arena finds it.
+TEST_F(ArenaPeersTest, TheTwinStrikesTheArenasHeroesAndNothingFindsIt) {
+    Templates::Register("test/arena-twin", BuildArenaTwin);
+    SceneObject* made = client.Instantiate("test/arena-twin", hero->GetTransform().Position());
+    ASSERT_NE(made, nullptr);
+    auto* twin = made->GetComponent<PlayerPUN2>();
+    ASSERT_NE(twin, nullptr);
+    twin->SetTeam(hero->team);
+    const int ids[] = {PeerHeroId + 10, PeerHeroId + 11};
+    ASSERT_TRUE(peer.SendInstantiate("test/arena-twin", ids, {3, 1, 0}, 0, 0, PlayerPUN::SpawnData()));
+    ASSERT_TRUE(StepUntil([&] { return PlayerArena::Find(PeerHeroId + 10) != nullptr && twin->team == hero->team; }));
+    PlayerArena& peerTwin = *PlayerArena::Find(PeerHeroId + 10);
+    EXPECT_EQ(peerTwin.team, other->team);
+    for (const PlayerArena* listed : PlayerArena::All())
+        EXPECT_TRUE(listed != twin && listed != &peerTwin) << "the twins are not among the arena's heroes";
+    EXPECT_EQ(director->LocalHero(), hero);
+
+    // This client's twin strikes the scripted player's hero, and the hit lands as any hero's.
+    const float full = other->HealthMaxPlayer;
+    ASSERT_TRUE(twin->get_HitPlayerPVP(twin->HitCap(), *other));
+    ASSERT_TRUE(StepUntil([&] { return other->HealthMaxPlayer < full; }));
+
+    // A blast of this client's hero around the scripted player's hero and its twin finds the hero alone.
+    const Vector3 at{1, 1, 0};
+    other->GetTransform().SetPosition(at);
+    peerTwin.GetTransform().SetPosition(at);
+    const float before = other->HealthMaxPlayer;
+    const float twinHealth = peerTwin.HealthMaxPlayer;
+    hero->StrikeHeroesNear(at.x, 2, 0, 100);
+    ASSERT_TRUE(StepUntil([&] { return other->HealthMaxPlayer < before || other->isDeath; }));
+    Settle();
+    EXPECT_EQ(peerTwin.HealthMaxPlayer, twinHealth);
+
+    // Its own team's zone leaves it as it is.
+    const float zone = client.FindView(ZoneViewId[twin->team])->GetTransform().Position().x;
+    twin->GetTransform().SetPosition({zone, 1, 0});
+    Settle();
+    EXPECT_FALSE(twin->isMotal);
 }
 
 } // namespace
