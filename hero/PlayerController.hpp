@@ -476,6 +476,9 @@ protected:
     bool knockDownWhileAttacking_ = false;
     /// Whether the ammunition tick adds rounds; a hero whose rounds come only with a new gun redraws the icons.
     bool refillsAmmo_ = true;
+    /// The level of the weapon talent that strengthens the strikes (and opens the gated ones): the player's saved
+    /// one.
+    virtual int StrikeTalentLevel() const;
 
 public:
     /// The hero that this hero's shots, skill pieces and blasts strike other heroes for: an arena hero's own object

@@ -120,6 +120,8 @@ protected:
     void HitEnemyAfter(float distanceCanAttack, int way, int damage, bool isSkill) override;
     void HitEnemyGun(float distanceCanAttack, int damage) override;
     Loadout ItemLevels() const override;
+    /// The arena's strikes are the same for every player: no talent strengthens them.
+    int StrikeTalentLevel() const override { return 0; }
     /// Every arena hero starts with the arena's own loadout, whatever its spawn says.
     void ReadSpawnData() override;
     void LoseLevel() override;
