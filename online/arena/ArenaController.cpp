@@ -346,6 +346,14 @@ void ArenaController::OnPlayerGun6() {
 void ArenaController::OnclickSkill1() {
     if (PlayerArena* hero = LocalHero()) hero->OnclickSkill1();
 }
+
+void ArenaController::OnclickSkill2() {
+    if (PlayerArena* hero = LocalHero()) hero->OnclickSkill2();
+}
+
+void ArenaController::OnclickSkill3() {
+    if (PlayerArena* hero = LocalHero()) hero->OnclickSkill3();
+}
 void ArenaController::PlayerMove(Vector2 dir) {
     if (PlayerArena* hero = LocalHero(); hero && isCanMove && !ended_) hero->OnMoveJoy(dir);
 }

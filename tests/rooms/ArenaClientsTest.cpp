@@ -286,6 +286,16 @@ TEST_F(ArenaClientsTest, BoxesZonesShotsAndSkillsAcrossClients) {
     frames(60);
     mine.ShowSkill3Xoay();
     ASSERT_TRUE(FrameUntil([&] { return enemy.HealthMaxPlayer < afterShot || enemy.isDeath; }, 600)) << Outputs();
+    // The laser's blast: past the teammate, into the enemy.
+    standBeside(*mate);
+    mine.ShowbulletLaze({0.3f, 1.0f, 0});
+    frames(90);
+    const float afterSpin = enemy.HealthMaxPlayer;
+    if (!enemy.isDeath) {
+        standBeside(enemy);
+        mine.ShowbulletLaze({0.3f, 1.0f, 0});
+        ASSERT_TRUE(FrameUntil([&] { return enemy.HealthMaxPlayer < afterSpin || enemy.isDeath; }, 600)) << Outputs();
+    }
     EXPECT_EQ(mate->HealthMaxPlayer, mateHealth);
     for (std::size_t i = 0; i + 1 < probes.size(); ++i)
         EXPECT_EQ(probes[i]->Output().find("hero " + mate->DisplayName() + " hurt"), std::string::npos)
