@@ -61,7 +61,7 @@ struct Stats {
     float maxHealth = 0;
 };
 
-/// The skin's damage, health and special bonus (the bonus on top of `before`).
+/// The skin's damage, health and special bonus; a skin without a bonus leaves the one `stats` holds.
 void ApplySkin(int skin, Stats& stats);
 /// The maximum health of the skin's health and health bonus.
 float MaxHealth(float healthSkin, float percentHp);
