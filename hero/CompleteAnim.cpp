@@ -1,6 +1,7 @@
 #include "hero/CompleteAnim.hpp"
 
 #include "core/SceneNames.hpp"
+#include "hero/PlayerController.hpp"
 #include "hero/SkillHits.hpp"
 #include "hero/SkillTuning.hpp"
 #include "platform/object/World.hpp"
@@ -39,6 +40,13 @@ void CompleteAnim::HitEnemy(float distanceCanAttack) {
         const bool facing = isR ? x >= from : x < from;
         if (facing && distance < distanceCanAttack) enemy.Hit_Player(damage, HitWay::Plain, true, false);
     });
+    StrikeHeroes(distanceCanAttack, isR ? 1 : -1);
+}
+
+void CompleteAnim::StrikeHeroes(float within, int side) {
+    if (!_parent) return;
+    if (auto* hero = _parent->GetComponent<PlayerController>())
+        hero->StrikeHeroesNear(GetTransform().Position().x, within, side, damage);
 }
 
 void CompleteAnim::KillAllEnemy() {
@@ -47,11 +55,16 @@ void CompleteAnim::KillAllEnemy() {
         distance = std::fabs(x - from);
         if (distance < AllAroundRadius) enemy.Hit_Player(damage, HitWay::Plain, false, true);
     });
+    StrikeHeroes(AllAroundRadius, 0);
 }
 
 void CompleteAnim::OnTriggerEnter2D(Collider2D& other) {
     if (type != BlastKind::Contact) return;
     SceneObject& touched = other.GetObject();
+    if (_parent && touched.CompareTag(Tags::Player)) {
+        if (auto* hero = _parent->GetComponent<PlayerController>()) hero->StrikeHero(touched, damage);
+        return;
+    }
     // Both enemy tags, as every look-up for enemies takes them.
     if (!touched.CompareTag(Tags::Enemy) && !touched.CompareTag(Tags::Boss)) return;
     if (EnemyController* enemy = SkillHits::Strikable(touched)) enemy->Hit_Player(damage, ContactWay, false, true);

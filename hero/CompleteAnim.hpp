@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/object/Component.hpp"
+#include "platform/object/SceneObject.hpp"
 #include "platform/skeleton/AnimationState.hpp"
 
 #include <string>
@@ -25,6 +26,8 @@ public:
     int damage = 0;
     /// The blast faces right: its hit event strikes from its x rightwards, or else leftwards.
     bool isR = true;
+    /// The arena hero whose blast it is, on that hero's owner's client only: it strikes that hero's foes as well.
+    Ref<SceneObject> _parent;
 
     /// The last horizontal distance measured.
     float distance = 0;
@@ -40,6 +43,9 @@ public:
     void KillAllEnemy();
 
 private:
+    /// The arena hero's strike on the heroes of the other team (side 1 right, -1 left, 0 both).
+    void StrikeHeroes(float within, int side);
+
     SkeletonAnimation* skeleton_ = nullptr;
 };
 

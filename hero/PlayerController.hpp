@@ -238,7 +238,7 @@ public:
     void OnTriggerEnter2D(Collider2D& other) override;
 
     // --- set-up (PlayerSetup.cpp) ----------------------------------------------------------------------------------
-    void SetDataPlayer();
+    virtual void SetDataPlayer();
     void SetskeletonData();
     void SettextLevel();
     void SettextHP();
@@ -288,9 +288,9 @@ public:
     /// Strikes the enemies in front within reach (strictly nearer along x), with the hero's gun flag.
     virtual void HitEnemyBefore(float distanceCanAttack, int way, int damage, bool isSkill);
     /// Strikes the enemies behind within reach, as melee hits.
-    void HitEnemyAfter(float distanceCanAttack, int way, int damage, bool isSkill);
+    virtual void HitEnemyAfter(float distanceCanAttack, int way, int damage, bool isSkill);
     /// A gun's strike on every enemy in front within reach, shown or not.
-    void HitEnemyGun(float distanceCanAttack, int damage);
+    virtual void HitEnemyGun(float distanceCanAttack, int damage);
     /// Pushes the enemies in front within distanceDay away: to a distance from the hero, or a step further on.
     void DayEnemy(float distanceDay, int type);
     /// One push of the hero along its facing.
@@ -474,6 +474,23 @@ protected:
     virtual void KnockDownFromHit() { KnockDown(); }
     /// Whether a hit can knock down a hero in the middle of an attack.
     bool knockDownWhileAttacking_ = false;
+    /// Whether the ammunition tick adds rounds; a hero whose rounds come only with a new gun redraws the icons.
+    bool refillsAmmo_ = true;
+    /// The level of the weapon talent that strengthens the strikes (and opens the gated ones): the player's saved
+    /// one.
+    virtual int StrikeTalentLevel() const;
+
+public:
+    /// The hero that this hero's shots, skill pieces and blasts strike other heroes for: an arena hero's own object
+    /// on the client that owns it; null for every other hero, whose shots strike enemies only.
+    virtual SceneObject* StrikesFor() { return nullptr; }
+    /// One of those shots touched `touched`: true when it struck a hero of the other team.
+    virtual bool StrikeHero(SceneObject& /*touched*/, int /*damage*/) { return false; }
+    /// A blast at `x` strikes the heroes of the other team within `reach` on its side (`side` 1 right, -1 left, 0
+    /// both).
+    virtual void StrikeHeroesNear(float /*x*/, float /*reach*/, int /*side*/, int /*damage*/) {}
+
+protected:
     /// The end of an action as the co-op hero's: the press always ends, a knocked-down hero loses its jump and
     /// attack flags, a dead one keeps the rest.
     bool coopFinish_ = false;

@@ -26,7 +26,7 @@ void StopEmitting(SceneObject& object) {
 } // namespace
 
 void PlayerController::TinhBullet() {
-    if (static_cast<float>(countBullet) < maxBulletGun) countBullet += ammoRefillStep;
+    if (refillsAmmo_ && static_cast<float>(countBullet) < maxBulletGun) countBullet += ammoRefillStep;
     Checkbangdan();
     Invoke(&PlayerController::TinhBullet, cdGun);
 }

@@ -149,7 +149,7 @@ void PlayerController::SetskeletonData() {
 
     auto* weaponParts = playerchild[0]->GetComponent<SpecialPlayer>();
     const HeroItems::WeaponRule& weapon = HeroItems::WeaponOf(idWp);
-    if (weapon.fullPowerEffects && weaponParts && LevelOf(GameManager::levelWeapon, idWp) == weaponMaxLevel) {
+    if (weapon.fullPowerEffects && weaponParts && items.weaponLevel == weaponMaxLevel) {
         Show(weaponParts->EffFullWeapon1, true);
         Show(weaponParts->EffFullWeapon2, true);
     }

@@ -40,6 +40,7 @@ BulletController* PlayerController::Shoot(const TemplateRef& shot, Vector3 at, f
     if (!bullet) return nullptr;
     bullet->damageBullet = damage;
     if (type != KeepType) bullet->type = type;
+    if (SceneObject* owner = StrikesFor()) bullet->_parent = *owner;
     return bullet;
 }
 
@@ -114,6 +115,7 @@ void PlayerController::ShowbulletLaze(Vector3 pos) {
         if (auto* strike = blast.GetComponent<CompleteAnim>()) {
             strike->isR = isright;
             strike->damage = HeroRules::ScaledDamage(damagePlayerGun, 1, laserDamageDivisor);
+            if (SceneObject* owner = StrikesFor()) strike->_parent = *owner;
         }
     }
     Spend();

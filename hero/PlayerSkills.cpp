@@ -87,8 +87,15 @@ Routine PlayerController::LayRow(SkillRow row, TemplateRef piece) {
         SceneObject& made = Instantiate(piece, at);
         if (row.mirrors && !isright) made.GetTransform().SetLocalScale(rowMirror);
         const int damage = ScaledDamage(damagePlayerWp, row.factor, row.divisor);
-        if (auto* blast = made.GetComponent<CompleteAnim>()) blast->damage = damage;
-        if (auto* bullet = made.GetComponent<BulletController>()) bullet->damageBullet = damage;
+        SceneObject* owner = StrikesFor();
+        if (auto* blast = made.GetComponent<CompleteAnim>()) {
+            blast->damage = damage;
+            if (owner) blast->_parent = *owner;
+        }
+        if (auto* bullet = made.GetComponent<BulletController>()) {
+            bullet->damageBullet = damage;
+            if (owner) bullet->_parent = *owner;
+        }
     }
 }
 
@@ -198,8 +205,10 @@ void PlayerController::ShowSkill3Xoay() {
     if (auto* look = made.GetComponent<Skill3Xoay>())
         look->indexXoay = HeroRules::LevelOf(GameManager::levelWeapon, idWp) / xoayLevelDivisor;
     if (auto* body = made.GetComponent<RigidBody2D>()) body->AddForce({Forward(xoayForce), 0});
-    if (auto* bullet = made.GetComponent<BulletController>())
+    if (auto* bullet = made.GetComponent<BulletController>()) {
         bullet->damageBullet = ScaledDamage(damagePlayerWp, xoayDamageFactor, 1);
+        if (SceneObject* owner = StrikesFor()) bullet->_parent = *owner;
+    }
 }
 
 void PlayerController::SkillEffect() {

@@ -105,8 +105,12 @@ void PlayerController::ActiveSkill(TrackEntry entry, const KeyframeEvent& e) {
     if (choice.row) RunStrike(*choice.row);
 }
 
+int PlayerController::StrikeTalentLevel() const {
+    return LevelOf(GameManager::levelTalentWp, skillHitTalent);
+}
+
 int PlayerController::ScanDamage(const StrikeScan& scan) const {
-    const int level = LevelOf(GameManager::levelTalentWp, skillHitTalent);
+    const int level = StrikeTalentLevel();
     return StrikeDamage(scan, damagePlayerWp, Data::TalentWp.At(skillHitTalent, level), talentDamageScale);
 }
 
@@ -131,7 +135,7 @@ void PlayerController::RunStrike(const StrikeRow& row) {
         break;
     case StrikeAction::TalentGate: {
         RunStep(row.before, row.force);
-        const bool learned = LevelOf(GameManager::levelTalentWp, skillHitTalent) > 0;
+        const bool learned = StrikeTalentLevel() > 0;
         const StrikeScan& scan = learned ? row.front : row.ungated;
         HitEnemyBefore(scan.reach, scan.way, ScanDamage(scan), false);
         break;

@@ -123,7 +123,11 @@ void BulletController::OnTriggerEnter2D(Collider2D& other) {
     if (touched.CompareTag(Tags::Enemy) || touched.CompareTag(Tags::Boss)) {
         HitEnemy(touched, kind);
     } else if (touched.CompareTag(Tags::Player)) {
-        HitHero(touched, kind);
+        if (_parent) {
+            HitOtherHero(touched, kind);
+        } else {
+            HitHero(touched, kind);
+        }
     } else if (touched.CompareTag(Tags::Tower)) {
         HitTower(touched, kind);
     } else if (touched.CompareTag(Tags::Ground)) {
@@ -151,6 +155,21 @@ void BulletController::HitEnemy(SceneObject& enemy, const BulletKind& kind) {
     if (kind.enemy == EnemyContact::Single) isTrigger = true;
     controller->Hit_Player(damageBullet, kind.wayMove, kind.isG, SkillOf(kind, isSkill));
     if (kind.enemy == EnemyContact::Single) Vanish();
+}
+
+void BulletController::HitOtherHero(SceneObject& touched, const BulletKind& kind) {
+    // A hero's shot, on the client of the hero that fired it: the shooter decides whom it strikes.
+    if (kind.enemy == EnemyContact::None) return;
+    auto* shooter = _parent->GetComponent<PlayerController>();
+    if (!shooter || !shooter->StrikeHero(touched, damageBullet)) return;
+    if (kind.enemy == EnemyContact::Blast) {
+        isTrigger = true;
+        Blast(kind);
+        Vanish();
+    } else if (kind.enemy == EnemyContact::Single) {
+        isTrigger = true;
+        Vanish();
+    }
 }
 
 void BulletController::HitColumn(SceneObject& column, const BulletKind& kind) {

@@ -25,7 +25,7 @@ public:
     /// template's value (BulletKinds).
     int type = 0;
     int damageBullet = 0;
-    /// The arena hero that fired it.
+    /// The arena hero that fired it, on that hero's owner's client only: a copy without it strikes no hero.
     Ref<SceneObject> _parent;
     /// The enemy that fired it: the attacker the hero is told of, and the blast's.
     Ref<SceneObject> _tar;
@@ -72,6 +72,8 @@ public:
 
 private:
     void HitEnemy(SceneObject& enemy, const BulletKind& kind);
+    /// An arena hero's shot on another hero, through the hero that fired it.
+    void HitOtherHero(SceneObject& touched, const BulletKind& kind);
     /// A hero's shot on a boss fight's column.
     void HitColumn(SceneObject& column, const BulletKind& kind);
     /// A column-dropping shot on the ground: its column stands where it fell, and the shot goes.

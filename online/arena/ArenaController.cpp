@@ -74,7 +74,8 @@ bool ArenaController::Enter(const std::string& host, std::uint16_t port, const s
 void ArenaController::OnConnectedToMaster() {
     RoomOptions options;
     options.maxPlayers = RoomSize;
-    options.masterOnlyProperties = {std::string(StartTimeKey), std::string(MoneyAKey), std::string(MoneyBKey)};
+    options.masterOnlyProperties = {std::string(StartTimeKey), std::string(MoneyAKey), std::string(MoneyBKey),
+                                    std::string(BoxesLeftKey)};
     Client().JoinOrCreateRoom(std::string(modePlay == GemMode ? GemRoom : CoinRoom), options);
 }
 
@@ -344,6 +345,14 @@ void ArenaController::OnPlayerGun6() {
 }
 void ArenaController::OnclickSkill1() {
     if (PlayerArena* hero = LocalHero()) hero->OnclickSkill1();
+}
+
+void ArenaController::OnclickSkill2() {
+    if (PlayerArena* hero = LocalHero()) hero->OnclickSkill2();
+}
+
+void ArenaController::OnclickSkill3() {
+    if (PlayerArena* hero = LocalHero()) hero->OnclickSkill3();
 }
 void ArenaController::PlayerMove(Vector2 dir) {
     if (PlayerArena* hero = LocalHero(); hero && isCanMove && !ended_) hero->OnMoveJoy(dir);

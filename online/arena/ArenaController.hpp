@@ -90,6 +90,8 @@ public:
     void OnPlayerClickAttack();
     void OnPlayerGun6();
     void OnclickSkill1();
+    void OnclickSkill2();
+    void OnclickSkill3();
     void PlayerMove(Vector2 dir);
     void StopPlayeNetwork();
     void OnClickJump();

@@ -9,6 +9,9 @@ inline constexpr std::string_view ArenaScene = "arena";
 inline constexpr std::string_view ArenaHeroTemplate = "arena/hero";
 inline constexpr int DirectorViewId = 1;
 inline constexpr int FlagViewId = 2;
+/// The weapon box's template, and the scene ids of the two team zones (red's, then blue's).
+inline constexpr std::string_view BoxTemplate = "arena/box";
+inline constexpr int ZoneViewId[2] = {3, 4};
 
 /// Two teams of two; red is 0, blue is 1. The flag speaks of its holder by flag code: 0 for nobody, else the
 /// team plus one.
@@ -40,6 +43,8 @@ inline constexpr std::string_view GemRoom = "arena-gems";
 inline constexpr std::string_view StartTimeKey = "arena.start";
 inline constexpr std::string_view MoneyAKey = "arena.moneyA";
 inline constexpr std::string_view MoneyBKey = "arena.moneyB";
+/// The weapon boxes the schedule still gives.
+inline constexpr std::string_view BoxesLeftKey = "arena.boxes";
 
 /// The death event: code 0, items [victim team, victim name, attacker view id], all as text.
 inline constexpr int DeathEvent = 0;

@@ -24,7 +24,7 @@ namespace bg {
 using namespace HeroTuning;
 
 PlayerArena* PlayerArena::Find(int viewId) {
-    for (PlayerArena* hero : all_) {
+    for (PlayerArena* hero : every_) {
         if (hero->View() && hero->View()->ViewID() == viewId) return hero;
     }
     return nullptr;
@@ -36,23 +36,39 @@ Vector3 PlayerArena::SpawnPoint(int team) {
 }
 
 void PlayerArena::Awake() {
+    // Rounds come only with a new gun or a new life; the tick redraws the icons.
+    refillsAmmo_ = false;
+    timeCdgun.assign(ArenaLoadout::GunTickSeconds.begin(), ArenaLoadout::GunTickSeconds.end());
     PlayerPUN::Awake();
+    cdGun = ArenaLoadout::GunTick(idGun);
+    builtWp_ = idWp;
+    builtGun_ = idGun;
     if (NetworkView* view = View()) {
         view->AddRpc("getHit_Enemy", *this, &PlayerArena::getHit_Enemy);
         view->AddRpc("SetTeamCurrent", *this, &PlayerArena::SetTeamCurrent);
         view->AddRpc("SetArenaName", *this, &PlayerArena::SetArenaName);
         view->AddRpc("ShowNetEmo", *this, &PlayerArena::ShowNetEmo);
         view->AddRpc("RefreshData", *this, &PlayerArena::RefreshData);
+        view->AddRpc("FixWeapon", *this, &PlayerArena::FixWeapon);
+        view->AddRpc("OnclickSkill2Rpc", *this, &PlayerArena::OnclickSkill2Rpc);
+        view->AddRpc("OnclickSkill3Rpc", *this, &PlayerArena::OnclickSkill3Rpc);
     }
-    // What one hit of this hero can take is fixed here, from the loadout the spawn brought: the stream's damages
-    // are its owner's word and cannot raise it.
-    hitCap_ = std::max({damagePlayerWp, damagePlayerGun, damagePlayer, 1}) * HitCapFactor;
-    all_.push_back(this);
+    every_.push_back(this);
+    if (listed_) all_.push_back(this);
     if (ArenaController* director = ArenaController::instance) director->HeroArrived(*this);
 }
 
 void PlayerArena::OnDestroy() {
     std::erase(all_, this);
+    std::erase(every_, this);
+    // The client's buff flags are the match's: none of them follows the player out of the arena.
+    if (Local()) {
+        GameManager::isZodiac = false;
+        GameManager::isLion = false;
+        GameManager::isCR = false;
+        GameManager::isDmg = false;
+        GameManager::isCrazy = false;
+    }
     PlayerPUN::OnDestroy();
 }
 
@@ -61,20 +77,27 @@ void PlayerArena::Update() {
     PlayerPUN::Update();
     if (shownEmote >= 0 && Time::time >= emoteUntil) shownEmote = -1;
     if (respawnAt_ >= 0 && Time::time >= respawnAt_ && OwnsHero()) Respawn();
+    // The respawn's countdown, in whole seconds, over the fallen hero of this client.
+    if (OwnsHero() && respawnAt_ >= 0) {
+        timeHoiSinh = std::max(0.0f, respawnAt_ - static_cast<float>(Time::time));
+        if (_timeHoiSinhTxt) _timeHoiSinhTxt->text = std::to_string(static_cast<int>(timeHoiSinh));
+    } else if (timeHoiSinh > 0 || (_timeHoiSinhTxt && !_timeHoiSinhTxt->text.empty())) {
+        timeHoiSinh = 0;
+        if (_timeHoiSinhTxt) _timeHoiSinhTxt->text.clear();
+    }
+    // The owner keeps its hero on the ground of the arena; the copies follow its place.
+    if (OwnsHero()) {
+        Vector3 at = GetTransform().Position();
+        const float x =
+            std::clamp(at.x, RangeX[team == ArenaWire::Blue ? 1 : 0][0], RangeX[team == ArenaWire::Blue ? 1 : 0][1]);
+        if (x != at.x) {
+            at.x = x;
+            GetTransform().SetPosition(at);
+        }
+    }
 }
 
 // --- hits ------------------------------------------------------------------------------------------------------------
-
-void PlayerArena::HitEnemyBefore(float distanceCanAttack, int /*way*/, int damage, bool /*isSkill*/) {
-    // Every copy runs the strike's keyframe; the owner's alone finds the heroes it hits.
-    if (!OwnsHero() || isDeath) return;
-    const float x = GetTransform().Position().x;
-    for (PlayerArena* other : all_) {
-        if (other == this || other->team == team || other->isDeath) continue;
-        const float dx = other->GetTransform().Position().x - x;
-        if ((isright ? dx >= 0 : dx <= 0) && std::fabs(dx) < distanceCanAttack) get_HitPlayerPVP(damage, *other);
-    }
-}
 
 bool PlayerArena::get_HitPlayerPVP(int damage, PlayerArena& victim) {
     if (!OwnsHero() || !View() || !victim.View() || victim.team == team || victim.isDeath || victim.isMotal)
@@ -164,6 +187,9 @@ void PlayerArena::Revive() {
     respawnAt_ = -1;
     lastAttacker = 0;
     ++life;
+    // A new life starts with the arena's own loadout, on every copy alike.
+    StartLoadout();
+    HealthMaxPlayer = currentHealth;
     SetAnim(HeroAnimations::AnimIdle, true);
 }
 
@@ -229,6 +255,13 @@ void PlayerArena::StreamState(StateStream& stream) {
     stream.Serialize(sheltered);
     stream.Serialize(first);
     if (stream.IsReading()) isFirst = first;
+    // The loadout, for a copy that missed the changes that made it.
+    int weapon = idWp, gun = idGun, skin = skinIDLocal, changes = loadoutChanges;
+    stream.Serialize(weapon);
+    stream.Serialize(gun);
+    stream.Serialize(skin);
+    stream.Serialize(changes);
+    if (stream.IsReading()) TakeLoadout(weapon, gun, skin, changes);
 }
 
 } // namespace bg

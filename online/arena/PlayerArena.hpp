@@ -1,5 +1,6 @@
 #pragma once
 
+#include "online/arena/ArenaLoadout.hpp"
 #include "online/hero/PlayerPUN.hpp"
 
 #include <string>
@@ -18,11 +19,15 @@ class ArenaController;
 /// copy takes it only from the attacker's owner, once per number, with the damage clamped to what the attacker's
 /// loadout deals. The offline hero's calls (a shield's end, a pet's) reach this hero through PlayerController,
 /// the interface both heroes share.
-class PlayerArena final : public PlayerPUN {
+class PlayerArena : public PlayerPUN {
 public:
-    /// Every arena hero of this client, copies included.
+    /// Every arena hero of this client, copies included: the heroes the flag, the zones, the boxes and every strike
+    /// know. A twin (PlayerPUN2) is not among them.
     static const std::vector<PlayerArena*>& All() { return all_; }
+    /// The hero or twin of view `viewId`.
     static PlayerArena* Find(int viewId);
+    /// One of All(), not a twin.
+    bool Listed() const { return listed_; }
 
     /// 0 red, 1 blue; NoTeam until the master client has said.
     int team = -1;
@@ -38,9 +43,11 @@ public:
     /// The attacker whose hit was taken last in this life (a view id, 0 for none).
     int lastAttacker = 0;
 
-    /// A hit takes at most this many times the attacker's best base damage: the skills' multiples and a critical
-    /// blow stay below it.
-    static constexpr int HitCapFactor = 3;
+    /// The skin worn (the weapon and gun are idWp and idGun).
+    int skinIDLocal = ArenaLoadout::StartSkin;
+    /// Loadout changes applied in this life and the ones before: a copy that missed some (it joined later) takes
+    /// the owner's loadout from the stream.
+    int loadoutChanges = 0;
     /// Seconds from death to the respawn, the first part lying down.
     static constexpr float RespawnDelay = 3.0f;
     static constexpr float EmoteSeconds = 2.0f;
@@ -48,6 +55,12 @@ public:
     static constexpr float SpawnX[2] = {-6.0f, 6.0f};
     static constexpr float SpawnY = 1.0f;
     static constexpr float SpawnHalfWidth = 1.0f;
+    /// Where each team's heroes may stand along x: each reaches a little further behind its own side.
+    static constexpr float RangeX[2][2] = {{-10.5f, 10.0f}, {-10.0f, 10.5f}};
+
+    /// Seconds left to the respawn, on the fallen hero's own client, and its countdown label.
+    float timeHoiSinh = 0;
+    Ref<TextMesh> _timeHoiSinhTxt;
 
     void Awake() override;
     void OnDestroy() override;
@@ -64,6 +77,30 @@ public:
     /// The owner sets its team (the one the master client gave) and name on every copy.
     void SetTeam(int teamNew);
     void ShowEmo(int indexEmo);
+    /// The owner's change of one item (ArenaLoadout's codes), on every copy.
+    void ChangeWeapon(int type, int index);
+    /// A team zone's shelter, switched by the zones on every client.
+    void ChangeMortal(bool _isMotal);
+    /// The stick: a fallen hero, or one whose match has ended, does not move.
+    void OnMoveJoy(Vector2 _vec);
+    /// The owner's presses of the second and third skill, relayed to every copy.
+    void OnclickSkill2();
+    void OnclickSkill3();
+
+    // --- what the arena's numbers are made of --------------------------------------------------------------------
+    /// The whole of them, from the arena tables at their fixed column: full health.
+    void SetDataPlayer() override;
+    /// A new weapon or gun: the damages, the magazine; the health stays.
+    void SetDataWeapon();
+    /// A new skin: its health and bonus, at full health; the damages wait for the next weapon or gun.
+    void SetDataSkin();
+    /// Builds the weapon and gun skeletons again for the loadout, and dresses them in the skin.
+    void SetskeletonDataArena();
+
+    // --- strikes of this hero's shots, pieces and blasts ----------------------------------------------------------
+    SceneObject* StrikesFor() override;
+    bool StrikeHero(SceneObject& touched, int damage) override;
+    void StrikeHeroesNear(float x, float reach, int side, int damage) override;
 
     // --- remote calls ------------------------------------------------------------------------------------------------
     void getHit_Enemy(int damage, int attacker, float randomDamage, int randomNga, int hitNumber, const RpcInfo& info);
@@ -71,22 +108,50 @@ public:
     void SetArenaName(std::string _name, int _team, const RpcInfo& info);
     void ShowNetEmo(int indexEmo, const RpcInfo& info);
     void RefreshData(int _team, float health, const RpcInfo& info);
+    void FixWeapon(int type, int index, const RpcInfo& info);
+    void OnclickSkill2Rpc(bool _isGun, const RpcInfo& info);
+    void OnclickSkill3Rpc(bool _isGun, const RpcInfo& info);
 
 protected:
+    /// False for a twin.
+    bool listed_ = true;
+
     void HitEnemyBefore(float distanceCanAttack, int way, int damage, bool isSkill) override;
+    void HitEnemyAfter(float distanceCanAttack, int way, int damage, bool isSkill) override;
+    void HitEnemyGun(float distanceCanAttack, int damage) override;
+    Loadout ItemLevels() const override;
+    /// The arena's strikes are the same for every player: no talent strengthens them.
+    int StrikeTalentLevel() const override { return 0; }
+    /// Every arena hero starts with the arena's own loadout, whatever its spawn says.
+    void ReadSpawnData() override;
     void LoseLevel() override;
     void KnockDownFromHit() override;
 
 private:
     void TakeHit(int damage, float randomDamage, int randomNga, int attacker);
+    /// A strike on the heroes of the other team within `reach` of `x` on `side` (1 right, -1 left, 0 both).
+    void StrikeAlong(float x, float reach, int side, int damage);
+    /// Applies one change on this copy; false for an item the arena does not know.
+    bool ApplyChange(int type, int index);
+    /// The loadout the owner streams, on a copy that missed changes.
+    void TakeLoadout(int weapon, int gun, int skin, int changes);
+    /// The owner's skill buttons for weapon `weapon`.
+    void ShowSkillsOf(int weapon);
+    /// Back to the starting loadout, at a respawn.
+    void StartLoadout();
+    void TakeStats(const ArenaLoadout::Stats& stats, bool health);
     void Fall();
     void Respawn();
     /// Back to life with full health, in the next life.
     void Revive();
 
     static inline std::vector<PlayerArena*> all_;
+    static inline std::vector<PlayerArena*> every_;
     std::string name_;
-    int hitCap_ = 0;
+    int hitCap_ = 1;
+    /// The weapon and gun the skeletons were built for.
+    int builtWp_ = -1;
+    int builtGun_ = -1;
     int nextHit_ = 0;
     /// The last hit number taken from each attacker.
     std::unordered_map<int, int> lastHitOf_;

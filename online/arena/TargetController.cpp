@@ -1,5 +1,6 @@
 #include "online/arena/TargetController.hpp"
 
+#include "online/arena/ArenaBoxes.hpp"
 #include "online/arena/ArenaController.hpp"
 #include "online/arena/ArenaWire.hpp"
 #include "online/arena/PlayerArena.hpp"
@@ -68,6 +69,8 @@ void TargetController::ChangeFlag(float _time, int _team) {
     endSent_ = false;
     if (ArenaController* director = ArenaController::instance) director->SetTimeTeam(time, isTeam);
     Log::Info("arena: the flag is taken by team ", TeamOfFlagCode(_team));
+    // Each capture drops a weapon box.
+    if (ArenaBoxes* boxes = ArenaBoxes::instance; boxes && Master()) boxes->SpawnRandomBox();
 }
 
 void TargetController::CheckEndGameTime() {

@@ -94,7 +94,7 @@ protected:
 
     /// Takes the weapon and gun ids and the loadout from the spawn's data; values out of their ranges leave the
     /// defaults.
-    void ReadSpawnData();
+    virtual void ReadSpawnData();
     /// A copy of another player's hero holds none of the local player's displays.
     void DropLocalDisplays();
     void Relay(const char* call);

@@ -5,8 +5,11 @@
 // end; the pot of the four fees is paid once, to the winning team's two players only.
 #include "core/GameManager.hpp"
 #include "menus/MenuTuning.hpp"
+#include "online/arena/ArenaBoxes.hpp"
 #include "online/arena/ArenaController.hpp"
+#include "online/arena/ArenaLoadout.hpp"
 #include "online/arena/ArenaWire.hpp"
+#include "online/arena/BoxWeapon.hpp"
 #include "online/arena/PlayerArena.hpp"
 #include "online/arena/TargetController.hpp"
 #include "online/hero/PeerChecks.hpp"
@@ -59,6 +62,56 @@ protected:
         WorldTest::TearDown();
     }
 
+    /// The room on loopback with the four players in it, until the match starts with both teams full and every
+    /// hero named: this client's world is the master and plays "ana".
+    void StartMatch() {
+        PeerChecks::Reset();
+        harness.Load(std::string(ArenaScene));
+        director_ = ArenaController::instance;
+        ArenaController& director = *director_;
+        flag_ = client.FindView(FlagViewId)->GetComponent<TargetController>();
+        TargetController& flag = *flag_;
+        // This client's match is the room's: a short capture and hold, so the test ends soon.
+        flag.captureSeconds = 1;
+        flag.holdSeconds = 2;
+        ArenaController::modePlay = CoinMode;
+        GameManager::userName = "ana";
+        GameManager::totalCoin = 500 - CoinFee;
+        coins_ = GameManager::totalCoin;
+        client.SetNickName("ana");
+        ASSERT_TRUE(director.Enter("127.0.0.1", server.Port(), version));
+        ASSERT_TRUE(FrameUntil([&] { return client.InRoom() && client.IsMasterClient(); }));
+        for (std::size_t i = 0; i + 1 < probes.size(); ++i) {
+            probes[i] = std::make_unique<ChildProcess>(
+                BLADEGUARD_ARENA_PROBE, std::vector<std::string>{"--port", std::to_string(server.Port()), "--name",
+                                                                 "p" + std::to_string(i + 2), "--version", version});
+        }
+        probes.back() = std::make_unique<ChildProcess>(
+            BLADEGUARD_GAME, std::vector<std::string>{"--headless", "--mode", "arena", "--server",
+                                                      "127.0.0.1:" + std::to_string(server.Port()), "--name", "p4",
+                                                      "--data-dir", saved.Path().string(), "--frames", "9000"});
+
+        // The match starts with both teams full, on every client.
+        ASSERT_TRUE(FrameUntil([&] { return director.hasStartTime; })) << Outputs();
+        EXPECT_EQ(director.TeamCount(Red), TeamSize);
+        EXPECT_EQ(director.TeamCount(Blue), TeamSize);
+        for (std::size_t i = 0; i + 1 < probes.size(); ++i)
+            ASSERT_TRUE(Says(*probes[i], "the match starts: red 2, blue 2")) << Outputs();
+        ASSERT_TRUE(FrameUntil([&] { return PlayerArena::All().size() == RoomSize; })) << Outputs();
+        mine_ = director.LocalHero();
+        PlayerArena& mine = *mine_;
+        ASSERT_TRUE(FrameUntil([&] {
+            for (PlayerArena* hero : PlayerArena::All())
+                if (hero->team < 0 || hero->DisplayName().empty()) return false;
+            return true;
+        })) << Outputs();
+        // An enemy a probe plays, which reports its respawn (of the two enemies, one at least is a probe's).
+        PlayerArena*& enemy = enemy_;
+        for (PlayerArena* hero : PlayerArena::All())
+            if (hero->team != mine.team && hero->DisplayName() != "p4") enemy = hero;
+        ASSERT_NE(enemy, nullptr);
+    }
+
     /// The game's own version: the game started from the command line speaks it.
     const std::string version{MenuTuning::AppVersion};
     RoomServerProcess server{"--game-version", version};
@@ -66,53 +119,23 @@ protected:
     TempFolder saved;
     /// Two probes, then the game.
     std::array<std::unique_ptr<ChildProcess>, 3> probes;
+    ArenaController* director_ = nullptr;
+    TargetController* flag_ = nullptr;
+    PlayerArena* mine_ = nullptr;
+    /// An enemy hero that a probe plays.
+    PlayerArena* enemy_ = nullptr;
+    int coins_ = 0;
 };
 
 TEST_F(ArenaClientsTest, TwoAgainstTwoPlayAMatchToItsEnd) {
-    PeerChecks::Reset();
-    harness.Load(std::string(ArenaScene));
-    ArenaController& director = *ArenaController::instance;
-    TargetController& flag = *client.FindView(FlagViewId)->GetComponent<TargetController>();
-    // This client's match is the room's: a short capture and hold, so the test ends soon.
-    flag.captureSeconds = 1;
-    flag.holdSeconds = 2;
-    ArenaController::modePlay = CoinMode;
-    GameManager::userName = "ana";
-    GameManager::totalCoin = 500 - CoinFee;
-    const int coins = GameManager::totalCoin;
-    client.SetNickName("ana");
-    ASSERT_TRUE(director.Enter("127.0.0.1", server.Port(), version));
-    ASSERT_TRUE(FrameUntil([&] { return client.InRoom() && client.IsMasterClient(); }));
-    for (std::size_t i = 0; i + 1 < probes.size(); ++i) {
-        probes[i] = std::make_unique<ChildProcess>(
-            BLADEGUARD_ARENA_PROBE, std::vector<std::string>{"--port", std::to_string(server.Port()), "--name",
-                                                             "p" + std::to_string(i + 2), "--version", version});
-    }
-    probes.back() = std::make_unique<ChildProcess>(
-        BLADEGUARD_GAME, std::vector<std::string>{"--headless", "--mode", "arena", "--server",
-                                                  "127.0.0.1:" + std::to_string(server.Port()), "--name", "p4",
-                                                  "--data-dir", saved.Path().string(), "--frames", "9000"});
+    ASSERT_NO_FATAL_FAILURE(StartMatch());
+    ArenaController& director = *director_;
+    TargetController& flag = *flag_;
+    PlayerArena& mine = *mine_;
+    PlayerArena* enemy = enemy_;
+    const int coins = coins_;
     ChildProcess& game = *probes.back();
     const int gameCoins = GameManager::StartingCoins - CoinFee;
-
-    // The match starts with both teams full, on every client.
-    ASSERT_TRUE(FrameUntil([&] { return director.hasStartTime; })) << Outputs();
-    EXPECT_EQ(director.TeamCount(Red), TeamSize);
-    EXPECT_EQ(director.TeamCount(Blue), TeamSize);
-    for (std::size_t i = 0; i + 1 < probes.size(); ++i)
-        ASSERT_TRUE(Says(*probes[i], "the match starts: red 2, blue 2")) << Outputs();
-    ASSERT_TRUE(FrameUntil([&] { return PlayerArena::All().size() == RoomSize; })) << Outputs();
-    PlayerArena& mine = *director.LocalHero();
-    ASSERT_TRUE(FrameUntil([&] {
-        for (PlayerArena* hero : PlayerArena::All())
-            if (hero->team < 0 || hero->DisplayName().empty()) return false;
-        return true;
-    })) << Outputs();
-    // An enemy a probe plays, which reports its respawn (of the two enemies, one at least is a probe's).
-    PlayerArena* enemy = nullptr;
-    for (PlayerArena* hero : PlayerArena::All())
-        if (hero->team != mine.team && hero->DisplayName() != "p4") enemy = hero;
-    ASSERT_NE(enemy, nullptr);
     const std::string victim = enemy->DisplayName();
 
     // This client's hero strikes an enemy down: the kill shows in every client's feed.
@@ -179,6 +202,111 @@ TEST_F(ArenaClientsTest, TwoAgainstTwoPlayAMatchToItsEnd) {
     ASSERT_TRUE(client.SetLocalPlayerProperties({{"done", true}}));
     for (std::size_t i = 0; i + 1 < probes.size(); ++i)
         EXPECT_EQ(probes[i]->Wait(), 0) << probes[i]->Output();
+}
+
+// Two against two again, for what changes a hero in a match: a weapon box of each kind, the hero's own team zone, and
+// its gun and its spin skill, which strike the other team's heroes only, on every client.
+TEST_F(ArenaClientsTest, BoxesZonesShotsAndSkillsAcrossClients) {
+    ASSERT_NO_FATAL_FAILURE(StartMatch());
+    PlayerArena& mine = *mine_;
+    PlayerArena* mate = nullptr;
+    for (PlayerArena* hero : PlayerArena::All())
+        if (hero != &mine && hero->team == mine.team) mate = hero;
+    ASSERT_NE(mate, nullptr);
+    const auto bothSay = [&](const std::string& text) {
+        for (std::size_t i = 0; i + 1 < probes.size(); ++i)
+            if (!Says(*probes[i], text)) return false;
+        return true;
+    };
+
+    // A box of each kind, dropped where this client's hero stands: it walks in, takes it, and every client's copy
+    // of the hero holds the item; the box is gone from every client.
+    struct BoxCase {
+        int type;
+        int id;
+        std::string seen;
+    };
+    const BoxCase boxes[] = {
+        {ArenaLoadout::WeaponCode, 3, "hero ana: weapon 3 gun 0 skin 0"},
+        {ArenaLoadout::GunCode, 2, "hero ana: weapon 3 gun 2 skin 0"},
+        {ArenaLoadout::SkinCode, 4, "hero ana: weapon 3 gun 2 skin 4"},
+    };
+    for (const BoxCase& box : boxes) {
+        SCOPED_TRACE(box.seen);
+        Vector3 at = mine.GetTransform().Position();
+        at.x = 0;
+        mine.GetTransform().SetPosition(at);
+        BoxWeapon* made = ArenaBoxes::instance->SpawnBox(box.type, box.id, at);
+        ASSERT_NE(made, nullptr);
+        const int boxView = made->GetComponent<NetworkView>()->ViewID();
+        ASSERT_TRUE(FrameUntil([&] { return client.FindView(boxView) == nullptr; })) << Outputs();
+        EXPECT_TRUE(bothSay(box.seen)) << Outputs();
+    }
+    EXPECT_FALSE(mine.isFirst);
+    EXPECT_EQ(mine.countBullet, static_cast<int>(mine.maxBulletGun)) << "a new gun comes loaded";
+    EXPECT_EQ(mine.HealthMaxPlayer, mine.currentHealth) << "a new skin comes at full health";
+    EXPECT_EQ(mine.damagePlayerWp, ArenaLoadout::Of(3, 2, ArenaLoadout::StartSkin).damagePlayerWp)
+        << "the skin's damage waits for the next weapon or gun";
+    EXPECT_EQ(mine.HitCap(), ArenaLoadout::HitCap(ArenaLoadout::Of(3, 2, ArenaLoadout::StartSkin)));
+
+    // Its own zone shelters it on every client while it stands there, and no longer once it leaves.
+    const float zoneX = mine.team == Red ? -9.0f : 9.0f;
+    Vector3 at = mine.GetTransform().Position();
+    at.x = zoneX;
+    mine.GetTransform().SetPosition(at);
+    ASSERT_TRUE(FrameUntil([&] { return mine.isMotal; }));
+    EXPECT_TRUE(bothSay("hero ana sheltered 1")) << Outputs();
+    at.x = 0;
+    mine.GetTransform().SetPosition(at);
+    ASSERT_TRUE(FrameUntil([&] { return !mine.isMotal; }));
+    EXPECT_TRUE(bothSay("hero ana sheltered 0")) << Outputs();
+
+    // A shot and a spin at its teammate pass it by; at an enemy, they strike, on every client.
+    const auto standBeside = [&](const PlayerArena& target) {
+        Vector3 place = target.GetTransform().Position();
+        place.x -= 0.6f;
+        mine.GetTransform().SetPosition(place);
+        mine.isright = true;
+        mine.FlipPlayer();
+    };
+    const auto frames = [&](int count) { FrameUntil([] { return false; }, count); };
+    const float mateHealth = mate->HealthMaxPlayer;
+    standBeside(*mate);
+    mine.ShowBulletPistol({0.3f, 1.0f, 0}, true);
+    mine.ShowSkill3Xoay();
+    frames(90);
+    EXPECT_EQ(mate->HealthMaxPlayer, mateHealth) << "a teammate is never struck";
+    PlayerArena& enemy = *enemy_;
+    const float enemyHealth = enemy.HealthMaxPlayer;
+    standBeside(enemy);
+    mine.ShowBulletPistol({0.3f, 1.0f, 0}, true);
+    ASSERT_TRUE(FrameUntil([&] { return enemy.HealthMaxPlayer < enemyHealth; }, 600)) << Outputs();
+    EXPECT_TRUE(bothSay("hero " + enemy.DisplayName() + " hurt")) << Outputs();
+    const float afterShot = enemy.HealthMaxPlayer;
+    frames(60);
+    mine.ShowSkill3Xoay();
+    ASSERT_TRUE(FrameUntil([&] { return enemy.HealthMaxPlayer < afterShot || enemy.isDeath; }, 600)) << Outputs();
+    // The laser's blast: past the teammate, into the enemy.
+    standBeside(*mate);
+    mine.ShowbulletLaze({0.3f, 1.0f, 0});
+    frames(90);
+    const float afterSpin = enemy.HealthMaxPlayer;
+    if (!enemy.isDeath) {
+        standBeside(enemy);
+        mine.ShowbulletLaze({0.3f, 1.0f, 0});
+        ASSERT_TRUE(FrameUntil([&] { return enemy.HealthMaxPlayer < afterSpin || enemy.isDeath; }, 600)) << Outputs();
+    }
+    EXPECT_EQ(mate->HealthMaxPlayer, mateHealth);
+    for (std::size_t i = 0; i + 1 < probes.size(); ++i)
+        EXPECT_EQ(probes[i]->Output().find("hero " + mate->DisplayName() + " hurt"), std::string::npos)
+            << probes[i]->Output();
+    EXPECT_EQ(PeerChecks::LoggedRefusals(), 0) << "every hit went by the checked road";
+
+    ASSERT_TRUE(client.SetLocalPlayerProperties({{"done", true}}));
+    for (std::size_t i = 0; i + 1 < probes.size(); ++i) {
+        EXPECT_TRUE(FrameUntil([&] { return !probes[i]->Running(); })) << probes[i]->Output();
+        EXPECT_EQ(probes[i]->Wait(), 0) << probes[i]->Output();
+    }
 }
 
 } // namespace

@@ -1,15 +1,23 @@
 // The arena's rules against a scripted bad player in a real room on a loopback room server: this test's client is
 // the master with its hero, the scripted player has a hero of the other team, and every call it makes beyond what
 // its own hero may do is refused.
+#include "content/ArenaContent.hpp"
+#include "core/Data.hpp"
 #include "core/GameManager.hpp"
 #include "hero/HeroTuning.hpp"
 #include "level/LevelTuning.hpp"
 #include "menus/SelectMapController.hpp"
+#include "online/arena/ArenaBoxes.hpp"
 #include "online/arena/ArenaController.hpp"
+#include "online/arena/ArenaLoadout.hpp"
+#include "online/arena/ArenaProtect.hpp"
 #include "online/arena/ArenaWire.hpp"
+#include "online/arena/BoxWeapon.hpp"
 #include "online/arena/PlayerArena.hpp"
+#include "online/arena/PlayerPUN2.hpp"
 #include "online/arena/TargetController.hpp"
 #include "online/hero/PeerChecks.hpp"
+#include "platform/assets/Templates.hpp"
 #include "platform/net/NetworkView.hpp"
 #include "platform/net/RoomClient.hpp"
 #include "platform/object/SceneObject.hpp"
@@ -18,6 +26,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <string>
 
 namespace bg::test {
@@ -204,6 +214,204 @@ TEST_F(ArenaPeersTest, EmotesAndRespawnsComeFromTheHerosOwnerOnly) {
     ASSERT_TRUE(StepUntil([&] { return other->shownEmote == 4; }));
     director->MakeEmo(2);
     ASSERT_TRUE(StepUntil([&] { return hero->shownEmote == 2; }));
+}
+
+// What the arena hero does otherwise than the offline hero, each rule on this client's own hero in the room.
+TEST_F(ArenaPeersTest, TheArenaHerosRulesThatDifferFromTheOfflineHero) {
+    using namespace ArenaLoadout;
+    const auto change = [&](int type, int id) {
+        const int changes = hero->loadoutChanges;
+        hero->ChangeWeapon(type, id);
+        return StepUntil([&] { return hero->loadoutChanges > changes; });
+    };
+    struct Rule {
+        const char* rule;
+        std::function<void()> check;
+    };
+    const Rule rules[] = {
+        {"its numbers come from the arena tables at one column, whatever the saved levels, with no level term",
+         [&] {
+             GameManager::levelPlayer = 90;
+             std::fill(GameManager::levelWeapon.begin(), GameManager::levelWeapon.end(), 20);
+             hero->SetDataPlayer();
+             // Base 20 + skin 0's 10 + weapon 0's 40; gun 0's 25; health 1000 + skin 0's 60.
+             EXPECT_EQ(hero->damagePlayerWp, 70);
+             EXPECT_EQ(hero->damagePlayerGun, 55);
+             EXPECT_EQ(hero->HealthMaxPlayer, 1060.0f);
+             EXPECT_EQ(hero->currentHealth, 1060.0f);
+             EXPECT_EQ(hero->dodge, 0);
+         }},
+        {"the ammunition tick adds no round",
+         [&] {
+             hero->countBullet = 0;
+             hero->TinhBullet();
+             EXPECT_EQ(hero->countBullet, 0);
+         }},
+        {"a gun change comes with a full magazine, its own tick, and ends the starting loadout",
+         [&] {
+             hero->countBullet = 0;
+             ASSERT_TRUE(change(GunCode, 2));
+             EXPECT_EQ(hero->idGun, 2);
+             EXPECT_EQ(hero->countBullet, static_cast<int>(hero->maxBulletGun));
+             EXPECT_EQ(hero->cdGun, GunTick(2));
+             EXPECT_FALSE(hero->isFirst);
+             // Gun 2 doubles: (30 + 33) x 2.
+             EXPECT_EQ(hero->damagePlayerGun, 126);
+         }},
+        {"a skin change heals to the new skin's full health and leaves the damages until the next weapon",
+         [&] {
+             hero->HealthMaxPlayer -= 100;
+             const int melee = hero->damagePlayerWp;
+             ASSERT_TRUE(change(SkinCode, 3));
+             EXPECT_EQ(hero->damagePlayerWp, melee);
+             EXPECT_EQ(hero->HealthMaxPlayer, hero->currentHealth);
+             EXPECT_EQ(hero->currentHealth, MaxHealth(Data::hpSkinArena.At(3, Column), hero->percentHp));
+             EXPECT_GT(hero->percentHp, 0.0f) << "skin 3's special is health";
+         }},
+        {"a skin without a special bonus keeps the bonus of the one before",
+         [&] {
+             const float bonus = hero->percentHp;
+             ASSERT_TRUE(change(SkinCode, 1));
+             EXPECT_EQ(hero->percentHp, bonus);
+         }},
+        {"a change names an item of the arena or changes nothing",
+         [&] {
+             const int gun = hero->idGun;
+             const int changes = hero->loadoutChanges;
+             hero->ChangeWeapon(GunCode, GunEnd);
+             hero->ChangeWeapon(7, 0);
+             Settle();
+             EXPECT_EQ(hero->idGun, gun);
+             EXPECT_EQ(hero->loadoutChanges, changes);
+         }},
+        {"a fallen hero does not move for the stick",
+         [&] {
+             hero->isDeath = true;
+             const int run = hero->Run;
+             hero->OnMoveJoy({1, 0});
+             hero->OnMoveJoy({-1, 0});
+             EXPECT_EQ(hero->Run, run);
+             hero->isDeath = false;
+         }},
+        {"a new life starts with the arena's starting loadout, not the one it fell with",
+         [&] {
+             ASSERT_TRUE(change(GunCode, 4));
+             const int life = hero->life;
+             for (int number = 100; !hero->isDeath && number < 200; ++number) {
+                 ASSERT_TRUE(Send(hero->View()->ViewID(), "getHit_Enemy", {1'000'000, PeerHeroId, 1.0f, 0, number}));
+                 const float before = hero->HealthMaxPlayer;
+                 ASSERT_TRUE(StepUntil([&] { return hero->HealthMaxPlayer < before || hero->isDeath; }));
+             }
+             ASSERT_TRUE(StepUntil([&] { return hero->life > life; }));
+             EXPECT_EQ(hero->idGun, StartGun);
+             EXPECT_EQ(hero->skinIDLocal, StartSkin);
+             EXPECT_TRUE(hero->isFirst);
+             EXPECT_EQ(hero->HealthMaxPlayer, hero->currentHealth);
+         }},
+        {"its own team's zone shelters it nearer than the radius, not at it; the other team's zone never",
+         [&] {
+             const float zone = client.FindView(ZoneViewId[hero->team])->GetTransform().Position().x;
+             const float away = client.FindView(ZoneViewId[1 - hero->team])->GetTransform().Position().x;
+             const auto standAt = [&](float x) {
+                 Vector3 at = hero->GetTransform().Position();
+                 at.x = x;
+                 hero->GetTransform().SetPosition(at);
+                 Settle();
+                 return hero->isMotal;
+             };
+             // Towards the middle of the arena: behind the zone the hero's ground ends.
+             const float inwards = zone < 0 ? 1.0f : -1.0f;
+             EXPECT_TRUE(standAt(zone + inwards * ArenaProtect::Radius * 0.9f));
+             EXPECT_FALSE(standAt(zone + inwards * ArenaProtect::Radius));
+             EXPECT_FALSE(standAt(away));
+         }},
+    };
+    for (const Rule& rule : rules) {
+        SCOPED_TRACE(rule.rule);
+        rule.check();
+    }
+}
+
+// The boxes and the loadout against the scripted player: a box is the master's to fill, a hero's loadout its
+// owner's to change, and only with items the arena has.
+TEST_F(ArenaPeersTest, BoxesAndLoadoutsChangeOnlyAsTheirOwnersSay) {
+    using namespace ArenaLoadout;
+    BoxWeapon* box = ArenaBoxes::instance->SpawnBox(GunCode, 1, {20, 0, 0});
+    ASSERT_NE(box, nullptr);
+    const int boxView = box->GetComponent<NetworkView>()->ViewID();
+    ASSERT_TRUE(StepUntil([&] { return box->type == GunCode && box->indexWeapon == 1; }));
+
+    // A box filled by a player who is not the master; a box filled by the master with what the arena has not.
+    ASSERT_TRUE(Send(boxView, "ChangeTypeBox", {SkinCode, 3}));
+    // A loadout change for a hero the sender does not own, and for its own hero with no such item.
+    ASSERT_TRUE(Send(hero->View()->ViewID(), "FixWeapon", {WeaponCode, 5}));
+    for (const auto& [type, id] : {std::pair{GunCode, GunEnd}, {WeaponCode, -1}, {SkinCode, 99}, {7, 0}})
+        ASSERT_TRUE(Send(PeerHeroId, "FixWeapon", {type, id}));
+    // A skill cast for this client's hero.
+    ASSERT_TRUE(Send(hero->View()->ViewID(), "OnclickSkill2Rpc", {false}));
+    // The zones' team, streamed by a player who does not own them.
+    SendIntStream(peer, ZoneViewId[0], {1});
+    Settle();
+    EXPECT_EQ(box->type, GunCode);
+    EXPECT_EQ(box->indexWeapon, 1);
+    EXPECT_EQ(hero->idWp, StartWeapon);
+    EXPECT_EQ(other->idGun, StartGun);
+    EXPECT_EQ(other->idWp, StartWeapon);
+    EXPECT_EQ(other->skinIDLocal, StartSkin);
+    EXPECT_FALSE(hero->isSkill2);
+    EXPECT_EQ(client.FindView(ZoneViewId[0])->GetComponent<ArenaProtect>()->_type, Red);
+
+    // Its own hero, with a gun the arena has: every copy takes it.
+    ASSERT_TRUE(Send(PeerHeroId, "FixWeapon", {GunCode, 3}));
+    ASSERT_TRUE(StepUntil([&] { return other->idGun == 3; }));
+    EXPECT_FALSE(other->isFirst);
+
+    // The scripted player takes the box: this client's hero gets nothing, and the master takes the box away.
+    const int gun = hero->idGun;
+    ASSERT_TRUE(peer.SendPickup(boxView));
+    ASSERT_TRUE(StepUntil([&] { return client.FindView(boxView) == nullptr; }));
+    Settle();
+    EXPECT_EQ(hero->idGun, gun);
+}
+
+// The twin hero: its strikes reach the arena's heroes of the other team, and nothing of the arena finds it.
+TEST_F(ArenaPeersTest, TheTwinStrikesTheArenasHeroesAndNothingFindsIt) {
+    Templates::Register("test/arena-twin", BuildArenaTwin);
+    SceneObject* made = client.Instantiate("test/arena-twin", hero->GetTransform().Position());
+    ASSERT_NE(made, nullptr);
+    auto* twin = made->GetComponent<PlayerPUN2>();
+    ASSERT_NE(twin, nullptr);
+    twin->SetTeam(hero->team);
+    const int ids[] = {PeerHeroId + 10, PeerHeroId + 11};
+    ASSERT_TRUE(peer.SendInstantiate("test/arena-twin", ids, {3, 1, 0}, 0, 0, PlayerPUN::SpawnData()));
+    ASSERT_TRUE(StepUntil([&] { return PlayerArena::Find(PeerHeroId + 10) != nullptr && twin->team == hero->team; }));
+    PlayerArena& peerTwin = *PlayerArena::Find(PeerHeroId + 10);
+    EXPECT_EQ(peerTwin.team, other->team);
+    for (const PlayerArena* listed : PlayerArena::All())
+        EXPECT_TRUE(listed != twin && listed != &peerTwin) << "the twins are not among the arena's heroes";
+    EXPECT_EQ(director->LocalHero(), hero);
+
+    // This client's twin strikes the scripted player's hero, and the hit lands as any hero's.
+    const float full = other->HealthMaxPlayer;
+    ASSERT_TRUE(twin->get_HitPlayerPVP(twin->HitCap(), *other));
+    ASSERT_TRUE(StepUntil([&] { return other->HealthMaxPlayer < full; }));
+
+    // A blast of this client's hero around the scripted player's hero and its twin finds the hero alone.
+    const Vector3 at{1, 1, 0};
+    other->GetTransform().SetPosition(at);
+    peerTwin.GetTransform().SetPosition(at);
+    const float before = other->HealthMaxPlayer;
+    const float twinHealth = peerTwin.HealthMaxPlayer;
+    hero->StrikeHeroesNear(at.x, 2, 0, 100);
+    ASSERT_TRUE(StepUntil([&] { return other->HealthMaxPlayer < before || other->isDeath; }));
+    Settle();
+    EXPECT_EQ(peerTwin.HealthMaxPlayer, twinHealth);
+
+    // Its own team's zone leaves it as it is.
+    const float zone = client.FindView(ZoneViewId[twin->team])->GetTransform().Position().x;
+    twin->GetTransform().SetPosition({zone, 1, 0});
+    Settle();
+    EXPECT_FALSE(twin->isMotal);
 }
 
 } // namespace

@@ -16,6 +16,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <map>
 #include <string>
 #include <thread>
 
@@ -71,6 +72,13 @@ int main(int argc, char** argv) {
     int lives = 0;
     int holder = 0;
     int endedFrames = -1;
+    /// What this client's copy of each hero shows: its loadout, its shelter, its health.
+    struct Seen {
+        std::string loadout;
+        int sheltered = -1;
+        int health = -1;
+    };
+    std::map<const PlayerArena*, Seen> seen;
     const auto until = std::chrono::steady_clock::now() + Patience;
     while (std::chrono::steady_clock::now() < until) {
         harness.Step();
@@ -100,6 +108,20 @@ int main(int argc, char** argv) {
             lives = mine->life;
             fell = false;
             Say("respawned at full health " + std::to_string(mine->HealthMaxPlayer == mine->currentHealth));
+        }
+        for (const PlayerArena* hero : PlayerArena::All()) {
+            if (hero->DisplayName().empty()) continue;
+            Seen& was = seen[hero];
+            const std::string loadout = "weapon " + std::to_string(hero->idWp) + " gun " + std::to_string(hero->idGun) +
+                                        " skin " + std::to_string(hero->skinIDLocal);
+            if (loadout != was.loadout) Say("hero " + hero->DisplayName() + ": " + loadout);
+            was.loadout = loadout;
+            if (hero->isMotal != (was.sheltered == 1))
+                Say("hero " + hero->DisplayName() + " sheltered " + std::to_string(hero->isMotal ? 1 : 0));
+            was.sheltered = hero->isMotal ? 1 : 0;
+            const int health = static_cast<int>(hero->HealthMaxPlayer);
+            if (health < was.health) Say("hero " + hero->DisplayName() + " hurt");
+            was.health = health;
         }
         NetworkView* flagView = client.FindView(ArenaWire::FlagViewId);
         if (auto* flag = flagView ? flagView->GetComponent<TargetController>() : nullptr;
