@@ -78,11 +78,14 @@ int RunCoopMatch(World& world, const CoopMatchOptions& options) {
             spawned = director->SpawnPlayer(HeroStart) != nullptr;
             if (spawned && options.autoplay) world.CreateObject("co-op bot").AddComponent<CoopBot>();
         }
-        if (director->checkLose || !client.InRoom()) break;
+        if (director->checkLose || director->checkWin || !client.InRoom()) break;
     }
     DefensePUN* director = DefensePUN::instance;
     if (options.autoplay) {
-        const char* outcome = !director ? "no match" : director->checkLose ? "lose" : "unfinished";
+        const char* outcome = !director             ? "no match"
+                              : director->checkWin  ? "win"
+                              : director->checkLose ? "lose"
+                                                    : "unfinished";
         std::printf("autoplay coop: %s, wave %d, kills %d, players %zu, diamonds %d\n", outcome,
                     director ? director->countWave + 1 : 0, director ? director->kills : 0,
                     client.InRoom() ? client.PlayerList().size() : 0, GameManager::totalDiamond);
