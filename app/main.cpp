@@ -649,6 +649,7 @@ int RunCoop(const Options& options) {
     match.name = *options.name;
     match.autoplay = options.autoplay;
     match.frames = options.frames.value_or(AutoplayFrames);
+    match.stop = [] { return quitRequested != 0; };
     return bg::RunCoopMatch(world, match);
 }
 
