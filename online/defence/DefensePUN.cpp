@@ -121,6 +121,19 @@ void DefensePUN::OnMasterClientSwitched(const RoomPlayer& newMaster) {
     StartSpawners();
 }
 
+void DefensePUN::OnPlayerConnected(const RoomPlayer& player) {
+    // The wave and the enemies' stats are told as they come: a player who was not there would show no wave and
+    // neither fight nor count the enemies already out, and the room's clients would end at different waves.
+    if (!view_ || !Master() || !isPlaying || checkLose || checkWin || countWave < 0) return;
+    view_->RPC("SetWaveToText", player, countWave);
+    for (SceneObject& object : GameManager::AllEnemy.Walk()) {
+        auto* enemy = object.GetComponent<EnemyPUN>();
+        if (!enemy || !enemy->registered || !enemy->Enemy() || enemy->Enemy()->isdeath) continue;
+        if (const NetworkView* named = enemy->View(); named && named->ViewID() != 0)
+            view_->RPC("SetEnemyProperties", player, named->ViewID());
+    }
+}
+
 void DefensePUN::StartSpawners() {
     // One chain a side, whatever was pending.
     CancelInvoke(&DefensePUN::SpawnEnemiesFromLeft);

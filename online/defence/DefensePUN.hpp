@@ -74,6 +74,8 @@ public:
     void ConfirmLoaded();
     void ConfirmLoadedPlayer(const RpcInfo& info);
     void OnMasterClientSwitched(const RoomPlayer& newMaster) override;
+    /// On the master: a player who comes in mid-match is told the wave and given every enemy already out.
+    void OnPlayerConnected(const RoomPlayer& player) override;
 
     // The wave engine, on the master client.
     void SpawnEnemiesFromLeft();

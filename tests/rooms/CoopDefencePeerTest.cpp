@@ -27,6 +27,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <vector>
 
 namespace bg::test {
 namespace {
@@ -299,6 +300,31 @@ TEST_F(CoopDefencePeerTest, TheMasterClearsTheLastWaveAndEveryClientIsToldOfTheW
                    std::get<int>(rpc.args.at(0)) == CoopTuning::WinWaves - 1;
         });
     }));
+}
+
+TEST_F(CoopDefencePeerTest, APlayerWhoComesInMidMatchIsToldTheWaveAndTheEnemiesOut) {
+    director->ConfirmLoaded();
+    ASSERT_TRUE(StepUntil([&] { return GameManager::AllEnemy.Count() >= 2; }));
+    std::vector<int> out;
+    for (SceneObject& object : GameManager::AllEnemy.Walk())
+        out.push_back(object.GetComponent<NetworkView>()->ViewID());
+    RecordingPeer late{"late"};
+    ASSERT_TRUE(late.ConnectTo(server.Port()));
+    ASSERT_TRUE(late.JoinRoom("def"));
+    const auto told = [&](std::string_view method, int value) {
+        return std::ranges::any_of(late.rpcs, [&](const auto& rpc) {
+            return rpc.sender == client.LocalActor() && rpc.method == method && std::get<int>(rpc.args.at(0)) == value;
+        });
+    };
+    ASSERT_TRUE(PumpUntil({&peer, &late}, [&] {
+        harness.Step();
+        return told("SetWaveToText", director->countWave) &&
+               std::ranges::all_of(out, [&](int id) { return told("SetEnemyProperties", id); });
+    }));
+    Settle();
+    const auto waveCalls = std::ranges::count_if(
+        peer.rpcs, [&](const auto& rpc) { return rpc.method == "SetWaveToText" && rpc.sender == client.LocalActor(); });
+    EXPECT_EQ(waveCalls, director->countWave + 1) << "one a wave opened: only the newcomer is told again";
 }
 
 TEST_F(CoopDefencePeerTest, TheMatchClosingLeavesTheRoomToTheOthers) {
