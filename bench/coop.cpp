@@ -165,7 +165,14 @@ void BM_CoopRooms(benchmark::State& state) {
             for (const ClientLine* member : members) {
                 if (member->outcome != "fallen") waves.push_back(member->wave);
             }
-            sameWaveOfPlaying += std::ranges::adjacent_find(waves, std::ranges::not_equal_to{}) == waves.end() ? 1 : 0;
+            const bool same = std::ranges::adjacent_find(waves, std::ranges::not_equal_to{}) == waves.end();
+            sameWaveOfPlaying += same ? 1 : 0;
+            if (!same) {
+                std::fprintf(stderr, "room %s ended at different waves:", room.c_str());
+                for (const ClientLine* member : members)
+                    std::fprintf(stderr, " %s at %d;", member->outcome.c_str(), member->wave);
+                std::fprintf(stderr, "\n");
+            }
         }
         state.counters["clients"] = static_cast<double>(clients.size());
         state.counters["clients_failed"] = failed;

@@ -61,6 +61,8 @@ int RunCoopMatch(World& world, const CoopMatchOptions& options) {
                      static_cast<unsigned>(options.port));
         return 1;
     }
+    // The match's scene first: what the room holds arrives into it as this client comes in.
+    client.LoadLevel(std::string(MatchScene));
     bool askedRandom = false;
     bool askedNew = false;
     const auto stopped = [&] { return options.stop && options.stop(); };
@@ -84,7 +86,7 @@ int RunCoopMatch(World& world, const CoopMatchOptions& options) {
         return 1;
     }
     const std::string room = client.Room() ? client.Room()->name : std::string();
-    client.LoadLevel(std::string(MatchScene));
+    if (DefensePUN* director = DefensePUN::instance) director->ConfirmLoaded();
     bool spawned = false;
     FrameCost cost;
     for (int played = 0; played < options.frames && !stopped(); ++played) {

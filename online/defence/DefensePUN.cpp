@@ -108,9 +108,10 @@ void DefensePUN::ConfirmLoaded() {
     if (view_ && RoomClient::Instance().InRoom()) view_->RPC("ConfirmLoadedPlayer", RpcTarget::All);
 }
 
-void DefensePUN::ConfirmLoadedPlayer(const RpcInfo&) {
-    // Each client starts with the first confirmation it hears, its own included; later ones only count.
-    if (loadedPlayers++ > 0) return;
+void DefensePUN::ConfirmLoadedPlayer(const RpcInfo& info) {
+    // Each client starts with the first confirmation it hears, its own included; later ones only count, and bring
+    // a player who came later up to date.
+    if (loadedPlayers++ > 0) return CatchUp(info.senderActor);
     isPlaying = true;
     if (Master()) StartSpawners();
 }
@@ -121,16 +122,18 @@ void DefensePUN::OnMasterClientSwitched(const RoomPlayer& newMaster) {
     StartSpawners();
 }
 
-void DefensePUN::OnPlayerConnected(const RoomPlayer& player) {
-    // The wave and the enemies' stats are told as they come: a player who was not there would show no wave and
-    // neither fight nor count the enemies already out, and the room's clients would end at different waves.
-    if (!view_ || !Master() || !isPlaying || checkLose || checkWin || countWave < 0) return;
-    view_->RPC("SetWaveToText", player, countWave);
+void DefensePUN::CatchUp(int actor) {
+    // The wave and the enemies' stats are told as they come: without this a player who came later would end at
+    // another wave than the room's.
+    RoomClient& client = RoomClient::Instance();
+    const RoomPlayer* player = client.FindPlayer(actor);
+    if (!view_ || !player || player->isLocal || !Master() || checkLose || checkWin || countWave < 0) return;
+    view_->RPC("SetWaveToText", *player, countWave);
     for (SceneObject& object : GameManager::AllEnemy.Walk()) {
         auto* enemy = object.GetComponent<EnemyPUN>();
         if (!enemy || !enemy->registered || !enemy->Enemy() || enemy->Enemy()->isdeath) continue;
         if (const NetworkView* named = enemy->View(); named && named->ViewID() != 0)
-            view_->RPC("SetEnemyProperties", player, named->ViewID());
+            view_->RPC("SetEnemyProperties", *player, named->ViewID());
     }
 }
 

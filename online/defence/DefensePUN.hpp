@@ -72,10 +72,10 @@ public:
     /// Tells every client this one has the match loaded: the first confirmation starts the match on each, and the
     /// master's spawners. Done at the start when the scene opens inside a room, otherwise by whoever joins later.
     void ConfirmLoaded();
+    /// Counts a loaded player. On the master, a player whose confirmation comes after the match has begun is told
+    /// the wave and given every enemy already out, which it would otherwise neither show, fight nor count.
     void ConfirmLoadedPlayer(const RpcInfo& info);
     void OnMasterClientSwitched(const RoomPlayer& newMaster) override;
-    /// On the master: a player who comes in mid-match is told the wave and given every enemy already out.
-    void OnPlayerConnected(const RoomPlayer& player) override;
 
     // The wave engine, on the master client.
     void SpawnEnemiesFromLeft();
@@ -128,6 +128,7 @@ public:
 
 private:
     void StartSpawners();
+    void CatchUp(int actor);
     void DropPickup(std::string_view pickup, Vector3 at);
     void ShowWave();
     void ShowDiamonds();

@@ -311,6 +311,11 @@ TEST_F(CoopDefencePeerTest, APlayerWhoComesInMidMatchIsToldTheWaveAndTheEnemiesO
     RecordingPeer late{"late"};
     ASSERT_TRUE(late.ConnectTo(server.Port()));
     ASSERT_TRUE(late.JoinRoom("def"));
+    ASSERT_TRUE(PumpUntil({&peer, &late}, [&] {
+        harness.Step();
+        return late.InRoom();
+    }));
+    ASSERT_TRUE(late.SendRpc(DirectorViewId, "ConfirmLoadedPlayer", RpcTarget::All, 0, {}));
     const auto told = [&](std::string_view method, int value) {
         return std::ranges::any_of(late.rpcs, [&](const auto& rpc) {
             return rpc.sender == client.LocalActor() && rpc.method == method && std::get<int>(rpc.args.at(0)) == value;
