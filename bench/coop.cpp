@@ -1,13 +1,14 @@
 // Co-op defence at scale, on loopback: 50 rooms of 4 players, each player a real game process (bladeguard --mode
-// coop --autoplay, the bot playing its hero) with its own saved game, all on one bladeguard-rooms, for 2 minutes of
-// play. The first player of every room comes first and makes a room; the other three come once the rooms are there
-// and fill them. Then every client is told to stop at the same moment, and each prints its line: its outcome, its
-// wave, its room, the mean and worst cost of its frames (the world's step, without the wait for the next frame) and
-// the messages it sent and received. Measured: the clients' frame cost (the mean over the clients of each one's
-// mean, and the worst frame of any), the server's processor share (of one core, from its /proc entry, over the
-// play), the messages per second through the server (all that the clients sent and received), and how many rooms
-// ended with one wave on all their clients: a room whose clients stopped in the frame a wave opened in may differ
-// by one, and a client whose hero fell before the end ("fallen") stops early, at its own wave; both are counted.
+// coop --autoplay --room R, the bot playing its hero) with its own saved game, all on one bladeguard-rooms, for 2
+// minutes of play. The first player of every room comes first and makes the room; the other three come a few
+// seconds later, into a match under way, as players who join a running match do. Then every client is told to stop at
+// the same moment, and each prints its line: its outcome, its wave, its room, the mean and worst cost of its frames
+// (the world's step, without the wait for the next frame) and the messages it sent and received. Measured: the clients'
+// frame cost (the mean over the clients of each one's mean, and the worst frame of any), the server's processor share
+// (of one core, from its /proc entry, over the play), the messages per second through the server (all that the clients
+// sent and received), and how many rooms ended with one wave on all their clients: a room whose clients stopped in the
+// frame a wave opened in may differ by one, and a client whose hero fell before the end ("fallen") stops early, at its
+// own wave; both are counted.
 //
 // The machine is shared: BLADEGUARD_COOP_ROOMS and BLADEGUARD_COOP_SECONDS give a smaller run while iterating.
 
@@ -101,11 +102,12 @@ void BM_CoopRooms(benchmark::State& state) {
         std::vector<std::unique_ptr<test::ChildProcess>> clients;
         const auto launch = [&](int index) {
             const std::string name = "bot" + std::to_string(index);
+            const std::string room = "bench " + std::to_string(index / PlayersPerRoom);
             clients.push_back(std::make_unique<test::ChildProcess>(
                 BLADEGUARD_GAME_BINARY,
                 std::vector<std::string>{"--headless", "--data-dir", (saves / name).string(), "--mode", "coop",
                                          "--server", "127.0.0.1:" + std::to_string(server.Port()), "--name", name,
-                                         "--autoplay", "--frames", std::to_string(MaxFrames), "--seed",
+                                         "--room", room, "--autoplay", "--frames", std::to_string(MaxFrames), "--seed",
                                          std::to_string(index + 1)}));
         };
         for (int room = 0; room < rooms; ++room)

@@ -70,6 +70,12 @@ int RunCoopMatch(World& world, const CoopMatchOptions& options) {
         PacedStep(world);
         if (client.State() == ClientState::Disconnected) break;
         if (client.State() != ClientState::ConnectedToMaster) continue;
+        if (!options.room.empty()) {
+            RoomOptions room;
+            room.maxPlayers = MatchPlayers;
+            if (!askedNew || frame % RetryFrames == 0) askedNew = client.JoinOrCreateRoom(options.room, room);
+            continue;
+        }
         // A room with a free place; once none is found (the client is back with the server), a new one.
         if (!askedRandom) {
             askedRandom = client.JoinRandomRoom();

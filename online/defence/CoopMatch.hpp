@@ -14,6 +14,8 @@ struct CoopMatchOptions {
     std::string host;
     std::uint16_t port = 0;
     std::string name;
+    /// The room to join or make; empty: any room with a free place, or a new one.
+    std::string room;
     bool autoplay = false;
     /// Frames to run at most.
     int frames = 0;

@@ -144,6 +144,9 @@ TEST_F(GameBinaryTest, AFlagThatCannotServeIsAUsageErrorBeforeTheRunStarts) {
         {{"--screenshot", "", "--data-dir", DataDir()}, "--screenshot cannot write ''"},
         {{"--mode", "arena", "--data-dir", DataDir()}, "--mode arena needs --server HOST:PORT"},
         {{"--name", "ann", "--data-dir", DataDir()}, "--name goes with --mode coop or --mode arena"},
+        {{"--room", "r1", "--data-dir", DataDir()}, "--room goes with --mode coop"},
+        {{"--mode", "coop", "--server", "127.0.0.1:7350", "--name", "ann", "--room", "", "--data-dir", DataDir()},
+         "--room needs 1 to 24 characters"},
         {{"--mode", "arena", "--server", "127.0.0.1", "--data-dir", DataDir()}, "--server needs HOST:PORT"},
         {{"--mode", "arena", "--server", "127.0.0.1:99999", "--data-dir", DataDir()}, "--server needs HOST:PORT"},
     };

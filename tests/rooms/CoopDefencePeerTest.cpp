@@ -216,6 +216,35 @@ TEST_F(CoopDefencePeerTest, TheMasterDecidesWhoTakesABoostForEveryClient) {
     EXPECT_EQ(told, 1) << "the master tells it once";
 }
 
+TEST_F(CoopDefencePeerTest, TheMastersGateSendsEachShotWithItsWay) {
+    // An enemy of the match on either side of the gate, in its reach: the master's gate charges at it, and every
+    // client is sent the shot with the way it goes.
+    director->ConfirmLoaded();
+    ASSERT_TRUE(StepUntil([&] { return FirstEnemy() != nullptr; }));
+    const auto holdAt = [](float side) {
+        for (SceneObject& object : GameManager::AllEnemy.Walk())
+            object.GetTransform().SetPosition({side, 0.5f, 0});
+    };
+    for (const float side : {3.0f, -3.0f}) {
+        // Every enemy out is held on this side, so whichever the gate takes is there; shots of the other side
+        // already on their way arrive first.
+        holdAt(side);
+        Settle();
+        const std::size_t before = peer.rpcs.size();
+        const auto shot = [&]() -> const ServerEvents::Rpc* {
+            for (std::size_t i = before; i < peer.rpcs.size(); ++i) {
+                if (peer.rpcs[i].viewId == GateViewId && peer.rpcs[i].method == "CreateBullet") return &peer.rpcs[i];
+            }
+            return nullptr;
+        };
+        ASSERT_TRUE(StepUntil([&] {
+            holdAt(side);
+            return shot() != nullptr;
+        })) << side;
+        EXPECT_EQ(std::get<Vector3>(shot()->args.at(0)).x > 0, side > 0) << side;
+    }
+}
+
 TEST_F(CoopDefencePeerTest, OnAnotherClientTheBoostTheGateAndTheWinFollowTheMaster) {
     ASSERT_TRUE(client.SetMasterClient(*client.FindPlayer(2)));
     ASSERT_TRUE(StepUntil([&] { return !client.IsMasterClient(); }));
