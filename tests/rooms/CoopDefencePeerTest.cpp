@@ -225,23 +225,23 @@ TEST_F(CoopDefencePeerTest, TheMastersGateSendsEachShotWithItsWay) {
         for (SceneObject& object : GameManager::AllEnemy.Walk())
             object.GetTransform().SetPosition({side, 0.5f, 0});
     };
+    // Every enemy out is held on one side, then on the other: the gate's shots follow. (A fresh enemy may be taken
+    // in the frame it comes in, before it is held, so one shot may still go its way.)
     for (const float side : {3.0f, -3.0f}) {
-        // Every enemy out is held on this side, so whichever the gate takes is there; shots of the other side
-        // already on their way arrive first.
-        holdAt(side);
-        Settle();
         const std::size_t before = peer.rpcs.size();
-        const auto shot = [&]() -> const ServerEvents::Rpc* {
+        const auto shotThatWay = [&] {
             for (std::size_t i = before; i < peer.rpcs.size(); ++i) {
-                if (peer.rpcs[i].viewId == GateViewId && peer.rpcs[i].method == "CreateBullet") return &peer.rpcs[i];
+                const auto& rpc = peer.rpcs[i];
+                if (rpc.viewId == GateViewId && rpc.method == "CreateBullet" &&
+                    (std::get<Vector3>(rpc.args.at(0)).x > 0) == (side > 0))
+                    return true;
             }
-            return nullptr;
+            return false;
         };
         ASSERT_TRUE(StepUntil([&] {
             holdAt(side);
-            return shot() != nullptr;
+            return shotThatWay();
         })) << side;
-        EXPECT_EQ(std::get<Vector3>(shot()->args.at(0)).x > 0, side > 0) << side;
     }
 }
 
