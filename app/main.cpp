@@ -200,6 +200,8 @@ struct Options {
     /// The room server of the online modes, as host and port, and the player's name there.
     std::optional<std::string> server;
     std::optional<std::string> name;
+    /// The co-op room to join or make, rather than any room with a free place.
+    std::optional<std::string> room;
     /// The whole story played by the bot, to the stage --until names (counted from 1), its lines also in --csv.
     bool campaign = false;
     std::optional<int> until;
@@ -224,7 +226,8 @@ void PrintUsage(std::ostream& out) {
     out << "usage: bladeguard [--headless] [--verbose] [--frames N] [--seed S] [--scene NAME] [--mode MODE]\n"
            "                  [--stage N] [--autoplay] [--data-dir DIR] [--screenshot FILE]\n"
            "                  [--account URL (--sign-up EMAIL | --log-in EMAIL) [--restore] [--delete-account]]\n"
-           "                  [--server HOST:PORT [--name NAME]] [--campaign [--until STAGE] [--csv FILE]]\n"
+           "                  [--server HOST:PORT [--name NAME] [--room ROOM]]\n"
+           "                  [--campaign [--until STAGE] [--csv FILE]]\n"
            "  --headless         run without a window and print a summary at the end\n"
            "  --verbose          headless: print a line for each scene loaded\n"
            "  --frames N         frames to run (headless default "
@@ -244,6 +247,9 @@ void PrintUsage(std::ostream& out) {
            "  --name NAME        the player's name online (1 to "
         << MaxPlayerName
         << " characters; --mode coop needs it, the arena takes the saved one without it)\n"
+           "  --room ROOM        --mode coop: join the co-op room of that name, or make it (1 to "
+        << MaxPlayerName
+        << " characters; default any room with a free place)\n"
            "  --stage N          stage of the mode to play, 1 to the furthest one open (the default)\n"
            "  --autoplay         a simple bot plays the stage, any of the mode's (story: 1 to "
         << bg::StoryStageCount << ",\n                     then the boss stages " << bg::FirstBossStage + 1 << " to "
@@ -355,7 +361,7 @@ std::optional<Options> ParseArguments(int argc, char** argv) {
             options.deleteAccount = true;
         } else if (arg == "--frames" || arg == "--seed" || arg == "--scene" || arg == "--data-dir" ||
                    arg == "--screenshot" || arg == "--stage" || arg == "--mode" || arg == "--account" ||
-                   arg == "--sign-up" || arg == "--log-in" || arg == "--server" || arg == "--name" ||
+                   arg == "--sign-up" || arg == "--log-in" || arg == "--server" || arg == "--name" || arg == "--room" ||
                    arg == "--until" || arg == "--csv") {
             auto text = value();
             if (!text) {
@@ -405,6 +411,12 @@ std::optional<Options> ParseArguments(int argc, char** argv) {
                     return std::nullopt;
                 }
                 options.name = std::string(*text);
+            } else if (arg == "--room") {
+                if (text->empty() || text->size() > MaxPlayerName) {
+                    std::cerr << "bladeguard: --room needs 1 to " << MaxPlayerName << " characters\n";
+                    return std::nullopt;
+                }
+                options.room = std::string(*text);
             } else if (arg == "--mode" && *text == "coop") {
                 options.coop = true;
             } else if (arg == "--mode") {
@@ -474,6 +486,10 @@ std::optional<Options> ParseArguments(int argc, char** argv) {
     }
     if (PlaysArena(options) && !options.server) {
         std::cerr << "bladeguard: --mode arena needs --server HOST:PORT\n";
+        return std::nullopt;
+    }
+    if (options.room && !options.coop) {
+        std::cerr << "bladeguard: --room goes with --mode coop\n";
         return std::nullopt;
     }
     if (options.name && !options.coop && !PlaysArena(options)) {
@@ -687,8 +703,10 @@ int RunCoop(const Options& options) {
     match.host = server->first;
     match.port = server->second;
     match.name = *options.name;
+    match.room = options.room.value_or("");
     match.autoplay = options.autoplay;
     match.frames = options.frames.value_or(AutoplayFrames);
+    match.stop = [] { return quitRequested != 0; };
     return bg::RunCoopMatch(world, match);
 }
 

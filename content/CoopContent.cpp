@@ -2,9 +2,11 @@
 #include "content/CoopContent.hpp"
 
 #include "content/HeroContent.hpp"
+#include "content/LevelScene.hpp"
 #include "content/Registration.hpp"
 #include "core/EnemyKinds.hpp"
 #include "enemies/EnemyTuning.hpp"
+#include "level/BuffaloDoor.hpp"
 #include "level/BulletTuning.hpp"
 #include "level/CannonGun.hpp"
 #include "level/DefenceTuning.hpp"
@@ -16,6 +18,7 @@
 #include "online/defence/CoopTuning.hpp"
 #include "online/defence/DefensePUN.hpp"
 #include "online/defence/EnemyPUN.hpp"
+#include "online/defence/PickupPUN.hpp"
 #include "online/defence/TurretPUN.hpp"
 #include "online/hero/HeroPosition.hpp"
 #include "online/hero/PlayerPUN.hpp"
@@ -25,6 +28,7 @@
 #include "platform/net/NetworkView.hpp"
 #include "platform/object/SceneObject.hpp"
 #include "platform/object/World.hpp"
+#include "platform/render/Camera.hpp"
 #include "platform/render/TextMesh.hpp"
 
 #include <array>
@@ -50,6 +54,17 @@ constexpr int CoopGateViewId = CoopDirectorViewId + 1;
 /// The castle's own view, after the turrets'.
 constexpr int CoopCastleViewId = CoopGateViewId + 6;
 constexpr Vector3 CastleAt{0, 0, 0.2f};
+constexpr Vector3 GateAt{0, 0, -0.1f};
+/// The gate's push bullet as every client holds a copy of it.
+constexpr std::string_view CoopGatePush = "coop/gatePush";
+/// The camera over the castle, and the captions at the top of its view.
+constexpr Vector3 CameraAt{0, 2.5f, -10};
+constexpr float ViewHalfHeight = 5.5f;
+constexpr Vector3 StageCaptionAt{-7.4f, 4.85f, 0};
+constexpr Vector3 WaveCaptionAt{-0.5f, 4.85f, 0};
+constexpr Vector3 DiamondCaptionAt{6.2f, 4.85f, 0};
+constexpr float CaptionSize = 0.32f;
+constexpr int CaptionOrder = 2;
 constexpr std::array<CoopTurret, 5> CoopTurrets{{
     {DefenceTuning::NormalGunTemplate, {0.9f, 1.2f, -0.05f}},
     {DefenceTuning::LazeGunTemplate, {0.7f, 2.8f, -0.05f}},
@@ -105,9 +120,19 @@ void BuildCoopBullet(SceneObject& root, std::string_view offline) {
 
 void BuildCoop(World& world) {
     Instantiate(std::string(LevelTuning::PlatformPrefix) + std::to_string(CoopGround), {});
+    // The view over the castle, with the match's captions along its top.
+    SceneObject& camera = world.CreateObject("camera");
+    camera.GetTransform().SetPosition(CameraAt);
+    camera.AddComponent<Camera>().orthographicSize = ViewHalfHeight;
+    Transform& view = camera.GetTransform();
+    SceneObject& background = world.CreateObject("background point");
     SceneObject& director = world.CreateObject("co-op director");
     director.AddComponent<NetworkView>().SetViewID(CoopDirectorViewId);
-    director.AddComponent<DefensePUN>();
+    auto& match = director.AddComponent<DefensePUN>();
+    match.pointInstanceBG = background;
+    match.txtStage = LevelText(world, "stage", view, StageCaptionAt, CaptionSize, CaptionOrder);
+    match.txtWave = LevelText(world, "wave", view, WaveCaptionAt, CaptionSize, CaptionOrder);
+    match.txtDiamond = LevelText(world, "diamonds", view, DiamondCaptionAt, CaptionSize, CaptionOrder);
     // The castle, under its scene id.
     SceneObject& castle = Instantiate(std::string(CoopTuning::CastleTemplate), CastleAt);
     castle.GetComponent<NetworkView>()->SetViewID(CoopCastleViewId);
@@ -119,6 +144,11 @@ void BuildCoop(World& world) {
         if (auto* gun = made.GetComponent<NormalGun>()) gun->bullet = Templates::Find(CoopTurretBullet);
         if (auto* cannon = made.GetComponent<CannonGun>()) cannon->bullet = Templates::Find(CoopTurretShell);
     }
+    // The gate at the castle's foot, its shots sent by the master like the turrets'.
+    SceneObject& gate = Instantiate(std::string(DefenceTuning::GateTemplate), GateAt);
+    gate.AddComponent<NetworkView>().SetViewID(CoopGateViewId);
+    gate.AddComponent<TurretPUN>();
+    if (auto* door = gate.GetComponent<BuffaloDoor>()) door->bullet = Templates::Find(CoopGatePush);
 }
 
 } // namespace
@@ -127,6 +157,8 @@ void RegisterCoop() {
     Templates::Register(std::string(CoopHeroTemplate), BuildCoopHero);
     Templates::Register(std::string(CoopTurretBullet),
                         [](SceneObject& root) { BuildCoopBullet(root, BulletTuning::Resources::TurretBullet); });
+    Templates::Register(std::string(CoopGatePush),
+                        [](SceneObject& root) { BuildCoopBullet(root, BulletTuning::Resources::TurretPush); });
     Templates::Register(std::string(CoopTurretShell),
                         [](SceneObject& root) { BuildCoopBullet(root, BulletTuning::Resources::TurretShell); });
     for (int kind = 0; kind < CoopTuning::KindCount; ++kind)
@@ -137,6 +169,7 @@ void RegisterCoop() {
         Templates::Register(std::string(pickup.first), [offline = pickup.second](SceneObject& root) {
             root.AddComponent<NetworkView>();
             Templates::Build(Templates::Find(offline), root);
+            root.AddComponent<PickupPUN>();
         });
     }
     Templates::Register(std::string(SystemDefenseOnline::StartTemplate), [](SceneObject& root) {

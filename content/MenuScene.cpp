@@ -22,6 +22,7 @@
 #include "menus/SystemGiftController.hpp"
 #include "menus/SystemMissionController.hpp"
 #include "online/arena/ArenaWire.hpp"
+#include "online/lobby/RoomItem.hpp"
 #include "online/lobby/SystemDefenseOnline.hpp"
 #include "platform/assets/Scenes.hpp"
 #include "platform/assets/Templates.hpp"
@@ -155,6 +156,28 @@ void BuildStageWindow(SceneObject& root) {
         MakeButton(world, "stage window/close", &Tr(board), {Anchor::TopRight, {-14, -14}, {56, 56}}, CloseColor, "X");
     Bind(close, window, &WindowStageController::OnclickClose);
     window.btnclose = close.GetObject();
+}
+
+/// A row of the co-op lobby: the room's name, its owner and a slot a player; a click joins it.
+void BuildRoomRow(SceneObject& root) {
+    World& world = root.GetWorld();
+    root.AddComponent<UiRect>().Place(Anchor::Top, {}, {760, 54});
+    auto& background = root.AddComponent<Image>();
+    background.SetColor(ButtonColor);
+    auto& button = root.AddComponent<Button>();
+    auto& row = root.AddComponent<RoomItem>();
+    row.sprBackground = background;
+    row.boxCollider = button;
+    Bind(button, row, &RoomItem::OnClickJoin);
+    row.txtRoomName =
+        MakeText(world, "row/room", &Tr(root), {Anchor::Left, {16, 0}, {200, 40}}, "", 22, TextAnchor::MiddleLeft);
+    row.txtPlayerName =
+        MakeText(world, "row/owner", &Tr(root), {Anchor::Left, {230, 0}, {260, 40}}, "", 22, TextAnchor::MiddleLeft);
+    for (int slot = 0; slot < RoomItem::Slots; ++slot)
+        row.sprPlayerIcon[static_cast<std::size_t>(slot)] =
+            MakeImage(world, "row/slot " + std::to_string(slot + 1), &Tr(root),
+                      {Anchor::Right, {-20 - 50.0f * static_cast<float>(RoomItem::Slots - 1 - slot), 0}, {36, 36}},
+                      Color::Hex(0x17202a));
 }
 
 void BuildStageButton(SceneObject& root) {
@@ -308,12 +331,16 @@ void BuildDefenceBoard(SceneObject& root) {
         defence.waveDefense.push_back(wave.GetObject());
     }
     Transform& online = Tr(*defence.systemShopAll[1]);
-    MakeText(world, "defence/online text", &online, {Anchor::Center, {}, {900, 60}},
+    MakeText(world, "defence/online text", &online, {Anchor::Top, {0, -6}, {900, 36}},
              "Co-op defence rooms: find a room and guard the tower together", 24);
     // The lobby lives on the online tab: it connects as the tab opens and lets go as it closes.
     auto& lobby = defence.systemShopAll[1]->AddComponent<SystemDefenseOnline>();
-    lobby.txtStatus = MakeText(world, "defence/online status", &online, {Anchor::Center, {0, -60}, {900, 40}}, "", 22);
-    Button& roomButton = MakeButton(world, "defence/online room", &online, {Anchor::Center, {0, -130}, {220, 60}},
+    // The player's own room at the top, the rooms to join under it.
+    lobby.roomParent = MakeScreenObject(world, "defence/online own room", &online, {Anchor::Top, {0, -44}, {900, 60}});
+    lobby.container = MakeScreenObject(world, "defence/online rooms", &online, {Anchor::Top, {0, -112}, {900, 190}});
+    lobby.txtStatus =
+        MakeText(world, "defence/online status", &online, {Anchor::Bottom, {-260, 20}, {420, 40}}, "", 22);
+    Button& roomButton = MakeButton(world, "defence/online room", &online, {Anchor::Bottom, {220, 14}, {220, 56}},
                                     ButtonColor, "Create");
     if (Transform* label = roomButton.GetObject().GetTransform().Find("defence/online room/label"))
         lobby.txtButton = label->GetObject().GetComponent<UiText>();
@@ -567,6 +594,7 @@ void RegisterMenus() {
     Templates::Register(std::string(NoticeTemplate), BuildNotice);
     Templates::Register(std::string(StageWindowTemplate), BuildStageWindow);
     Templates::Register(std::string(StageButtonTemplate), BuildStageButton);
+    Templates::Register(std::string(RoomItem::RowTemplate), BuildRoomRow);
     Templates::Register(std::string(MissionDialogTemplate), BuildMissionDialog);
     Templates::Register(std::string(GiftDialogTemplate), BuildGiftDialog);
     Templates::Register(std::string(DefenceBoardTemplate), BuildDefenceBoard);

@@ -299,6 +299,8 @@ public:
     void CheckEffWhenAttack(SceneObject& ene);
 
     // --- pickups (PlayerPickups.cpp) -------------------------------------------------------------------------------
+    /// The attack boost (or the defence boost) a pickup gives, with its sound and its effect.
+    void TakeBoost(bool attack);
     /// The ends of the attack boost and of the defence boost.
     void tangdamage();
     void tangthu();

@@ -45,22 +45,31 @@ void PlayerController::OnTriggerEnter2D(Collider2D& other) {
             RaiseCount(GameManager::medalDrop, medalAmount);
             RaiseCount(GameManager::totalMedal, medalAmount);
         }
-    } else if (drop.CompareTag(Tags::ItemAttack)) {
+    } else if (drop.CompareTag(Tags::ItemAttack) || drop.CompareTag(Tags::ItemDefense)) {
+        // A boost that is not this touch's to take stays where it is.
+        const CoinDrop* boost = drop.GetComponent<CoinDrop>();
+        if (boost && boost->take && !boost->take(GetObject())) return;
+        TakeBoost(drop.CompareTag(Tags::ItemAttack));
+    } else {
+        return;
+    }
+    Destroy(drop);
+}
+
+void PlayerController::TakeBoost(bool attack) {
+    if (attack) {
         PlaySound(&AudioController::SoundItemAttack);
         GameManager::isDmg = true;
         Show(effAtk, true);
         CancelInvoke(&PlayerController::tangdamage);
         Invoke(&PlayerController::tangdamage, attackBoostSeconds);
-    } else if (drop.CompareTag(Tags::ItemDefense)) {
-        PlaySound(&AudioController::SoundItemDef);
-        isDef = true;
-        Show(effDef, true);
-        CancelInvoke(&PlayerController::tangthu);
-        Invoke(&PlayerController::tangthu, defenceBoostSeconds);
-    } else {
         return;
     }
-    Destroy(drop);
+    PlaySound(&AudioController::SoundItemDef);
+    isDef = true;
+    Show(effDef, true);
+    CancelInvoke(&PlayerController::tangthu);
+    Invoke(&PlayerController::tangthu, defenceBoostSeconds);
 }
 
 void PlayerController::tangdamage() {

@@ -10,7 +10,8 @@ class SkeletonAnimation;
 
 /// The tower's gate: the first live enemy to come within reach becomes its target, and it keeps charging at it,
 /// however near others come, until that enemy dies or goes. Each charge is its attack animation, whose keyframe
-/// sends a bullet along the ground toward the target that pushes back every enemy it passes.
+/// sends a bullet along the ground toward the target that pushes back every enemy it passes. A linked gate that
+/// does not decide neither aims nor charges: it fires the shots it is sent, each the way the deciding gate chose.
 class BuffaloDoor final : public DefenceTurret {
 public:
     Ref<SkeletonAnimation> skeletonDoor;
@@ -28,6 +29,11 @@ public:
     void Attack();
     void AnimComplete(TrackEntry entry);
     void ActiveSkill(TrackEntry entry, const KeyframeEvent& e);
+    /// A decided shot: `aim`'s x gives the way it goes.
+    void LinkedShot(Vector3 aim, float angle, int viewId) override;
+
+private:
+    void Fire(bool right, int viewId);
 };
 
 } // namespace bg

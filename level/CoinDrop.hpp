@@ -80,6 +80,9 @@ public:
     /// Who pays a diamond when it arrives: by default this client's count; the co-op match pays it through its
     /// master client.
     std::function<void(int diamonds)> pay;
+    /// Whether a boost is taken at the touch of `hero`: by default at once; in the co-op match on the master
+    /// client's word, for every client together.
+    std::function<bool(SceneObject& hero)> take;
 
     void Start() override;
     void Update() override;

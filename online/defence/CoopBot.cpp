@@ -48,7 +48,7 @@ void CoopBot::Update() {
     DefensePUN* director = DefensePUN::instance;
     PlayerPUN* hero = director ? director->localHero.Get() : nullptr;
     if (!hero || hero->isDeath) return;
-    if (director->checkLose) return Head(0);
+    if (director->checkLose || director->checkWin) return Head(0);
     const float x = hero->GetTransform().Position().x;
     const std::optional<float> enemyX = NearestLiveEnemy(CastleX, GuardReach);
     if (!enemyX) {

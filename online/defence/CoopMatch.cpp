@@ -9,6 +9,7 @@
 #include "platform/object/SceneObject.hpp"
 #include "platform/object/World.hpp"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <string>
@@ -29,10 +30,23 @@ constexpr int RetryFrames = 30;
 /// Players a match holds.
 constexpr int MatchPlayers = 4;
 
+/// What the frames cost, without their wait for the next frame's time.
+struct FrameCost {
+    double total = 0;
+    double worst = 0;
+    int frames = 0;
+};
+
 /// One frame at the pace of the other players' clients: the match runs in real time, whatever the machine.
-void PacedStep(World& world) {
+void PacedStep(World& world, FrameCost* cost = nullptr) {
     const auto start = std::chrono::steady_clock::now();
     world.Step(World::HeadlessFrameSeconds);
+    if (cost) {
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        cost->total += seconds;
+        cost->worst = std::max(cost->worst, seconds);
+        ++cost->frames;
+    }
     std::this_thread::sleep_until(start + std::chrono::duration<double>(World::HeadlessFrameSeconds));
 }
 
@@ -47,12 +61,21 @@ int RunCoopMatch(World& world, const CoopMatchOptions& options) {
                      static_cast<unsigned>(options.port));
         return 1;
     }
+    // The match's scene first: what the room holds arrives into it as this client comes in.
+    client.LoadLevel(std::string(MatchScene));
     bool askedRandom = false;
     bool askedNew = false;
-    for (int frame = 0; frame < JoinPatience && !client.InRoom(); ++frame) {
+    const auto stopped = [&] { return options.stop && options.stop(); };
+    for (int frame = 0; frame < JoinPatience && !client.InRoom() && !stopped(); ++frame) {
         PacedStep(world);
         if (client.State() == ClientState::Disconnected) break;
         if (client.State() != ClientState::ConnectedToMaster) continue;
+        if (!options.room.empty()) {
+            RoomOptions room;
+            room.maxPlayers = MatchPlayers;
+            if (!askedNew || frame % RetryFrames == 0) askedNew = client.JoinOrCreateRoom(options.room, room);
+            continue;
+        }
         // A room with a free place; once none is found (the client is back with the server), a new one.
         if (!askedRandom) {
             askedRandom = client.JoinRandomRoom();
@@ -68,24 +91,35 @@ int RunCoopMatch(World& world, const CoopMatchOptions& options) {
         client.Disconnect();
         return 1;
     }
-    client.LoadLevel(std::string(MatchScene));
+    const std::string room = client.Room() ? client.Room()->name : std::string();
+    if (DefensePUN* director = DefensePUN::instance) director->ConfirmLoaded();
     bool spawned = false;
-    for (int played = 0; played < options.frames; ++played) {
-        PacedStep(world);
+    FrameCost cost;
+    for (int played = 0; played < options.frames && !stopped(); ++played) {
+        PacedStep(world, &cost);
         DefensePUN* director = DefensePUN::instance;
         if (!director) continue;
         if (!spawned && played >= HeroDelay) {
             spawned = director->SpawnPlayer(HeroStart) != nullptr;
             if (spawned && options.autoplay) world.CreateObject("co-op bot").AddComponent<CoopBot>();
         }
-        if (director->checkLose || !client.InRoom()) break;
+        if (director->checkLose || director->checkWin || !client.InRoom()) break;
     }
     DefensePUN* director = DefensePUN::instance;
     if (options.autoplay) {
-        const char* outcome = !director ? "no match" : director->checkLose ? "lose" : "unfinished";
-        std::printf("autoplay coop: %s, wave %d, kills %d, players %zu, diamonds %d\n", outcome,
-                    director ? director->countWave + 1 : 0, director ? director->kills : 0,
-                    client.InRoom() ? client.PlayerList().size() : 0, GameManager::totalDiamond);
+        const char* outcome = !director                 ? "no match"
+                              : director->checkWin      ? "win"
+                              : director->lostWave >= 0 ? "lose"
+                              : director->checkLose     ? "fallen"
+                                                        : "unfinished";
+        const double meanMs = cost.frames > 0 ? 1000 * cost.total / cost.frames : 0;
+        std::printf("autoplay coop: %s, wave %d, kills %d, players %zu, diamonds %d, room %s, frame %.3f ms, worst "
+                    "%.3f ms, messages %llu sent %llu received\n",
+                    outcome, director ? director->countWave + 1 : 0, director ? director->kills : 0,
+                    client.InRoom() ? client.PlayerList().size() : 0, GameManager::totalDiamond, room.c_str(), meanMs,
+                    1000 * cost.worst, static_cast<unsigned long long>(client.MessagesSent()),
+                    static_cast<unsigned long long>(client.MessagesReceived()));
+        std::fflush(stdout);
     }
     client.Disconnect();
     for (int i = 0; i < 30 && client.State() != ClientState::Disconnected; ++i)

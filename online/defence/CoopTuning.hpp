@@ -2,6 +2,7 @@
 
 #include "core/EnemyKinds.hpp"
 #include "level/DefenceTuning.hpp"
+#include "platform/object/Math.hpp"
 
 #include <string>
 #include <string_view>
@@ -47,5 +48,10 @@ inline constexpr float ArenaLow = -10;
 inline constexpr float ArenaHigh = 30;
 
 inline constexpr std::string_view WavePrefix = DefenceTuning::WavePrefix;
+/// The match is won when the heroes have cleared this many waves: five rounds of five, each round ended by a rest.
+inline constexpr int WinWaves = 25;
+/// The caption over the match, and where the scene's background stands.
+inline constexpr std::string_view StageCaption = "Co-op defence";
+inline constexpr Vector3 BackgroundAt{0, 0, 1};
 
 } // namespace bg::CoopTuning

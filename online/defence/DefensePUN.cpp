@@ -6,7 +6,9 @@
 #include "enemies/EnemyTuning.hpp"
 #include "level/CoinDrop.hpp"
 #include "level/DefenceTuning.hpp"
+#include "level/LevelTuning.hpp"
 #include "menus/SystemLoseGameDefense.hpp"
+#include "menus/SystemWinController.hpp"
 #include "online/defence/CoopTuning.hpp"
 #include "online/defence/EnemyPUN.hpp"
 #include "online/hero/PeerChecks.hpp"
@@ -67,10 +69,14 @@ void DefensePUN::Awake() {
     view_->AddRpc("DropMedal", *this, &DefensePUN::DropMedal);
     view_->AddRpc("DropDiamond", *this, &DefensePUN::DropDiamond);
     view_->AddRpc("LoseRpc", *this, &DefensePUN::LoseRpc);
+    view_->AddRpc("WinRpc", *this, &DefensePUN::WinRpc);
 }
 
 void DefensePUN::Start() {
+    if (TextMesh* text = txtStage.Get()) text->text = std::string(StageCaption);
     ShowWave();
+    ShowDiamonds();
+    InstanceBackground();
     // Opened from the lobby, inside the room: this client has the match loaded.
     if (RoomClient::Instance().InRoom()) ConfirmLoaded();
 }
@@ -102,17 +108,33 @@ void DefensePUN::ConfirmLoaded() {
     if (view_ && RoomClient::Instance().InRoom()) view_->RPC("ConfirmLoadedPlayer", RpcTarget::All);
 }
 
-void DefensePUN::ConfirmLoadedPlayer(const RpcInfo&) {
-    // Each client starts with the first confirmation it hears, its own included; later ones only count.
-    if (loadedPlayers++ > 0) return;
+void DefensePUN::ConfirmLoadedPlayer(const RpcInfo& info) {
+    // Each client starts with the first confirmation it hears, its own included; later ones only count, and bring
+    // a player who came later up to date.
+    if (loadedPlayers++ > 0) return CatchUp(info.senderActor);
     isPlaying = true;
     if (Master()) StartSpawners();
 }
 
 void DefensePUN::OnMasterClientSwitched(const RoomPlayer& newMaster) {
-    if (!newMaster.isLocal || !isPlaying || checkLose) return;
+    if (!newMaster.isLocal || !isPlaying || checkLose || checkWin) return;
     Log::Info("co-op: this client is the master now: its spawners go on from wave ", countWave + 1);
     StartSpawners();
+}
+
+void DefensePUN::CatchUp(int actor) {
+    // The wave and the enemies' stats are told as they come: without this a player who came later would end at
+    // another wave than the room's.
+    RoomClient& client = RoomClient::Instance();
+    const RoomPlayer* player = client.FindPlayer(actor);
+    if (!view_ || !player || player->isLocal || !Master() || checkLose || checkWin || countWave < 0) return;
+    view_->RPC("SetWaveToText", *player, countWave);
+    for (SceneObject& object : GameManager::AllEnemy.Walk()) {
+        auto* enemy = object.GetComponent<EnemyPUN>();
+        if (!enemy || !enemy->registered || !enemy->Enemy() || enemy->Enemy()->isdeath) continue;
+        if (const NetworkView* named = enemy->View(); named && named->ViewID() != 0)
+            view_->RPC("SetEnemyProperties", *player, named->ViewID());
+    }
 }
 
 void DefensePUN::StartSpawners() {
@@ -129,7 +151,7 @@ void DefensePUN::StartSpawners() {
 
 void DefensePUN::SpawnEnemiesFromLeft() {
     // The rest holds the side; a match that has ended, or a client that is no longer the master, sends nobody.
-    if (!isWaveEnded || checkLose || !Master()) {
+    if (!isWaveEnded || checkLose || checkWin || !Master()) {
         CancelInvoke(&DefensePUN::SpawnEnemiesFromLeft);
         return;
     }
@@ -139,13 +161,18 @@ void DefensePUN::SpawnEnemiesFromLeft() {
 }
 
 void DefensePUN::SpawnEnemiesFromRight() {
-    if (!isWaveEnded || checkLose || !Master()) {
+    if (!isWaveEnded || checkLose || checkWin || !Master()) {
         CancelInvoke(&DefensePUN::SpawnEnemiesFromRight);
         return;
     }
     if (countEnemyOfTurn < maxWave) {
         SpawnWaveDefense(true);
     } else if (countEnemyOfTurn > 0 && GameManager::AllEnemy.Count() == 0) {
+        // The last wave cleared: the match is won for everyone, at this wave.
+        if (countWave + 1 >= WinWaves) {
+            view_->RPC("WinRpc", RpcTarget::All, countWave);
+            return;
+        }
         countEnemyOfTurn = 0;
         ++countWave;
         MaxWaveCalculate();
@@ -164,7 +191,7 @@ void DefensePUN::SpawnEnemiesFromRight() {
 }
 
 void DefensePUN::EndCheckWave() {
-    if (!Master() || checkLose) return;
+    if (!Master() || checkLose || checkWin) return;
     StartSpawners();
 }
 
@@ -219,14 +246,30 @@ void DefensePUN::SetWaveToText(int wave, const RpcInfo& info) {
 }
 
 void DefensePUN::ShowWave() {
-    if (TextMesh* text = txtWave.Get()) text->text = std::string(WavePrefix) + std::to_string(countWave + 1);
+    // Before the first wave opens there is no wave to show yet.
+    if (TextMesh* text = txtWave.Get())
+        text->text = std::string(WavePrefix) + std::to_string(std::max(countWave + 1, 1));
+}
+
+void DefensePUN::ShowDiamonds() {
+    if (TextMesh* text = txtDiamond.Get()) text->text = std::to_string(GameManager::totalDiamond);
+}
+
+void DefensePUN::InstanceBackground() {
+    // Each client draws its own of the backgrounds defence and the arena share.
+    const std::string name = std::string(LevelTuning::ArenaBackgroundPrefix) +
+                             std::to_string(Random::Range(0, LevelTuning::ArenaBackgroundCount));
+    if (!Templates::Exists(name)) return;
+    SceneObject* parent = pointInstanceBG.Get();
+    SceneObject& made = Instantiate(name, BackgroundAt, 0, parent ? &parent->GetTransform() : nullptr);
+    if (parent) made.GetTransform().SetLocalPosition(BackgroundAt);
 }
 
 // --- kills and drops -------------------------------------------------------------------------------------------------
 
 void DefensePUN::OnDeath(EnemyPUN&, Vector3 at) {
     ++kills;
-    if (!Master() || checkLose) return;
+    if (!Master() || checkLose || checkWin) return;
     const int roll = Random::Range(0, RollRange);
     if (roll < NothingBelow) return;
     RoomClient& client = RoomClient::Instance();
@@ -311,11 +354,40 @@ void DefensePUN::LoseRpc(int wave, const RpcInfo& info) {
     if (!PeerChecks::FromMaster(info, "LoseRpc")) return;
     if (!PeerChecks::InRange(wave, 0, MaxCount))
         return PeerChecks::Refuse(info.senderActor, "LoseRpc", "a wave out of range");
-    if (lostWave >= 0) return;
+    if (lostWave >= 0 || checkWin) return;
     lostWave = wave;
     countWave = wave;
     ShowWave();
     Lose();
+}
+
+void DefensePUN::WinRpc(int wave, const RpcInfo& info) {
+    if (!PeerChecks::FromMaster(info, "WinRpc")) return;
+    // Only the last wave's clearing wins the match.
+    if (wave + 1 != WinWaves) return PeerChecks::Refuse(info.senderActor, "WinRpc", "a wave that is not the last");
+    if (wonWave >= 0 || checkLose) return;
+    wonWave = wave;
+    countWave = wave;
+    ShowWave();
+    Win();
+}
+
+void DefensePUN::StopSpawners() {
+    CancelInvoke(&DefensePUN::SpawnEnemiesFromLeft);
+    CancelInvoke(&DefensePUN::SpawnEnemiesFromRight);
+    CancelInvoke(&DefensePUN::EndCheckWave);
+}
+
+void DefensePUN::Win() {
+    if (checkWin || checkLose) return;
+    checkWin = true;
+    GameManager::isStop = true;
+    StopSpawners();
+    Log::Info("co-op: the defence is won at wave ", countWave + 1, " with ", kills, " kills");
+    if (!Templates::Exists(LevelTuning::WinDialogTemplate)) return;
+    // The kills are the match's own: every client has counted each enemy's death once.
+    if (auto* result = Instantiate(LevelTuning::WinDialogTemplate, {}).GetComponent<SystemWinController>())
+        result->countKillE = kills;
 }
 
 PlayerPUN* DefensePUN::SpawnPlayer(Vector3 at) {
@@ -364,6 +436,7 @@ void DefensePUN::SetDiamond(int total) {
     total = std::clamp(total, 0, MaxCount);
     if (!view_ || !RoomClient::Instance().InRoom()) {
         GameManager::totalDiamond = total;
+        ShowDiamonds();
         return;
     }
     if (RoomClient::Instance().IsMasterClient()) view_->RPC("SetDiamondRpc", RpcTarget::All, total);
@@ -374,15 +447,14 @@ void DefensePUN::SetDiamondRpc(int total, const RpcInfo& info) {
     if (!PeerChecks::InRange(total, 0, MaxCount + 1))
         return PeerChecks::Refuse(info.senderActor, "SetDiamondRpc", "a diamond count out of range");
     GameManager::totalDiamond = total;
+    ShowDiamonds();
 }
 
 void DefensePUN::Lose() {
-    if (checkLose) return;
+    if (checkLose || checkWin) return;
     checkLose = true;
     GameManager::isStop = true;
-    CancelInvoke(&DefensePUN::SpawnEnemiesFromLeft);
-    CancelInvoke(&DefensePUN::SpawnEnemiesFromRight);
-    CancelInvoke(&DefensePUN::EndCheckWave);
+    StopSpawners();
     Log::Info("co-op: the defence is lost at wave ", countWave + 1);
     // A master whose own match has ended decides no more for the others: the next player takes the waves on.
     RoomClient& client = RoomClient::Instance();

@@ -10,6 +10,7 @@ class EnemyPUN;
 class TextMesh;
 class NetworkView;
 class PlayerPUN;
+class SceneObject;
 struct RpcInfo;
 
 /// The online co-op match director: it spawns the local player's networked hero, passes the co-op controls on to
@@ -36,6 +37,8 @@ public:
     bool isPlaying = false;
     /// The match has been lost here: by this client's hero, or by the castle for everyone.
     bool checkLose = false;
+    /// The match has been won: the master has seen the last wave cleared and told every client.
+    bool checkWin = false;
     /// The wave's enemies sent so far (both sides), the wave (shown as countWave + 1) and its quota; the spawners
     /// run while isWaveEnded is set.
     int countEnemyOfTurn = 0;
@@ -48,13 +51,19 @@ public:
     int kills = 0;
     /// The wave the castle fell in, as the master told it; -1 while it stands.
     int lostWave = -1;
+    /// The last wave, cleared, as the master told it; -1 until then.
+    int wonWave = -1;
     /// Medals and diamonds made here on the master's word.
     int medalsDropped = 0;
     int diamondsDropped = 0;
     /// Damage and defence pickups this client made as the master.
     int pickupsDropped = 0;
-    /// The wave caption, when the scene has one.
+    /// The captions, when the scene has them: the match's, the wave's and the diamonds'.
+    Ref<TextMesh> txtStage;
     Ref<TextMesh> txtWave;
+    Ref<TextMesh> txtDiamond;
+    /// Where the background is made, when the scene has the place.
+    Ref<SceneObject> pointInstanceBG;
 
     void Awake() override;
     void Start() override;
@@ -63,6 +72,8 @@ public:
     /// Tells every client this one has the match loaded: the first confirmation starts the match on each, and the
     /// master's spawners. Done at the start when the scene opens inside a room, otherwise by whoever joins later.
     void ConfirmLoaded();
+    /// Counts a loaded player. On the master, a player whose confirmation comes after the match has begun is told
+    /// the wave and given every enemy already out, which it would otherwise neither show, fight nor count.
     void ConfirmLoadedPlayer(const RpcInfo& info);
     void OnMasterClientSwitched(const RoomPlayer& newMaster) override;
 
@@ -83,6 +94,11 @@ public:
     /// The master's damage or defence pickup, an object of the room.
     void DropDamage(Vector3 at);
     void DropDefense(Vector3 at);
+
+    /// The last wave has been cleared: the master tells every client, and each shows the match's win.
+    void WinRpc(int wave, const RpcInfo& info);
+    /// The match is won here: the victory dialog with the match's kills.
+    void Win();
 
     /// The castle has fallen: the master tells every client the wave it fell in.
     void CastleFell();
@@ -112,8 +128,12 @@ public:
 
 private:
     void StartSpawners();
+    void CatchUp(int actor);
     void DropPickup(std::string_view pickup, Vector3 at);
     void ShowWave();
+    void ShowDiamonds();
+    void InstanceBackground();
+    void StopSpawners();
     bool Master() const;
 
     NetworkView* view_ = nullptr;

@@ -1,6 +1,7 @@
 #include "online/defence/TurretPUN.hpp"
 
 #include "core/GameManager.hpp"
+#include "level/BuffaloDoor.hpp"
 #include "level/CannonGun.hpp"
 #include "level/DefenceTurret.hpp"
 #include "level/IceGun.hpp"
@@ -27,6 +28,8 @@ void TurretPUN::Awake() {
     if (GetComponent<LightingGun>() || GetComponent<NormalGun>()) hitCall_ = shotCall_ = "CreateBullet";
     if (GetComponent<CannonGun>()) shotCall_ = "SetWayBullet";
     if (GetComponent<LightingGun>()) shotCall_.clear();
+    // The gate's push shot carries its way, the same on every client.
+    if (GetComponent<BuffaloDoor>()) shotCall_ = "CreateBullet";
     if (GetComponent<NormalGun>()) hitCall_.clear();
     view_->AddRpc("UpgradeRequest", *this, &TurretPUN::UpgradeRequest);
     view_->AddRpc("UpgradeSuccessful", *this, &TurretPUN::UpgradeSuccessful);

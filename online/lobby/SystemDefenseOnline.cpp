@@ -2,8 +2,12 @@
 
 #include "core/GameManager.hpp"
 #include "online/defence/CoopMatch.hpp"
+#include "online/lobby/RoomItem.hpp"
+#include "platform/assets/Templates.hpp"
 #include "platform/net/RoomClient.hpp"
 #include "platform/object/Log.hpp"
+#include "platform/object/SceneObject.hpp"
+#include "platform/object/World.hpp"
 #include "platform/ui/UiText.hpp"
 
 #include <algorithm>
@@ -14,6 +18,10 @@ namespace bg {
 namespace {
 
 constexpr std::string_view MatchScene = "coop";
+/// The rows' places, in pixels from the top of their parent: the first, then one step down each.
+constexpr float RowX = 0;
+constexpr float FirstRowY = -10;
+constexpr float RowStep = 62;
 
 void Show(const Ref<UiText>& mesh, std::string_view text) {
     if (UiText* shown = mesh.Get()) shown->text.assign(text);
@@ -46,6 +54,11 @@ void SystemDefenseOnline::OnEnable() {
 void SystemDefenseOnline::OnDisable() {
     RoomBehaviour::OnDisable();
     if (isFlagDisconnect) return;
+    ClearRows(roomParent.Get());
+    ClearRows(container.Get());
+    roomItem = nullptr;
+    rooms.clear();
+    items.clear();
     RoomClient& client = RoomClient::Instance();
     if (client.InRoom())
         client.SetLocalPlayerProperties(
@@ -95,6 +108,65 @@ void SystemDefenseOnline::OnConnectedToMaster() {
 void SystemDefenseOnline::OnJoinedLobby() {
     isLobbyJoined = true;
     Show(txtStatus, "");
+    ClearRows(roomParent.Get());
+    roomItem = nullptr;
+    if (isJoinning) {
+        JoinRoom(joinningRoomName);
+        isJoinning = false;
+        joinningRoomName.clear();
+    }
+}
+
+void SystemDefenseOnline::ClearRows(SceneObject* parent) {
+    if (!parent) return;
+    for (Transform* child : parent->GetTransform().Children())
+        GetWorld().Destroy(child->GetObject());
+}
+
+void SystemDefenseOnline::OnReceivedRoomListUpdate() {
+    ClearRows(container.Get());
+    rooms.clear();
+    items.clear();
+    // A room closed at its match's start, or without its number, is offered no more.
+    for (const RoomListing& room : RoomClient::Instance().RoomList()) {
+        const int* number = FindProperty<int>(room.properties, RoomNumberKey);
+        if (room.open && number) rooms.emplace(*number, room);
+    }
+    UpdateRoomList();
+}
+
+void SystemDefenseOnline::UpdateRoomList() {
+    int row = 0;
+    for (const auto& [number, room] : rooms) {
+        const std::string* owner = FindProperty<std::string>(room.properties, OwnerKey);
+        RoomItem* item =
+            CreateRoomUI(container.Get(), owner ? *owner : std::string(), RowStep * static_cast<float>(row++));
+        if (!item) return;
+        item->SetRoomID(number);
+        item->SetRoomInfo(room);
+        item->SetRoomName(room.name);
+        const bool full = room.maxPlayers > 0 && room.players >= room.maxPlayers;
+        item->SetStateRoomUI(full ? RoomItem::FullRoom : RoomItem::OpenRoom);
+        item->SetClickable(!full);
+        for (int slot = 0; slot < RoomItem::Slots; ++slot)
+            item->SetPlayerIcon(slot, slot < room.players ? RoomItem::Slot::Occupied : RoomItem::Slot::Empty);
+        items[number] = *item;
+    }
+}
+
+RoomItem* SystemDefenseOnline::CreateRoomUI(SceneObject* parent, const std::string& roomOwner, float yOffset) {
+    if (!parent || !Templates::Exists(RoomItem::RowTemplate)) return nullptr;
+    SceneObject& row = Instantiate(RoomItem::RowTemplate, {}, 0, &parent->GetTransform());
+    row.GetTransform().SetLocalPosition({RowX, FirstRowY - yOffset, 0});
+    auto* item = row.GetComponent<RoomItem>();
+    if (!item) return nullptr;
+    item->SetSystemDO(*this);
+    if (!roomOwner.empty()) item->SetPlayerName(roomOwner);
+    return item;
+}
+
+void SystemDefenseOnline::LeftRoom() {
+    RoomClient::Instance().LeaveRoom();
 }
 
 int SystemDefenseOnline::NextRoomNumber() const {
@@ -135,11 +207,25 @@ void SystemDefenseOnline::OnJoinedRoom() {
     SetButton(ButtonType::Ready);
     Show(txtStatus, "");
     UpdateRoomUI();
+    if (RoomItem* own = roomItem.Get()) {
+        if (const std::string* owner = FindProperty<std::string>(client.Room()->customProperties, OwnerKey))
+            own->SetPlayerName(*owner);
+    }
+    // The row clicked to come here is gone from the list.
+    if (joinningRoomID != 0) {
+        if (auto found = items.find(joinningRoomID); found != items.end()) {
+            if (RoomItem* row = found->second.Get()) GetWorld().Destroy(row->GetObject());
+            items.erase(found);
+        }
+        joinningRoomID = 0;
+    }
 }
 
 void SystemDefenseOnline::OnLeftRoom() {
     starting_ = false;
     SetButton(ButtonType::Create);
+    ClearRows(roomParent.Get());
+    roomItem = nullptr;
 }
 
 void SystemDefenseOnline::Ready() {
@@ -168,6 +254,23 @@ bool SystemDefenseOnline::HasAllPlayerReady() const {
 
 void SystemDefenseOnline::UpdateRoomUI() {
     RoomClient& client = RoomClient::Instance();
+    if (client.InRoom()) {
+        // The own room's row: a slot a place of the room, each player's by its ready state.
+        if (!roomItem.Get()) {
+            if (RoomItem* own = CreateRoomUI(roomParent.Get(), "", 0)) {
+                own->SetRoomName(client.Room()->name);
+                own->SetClickable(false);
+                own->SetStateRoomUI(RoomItem::OwnRoom);
+                roomItem = *own;
+            }
+        }
+        if (RoomItem* own = roomItem.Get()) {
+            for (int slot = 0; slot < RoomItem::Slots; ++slot)
+                own->SetPlayerIcon(slot, RoomItem::Slot::Empty);
+            for (const RoomPlayer& player : client.PlayerList())
+                own->SetPlayerIcon(player);
+        }
+    }
     // The match starts once, however many changes reach the master after the last player is ready.
     if (starting_ || !client.IsMasterClient() || !HasAllPlayerReady()) return;
     starting_ = true;

@@ -4,11 +4,14 @@
 #include "platform/object/Tracked.hpp"
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <string_view>
 
 namespace bg {
 
+class RoomItem;
+class SceneObject;
 class UiText;
 
 /// The co-op lobby, the defence board's online panel: it connects with the player's name, enters the lobby, makes
@@ -19,6 +22,10 @@ class UiText;
 /// Player properties: "index" (the player's place in the room when it joined), "ready". Room properties, listed in
 /// the lobby: "roomNumber" and "owner". Leaving the panel without a start removes the player's properties and
 /// disconnects.
+///
+/// Rows (RoomItem): the lobby lists every open room in a row under `container`, a full one greyed and not
+/// clickable; a click joins the row's room (from inside another room: leaves it, and joins once back in the lobby).
+/// The room the player is in has its own row under `roomParent`, with one slot a player by its ready state.
 class SystemDefenseOnline final : public RoomBehaviour {
 public:
     enum class ButtonType { Create, Ready, UnReady };
@@ -48,6 +55,18 @@ public:
     static inline std::string host;
     static inline std::uint16_t port = 0;
     std::string gameVersion;
+    /// Where the own room's row and the list's rows go.
+    Ref<SceneObject> roomParent;
+    Ref<SceneObject> container;
+    /// The listed rooms and their rows, by room number.
+    std::map<int, RoomListing> rooms;
+    std::map<int, Ref<RoomItem>> items;
+    /// A row clicked from inside a room: joined once the lobby is back.
+    bool isJoinning = false;
+    std::string joinningRoomName;
+    int joinningRoomID = 0;
+    /// The own room's row, while in a room.
+    Ref<RoomItem> roomItem;
 
     void OnEnable() override;
     void OnDisable() override;
@@ -58,6 +77,12 @@ public:
     void Connect();
     void CreateRoom();
     void JoinRoom(const std::string& roomName);
+    /// Leaves the room the player is in.
+    void LeftRoom();
+    /// One row under `parent`, `yOffset` pixels down from the first place.
+    RoomItem* CreateRoomUI(SceneObject* parent, const std::string& roomOwner, float yOffset);
+    /// A row for every listed room.
+    void UpdateRoomList();
     void Ready();
     void UnReady();
     /// Every player of the room is ready, and there are enough of them.
@@ -70,6 +95,7 @@ public:
 
     void OnConnectedToMaster() override;
     void OnJoinedLobby() override;
+    void OnReceivedRoomListUpdate() override;
     void OnJoinedRoom() override;
     void OnLeftRoom() override;
     void OnPlayerConnected(const RoomPlayer& player) override;
@@ -80,6 +106,7 @@ public:
     int startsMade = 0;
 
 private:
+    void ClearRows(SceneObject* parent);
     bool starting_ = false;
 };
 

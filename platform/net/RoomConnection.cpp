@@ -274,6 +274,7 @@ std::vector<const RoomPlayer*> RoomConnection::TeamPlayers(int team) const {
 bool RoomConnection::Send(std::span<const std::uint8_t> bytes, NetChannel channel) {
     if (!host_ || peer_ < 0) return false;
     host_->Send(peer_, channel, bytes);
+    ++messagesSent_;
     return true;
 }
 
@@ -372,6 +373,7 @@ void RoomConnection::HandleNetEvent(const NetEvent& event) {
         return Lost(cause, wasUp);
     }
     case NetEvent::Type::Received:
+        ++messagesReceived_;
         if (!messagesRunning_) {
             held_.emplace_back(event.data.begin(), event.data.end());
             return;

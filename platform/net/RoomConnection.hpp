@@ -96,6 +96,9 @@ public:
     // --- players ---
     const RoomPlayer* LocalPlayer() const;
     int LocalActor() const { return InRoom() ? localActor_ : 0; }
+    /// Messages this connection has sent to the server and received from it, since it was made.
+    std::uint64_t MessagesSent() const { return messagesSent_; }
+    std::uint64_t MessagesReceived() const { return messagesReceived_; }
     const RoomPlayer* FindPlayer(int actorNumber) const;
     const std::vector<RoomPlayer>& PlayerList() const { return room_.players; }
     const RoomPlayer* MasterClient() const;
@@ -195,6 +198,8 @@ private:
     std::vector<RoomListing> roomList_;
     RoomState room_;
     int localActor_ = 0;
+    std::uint64_t messagesSent_ = 0;
+    std::uint64_t messagesReceived_ = 0;
     /// The room request sent last, sent again to the server a redirect names.
     std::vector<std::uint8_t> roomRequest_;
     bool redirecting_ = false;

@@ -31,7 +31,8 @@ TEST(CoopCommandLineTest, TwoPlayersFromTheCommandLineShareOneMatchAndEachPrints
     ChildProcess second = Player(server, saves, "bob");
     EXPECT_EQ(second.Wait(), 0) << second.Output();
     EXPECT_EQ(first.Wait(), 0) << first.Output();
-    const std::regex line(R"(autoplay coop: (lose|unfinished), wave (\d+), kills (\d+), players (\d), diamonds \d+)");
+    const std::regex line(
+        R"(autoplay coop: (win|lose|fallen|unfinished), wave (\d+), kills (\d+), players (\d), diamonds \d+)");
     std::smatch found;
     const std::string firstOut = first.Output();
     const std::string secondOut = second.Output();

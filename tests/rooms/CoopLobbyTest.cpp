@@ -1,11 +1,15 @@
 // The co-op lobby's ready flow in a real room: the game's lobby makes the room, a scripted player joins it, and the
 // match starts once every player of the room is ready, once however many changes follow, on the master's word;
-// a player ready alone starts nothing.
+// a player ready alone starts nothing. The lobby lists the open rooms in rows, a full one not clickable, and a row
+// clicked from inside another room leaves that room and joins the row's.
 #include "online/defence/DefensePUN.hpp"
+#include "online/lobby/RoomItem.hpp"
 #include "online/lobby/SystemDefenseOnline.hpp"
 #include "platform/net/RoomClient.hpp"
 #include "platform/object/SceneObject.hpp"
 #include "platform/object/World.hpp"
+#include "platform/ui/Button.hpp"
+#include "platform/ui/UiText.hpp"
 #include "tests/rooms/RoomTestSupport.hpp"
 #include "tests/support/WorldHarness.hpp"
 
@@ -89,6 +93,74 @@ TEST_F(CoopLobbyTest, TheMatchStartsOnceWhenEveryPlayerOfTheRoomIsReady) {
     EXPECT_TRUE(client.InRoom());
     EXPECT_TRUE(SystemDefenseOnline::isFlagDisconnect);
     EXPECT_FALSE(client.Room()->isOpen) << "the room no longer takes players";
+}
+
+RoomOptions ListedRoom(int number, const std::string& owner, int maxPlayers) {
+    RoomOptions options;
+    options.maxPlayers = maxPlayers;
+    options.customRoomProperties = {{std::string(SystemDefenseOnline::RoomNumberKey), number},
+                                    {std::string(SystemDefenseOnline::OwnerKey), owner}};
+    options.customRoomPropertiesForLobby = {std::string(SystemDefenseOnline::RoomNumberKey),
+                                            std::string(SystemDefenseOnline::OwnerKey)};
+    return options;
+}
+
+TEST_F(CoopLobbyTest, TheListShowsTheOpenRoomsAndARowClickedFromARoomJoinsItsRoom) {
+    harness.Load("sandbox");
+    SystemDefenseOnline::host = "127.0.0.1";
+    SystemDefenseOnline::port = server.Port();
+    // An open room of four with one player, and a room of one already full.
+    ASSERT_TRUE(peer.ConnectTo(server.Port()));
+    ASSERT_TRUE(peer.Create(SystemDefenseOnline::RoomName(5), ListedRoom(5, "peer", 4)));
+    RecordingPeer alone{"alone"};
+    ASSERT_TRUE(alone.ConnectTo(server.Port()));
+    ASSERT_TRUE(alone.Create(SystemDefenseOnline::RoomName(7), ListedRoom(7, "alone", 1)));
+
+    World& world = harness.GetWorld();
+    SceneObject& panel = world.CreateObject("lobby");
+    panel.SetActive(false);
+    auto& lobby = panel.AddComponent<SystemDefenseOnline>();
+    lobby.gameVersion = TestGameVersion;
+    lobby.roomParent = world.CreateObject("own room", &panel.GetTransform());
+    lobby.container = world.CreateObject("rooms", &panel.GetTransform());
+    panel.SetActive(true);
+    const auto row = [&](int number) -> RoomItem* {
+        const auto found = lobby.items.find(number);
+        return found == lobby.items.end() ? nullptr : found->second.Get();
+    };
+    ASSERT_TRUE(PumpUntil({&peer, &alone}, [&] {
+        harness.Step();
+        return row(5) && row(7);
+    }));
+    EXPECT_EQ(lobby.items.size(), 2u);
+    EXPECT_EQ(row(5)->State(), RoomItem::OpenRoom);
+    EXPECT_TRUE(row(5)->boxCollider->Interactable());
+    EXPECT_EQ(row(5)->txtPlayerName->text, "peer");
+    EXPECT_EQ(row(5)->SlotLook(0), RoomItem::Slot::Occupied);
+    EXPECT_EQ(row(5)->SlotLook(1), RoomItem::Slot::Empty);
+    EXPECT_EQ(row(7)->State(), RoomItem::FullRoom);
+    EXPECT_FALSE(row(7)->boxCollider->Interactable());
+
+    // In a room of its own, the player's row shows its slot by its ready state.
+    lobby.OnClickCreateRoom();
+    ASSERT_TRUE(StepUntil([&] { return client.InRoom() && lobby.roomItem.Get(); }));
+    EXPECT_EQ(client.Room()->name, SystemDefenseOnline::RoomName(8));
+    RoomItem& own = *lobby.roomItem.Get();
+    EXPECT_EQ(own.State(), RoomItem::OwnRoom);
+    EXPECT_EQ(own.SlotLook(0), RoomItem::Slot::NotReady);
+    lobby.OnClickCreateRoom();
+    ASSERT_TRUE(StepUntil([&] { return own.SlotLook(0) == RoomItem::Slot::Ready; }));
+
+    // A click on the open room's row leaves this room and, back in the lobby, joins that one; its row goes.
+    ASSERT_TRUE(StepUntil([&] { return row(5) != nullptr; }));
+    row(5)->OnClickJoin();
+    ASSERT_TRUE(StepUntil([&] { return client.InRoom() && client.Room()->name == SystemDefenseOnline::RoomName(5); }));
+    Settle();
+    EXPECT_EQ(row(5), nullptr);
+    EXPECT_FALSE(lobby.isJoinning);
+    ASSERT_NE(lobby.roomItem.Get(), nullptr);
+    EXPECT_EQ(lobby.roomItem->txtPlayerName->text, "peer");
+    EXPECT_EQ(lobby.roomItem->SlotLook(1), RoomItem::Slot::NotReady) << "this player came second";
 }
 
 } // namespace
