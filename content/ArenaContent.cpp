@@ -1,6 +1,7 @@
 // The team arena's content: the arena hero's template and the arena scene, with its director and its flag.
 #include "content/HeroContent.hpp"
 #include "content/Registration.hpp"
+#include "core/GameTexts.hpp"
 #include "level/LevelTuning.hpp"
 #include "online/arena/ArenaController.hpp"
 #include "online/arena/ArenaWire.hpp"
@@ -47,6 +48,7 @@ void BuildArenaHero(SceneObject& root) {
 }
 
 void BuildArena(World& world) {
+    GameTexts::Ensure();
     Instantiate(std::string(LevelTuning::PlatformPrefix) + std::to_string(ArenaGround), {});
     SceneObject& director = world.CreateObject("arena director");
     director.AddComponent<NetworkView>().SetViewID(ArenaWire::DirectorViewId);

@@ -4,6 +4,7 @@
 #include "content/HeroContent.hpp"
 #include "content/Registration.hpp"
 #include "core/EnemyKinds.hpp"
+#include "core/GameTexts.hpp"
 #include "enemies/EnemyTuning.hpp"
 #include "level/BulletTuning.hpp"
 #include "level/CannonGun.hpp"
@@ -104,6 +105,7 @@ void BuildCoopBullet(SceneObject& root, std::string_view offline) {
 }
 
 void BuildCoop(World& world) {
+    GameTexts::Ensure();
     Instantiate(std::string(LevelTuning::PlatformPrefix) + std::to_string(CoopGround), {});
     SceneObject& director = world.CreateObject("co-op director");
     director.AddComponent<NetworkView>().SetViewID(CoopDirectorViewId);

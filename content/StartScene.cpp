@@ -222,6 +222,7 @@ void BuildLoginDialog(World& world, Transform& screen, MenuController& menu) {
     entry.status = MakeText(world, "login dialog/status", &Tr(board), {Anchor::Center, {0, -35}, {660, 36}}, "", 22);
     Button& submit = MakeButton(world, "login dialog/log in", &Tr(board), {Anchor::Center, {-160, -95}, {300, 56}},
                                 ButtonColor, T("login.submit"));
+    submit.SetControl("Confirm");
     BindCall(submit, entry, &AccountEntry::Submit);
     entry.btnLogin = submit.GetObject();
     Button& signUp = MakeButton(world, "login dialog/sign up", &Tr(board), {Anchor::Center, {160, -95}, {300, 56}},
@@ -248,6 +249,7 @@ void BuildNameDialog(World& world, Transform& screen, MenuController& menu) {
     enter._txtEnterName = Field(world, Tr(board), "name dialog/field", {0, 10});
     Button& ok =
         MakeButton(world, "name dialog/ok", &Tr(board), {Anchor::Center, {0, -90}, {220, 56}}, PlayColor, T("name.ok"));
+    ok.SetControl("Confirm");
     BindCall(ok, enter, &EnterName::EnteredName);
     enter.onAccepted = [m = Ref<MenuController>(menu)] {
         if (MenuController* live = m.Get()) live->EnterHub();

@@ -1,6 +1,7 @@
 #include "menus/shop/ShopNames.hpp"
 
 #include "menus/shop/ShopPurchases.hpp"
+#include "platform/locale/Locale.hpp"
 
 namespace bg::ShopNames {
 
@@ -31,7 +32,8 @@ std::string NameLine(int kind, int id) {
         line += LevelSeparator;
         line += std::to_string(level);
     } else {
-        line += NotOwnedSuffix;
+        line += ' ';
+        line += Locale::Text(NotOwnedSuffix);
     }
     return line;
 }

@@ -2,6 +2,7 @@
 
 #include "core/GameCounts.hpp"
 #include "core/GameManager.hpp"
+#include "core/GameTexts.hpp"
 #include "enemies/EnemyController.hpp"
 #include "enemies/EnemyTuning.hpp"
 #include "level/CoinDrop.hpp"
@@ -219,7 +220,7 @@ void DefensePUN::SetWaveToText(int wave, const RpcInfo& info) {
 }
 
 void DefensePUN::ShowWave() {
-    if (TextMesh* text = txtWave.Get()) text->text = std::string(WavePrefix) + std::to_string(countWave + 1);
+    if (TextMesh* text = txtWave.Get()) text->text = GameTexts::Filled(WavePrefix, countWave + 1);
 }
 
 // --- kills and drops -------------------------------------------------------------------------------------------------
