@@ -1,9 +1,12 @@
 // The account package's panels: the tip and the exit panel, on the package's own layers.
 #include "content/Registration.hpp"
 #include "content/UiParts.hpp"
+#include "core/GameTexts.hpp"
+#include "platform/assets/Scenes.hpp"
 #include "platform/assets/Templates.hpp"
 #include "platform/locale/Locale.hpp"
 #include "platform/object/World.hpp"
+#include "platform/render/Camera.hpp"
 #include "platform/ui/Button.hpp"
 #include "platform/ui/Image.hpp"
 #include "platform/ui/InputField.hpp"
@@ -90,9 +93,53 @@ void BuildRateUs(SceneObject& root) {
                Locale::Text("dialog.close"));
 }
 
+constexpr Color Backdrop = Color::Hex(0x0e1621);
+constexpr Color BarBack = Color::Hex(0x1c2833);
+constexpr Color BarFill = Color::Hex(0x48c9b0);
+constexpr Color PlayColor = Color::Hex(0x239b56);
+
+void BuildLoadingPanel(SceneObject& root) {
+    World& world = root.GetWorld();
+    root.AddComponent<UiRect>().Place(Anchor::Center, {}, {1280, 720});
+    MakeImage(world, "bg", &root.GetTransform(), {Anchor::Center, {}, {1280, 720}}, Backdrop);
+    MakeText(world, "title", &root.GetTransform(), {Anchor::Center, {0, 120}, {900, 90}}, Locale::Text("game.title"),
+             72);
+    SceneObject& panel =
+        MakeScreenObject(world, "panel", &root.GetTransform(), {Anchor::Center, {0, -120}, {820, 120}});
+    MakeText(world, "label", &panel.GetTransform(), {Anchor::Top, {0, 0}, {800, 40}}, Locale::Text("loading.text"), 26);
+    MakeImage(world, "bar back", &panel.GetTransform(), {Anchor::Center, {}, {800, 28}}, BarBack);
+    Image& bar = MakeImage(world, "bar", &panel.GetTransform(), {Anchor::Center, {}, {800, 28}}, BarFill);
+    bar.fillMethod = FillMethod::Horizontal;
+    bar.SetFillAmount(0);
+    MakeText(world, "text", &panel.GetTransform(), {Anchor::Bottom, {0, 0}, {200, 36}}, "0%", 24);
+}
+
+void BuildMainPanel(SceneObject& root) {
+    World& world = root.GetWorld();
+    root.AddComponent<UiRect>().Place(Anchor::Center, {}, {1280, 720});
+    MakeImage(world, "bg", &root.GetTransform(), {Anchor::Center, {}, {1280, 720}}, Backdrop);
+    MakeText(world, "title", &root.GetTransform(), {Anchor::Center, {0, 120}, {900, 90}}, Locale::Text("game.title"),
+             72);
+    MakeButton(world, "head", &root.GetTransform(), {Anchor::TopLeft, {24, -20}, {64, 64}}, ButtonColor, "☺");
+    MakeText(world, "user", &root.GetTransform(), {Anchor::TopLeft, {100, -30}, {500, 44}}, "", 24,
+             TextAnchor::MiddleLeft);
+    MakeButton(world, "play", &root.GetTransform(), {Anchor::Center, {0, -120}, {320, 90}}, PlayColor,
+               Locale::Text("start.play"));
+}
+
+/// The package's loading scene: its camera, and the component that opens the loading panel.
+void BuildKintoLoading(World& world) {
+    GameTexts::Ensure();
+    world.CreateObject("camera").AddComponent<Camera>().backgroundColor = Backdrop;
+    world.CreateObject("kinto loading").AddComponent<Kinto_Loading>();
+}
+
 } // namespace
 
 void RegisterPackagePanels() {
+    Templates::Register(PanelPaths::Loading, BuildLoadingPanel);
+    Templates::Register(PanelPaths::Main, BuildMainPanel);
+    Scenes::Register(KintoLoadingScene, BuildKintoLoading);
     Templates::Register(PanelPaths::Tips, BuildTips);
     Templates::Register(PanelPaths::Exit, BuildExit);
     Templates::Register(PanelPaths::DelAccount, BuildDelAccount);
