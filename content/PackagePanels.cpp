@@ -11,6 +11,7 @@
 #include "platform/ui/Image.hpp"
 #include "platform/ui/InputField.hpp"
 #include "platform/ui/Panel.hpp"
+#include "platform/ui/Toggle.hpp"
 #include "platform/ui/UiText.hpp"
 #include "shell/kinto/Panels.hpp"
 
@@ -127,6 +128,54 @@ void BuildMainPanel(SceneObject& root) {
                Locale::Text("start.play"));
 }
 
+/// A field on the panel: a button that takes the focus, showing what is typed.
+InputField& PanelField(World& world, Transform& parent, const char* name, Vector2 at, bool masked) {
+    Button& box = MakeButton(world, name, &parent, {Anchor::Center, at, {460, 52}}, Color::Hex(0x0b0f14), " ");
+    auto& field = box.GetObject().AddComponent<InputField>();
+    field.masked = masked;
+    field.display = *box.GetObject().GetTransform().Children().front()->GetObject().GetComponent<UiText>();
+    field.display->text.clear();
+    box.onClick.Add([f = Ref<InputField>(field)] {
+        if (InputField* live = f.Get()) live->Focus();
+    });
+    return field;
+}
+
+void BuildAccount(SceneObject& root) {
+    World& world = root.GetWorld();
+    SceneObject& body = DialogBody(root, {760, 600}, "login.title");
+    Transform& b = body.GetTransform();
+    MakeButton(world, "to login", &b, {Anchor::Top, {-120, -80}, {220, 48}}, ButtonColor, Locale::Text("login.submit"));
+    MakeButton(world, "to sign up", &b, {Anchor::Top, {120, -80}, {220, 48}}, ButtonColor,
+               Locale::Text("login.signup"));
+    MakeText(world, "email label", &b, {Anchor::Center, {0, 150}, {460, 30}}, Locale::Text("login.email"), 22,
+             TextAnchor::MiddleLeft);
+    PanelField(world, b, "email", {0, 112}, false);
+    MakeText(world, "password label", &b, {Anchor::Center, {0, 66}, {460, 30}}, Locale::Text("login.password"), 22,
+             TextAnchor::MiddleLeft);
+    PanelField(world, b, "password", {0, 28}, true);
+    SceneObject& agree = MakeScreenObject(world, "agree", &b, {Anchor::Center, {-250, -30}, {34, 34}});
+    agree.AddComponent<Image>().SetColor(Color::Hex(0xecf0f1));
+    agree.AddComponent<Toggle>();
+    MakeText(world, "agree label", &b, {Anchor::Center, {20, -30}, {500, 34}}, Locale::Text("account.agree.label"), 18,
+             TextAnchor::MiddleLeft);
+    MakeButton(world, "terms", &b, {Anchor::Center, {-130, -75}, {240, 36}}, BoardColor, Locale::Text("account.terms"));
+    MakeButton(world, "privacy", &b, {Anchor::Center, {130, -75}, {240, 36}}, BoardColor,
+               Locale::Text("account.privacy"));
+    MakeText(world, "logging in", &b, {Anchor::Center, {0, -115}, {660, 30}}, "", 20);
+    SceneObject& login = MakeScreenObject(world, "login group", &b, {Anchor::Center, {0, -165}, {300, 60}});
+    MakeButton(world, "confirm", &login.GetTransform(), {Anchor::Center, {}, {300, 56}}, ButtonColor,
+               Locale::Text("login.submit"))
+        .SetControl("Confirm");
+    SceneObject& sign = MakeScreenObject(world, "sign group", &b, {Anchor::Center, {0, -165}, {300, 60}});
+    MakeButton(world, "sign up", &sign.GetTransform(), {Anchor::Center, {}, {300, 56}}, ButtonColor,
+               Locale::Text("login.signup"))
+        .SetControl("Confirm");
+    MakeText(world, "address", &b, {Anchor::Bottom, {0, 48}, {700, 26}}, "", 16);
+    MakeText(world, "contact", &b, {Anchor::Bottom, {0, 20}, {700, 26}}, "", 16);
+    MakeButton(world, "close", &b, {Anchor::TopRight, {-12, -12}, {48, 48}}, CloseColor, "X");
+}
+
 /// The package's loading scene: its camera, and the component that opens the loading panel.
 void BuildKintoLoading(World& world) {
     GameTexts::Ensure();
@@ -139,6 +188,7 @@ void BuildKintoLoading(World& world) {
 void RegisterPackagePanels() {
     Templates::Register(PanelPaths::Loading, BuildLoadingPanel);
     Templates::Register(PanelPaths::Main, BuildMainPanel);
+    Templates::Register(PanelPaths::Account, BuildAccount);
     Scenes::Register(KintoLoadingScene, BuildKintoLoading);
     Templates::Register(PanelPaths::Tips, BuildTips);
     Templates::Register(PanelPaths::Exit, BuildExit);

@@ -18,6 +18,7 @@
 #include "shell/account/HttpDataManager.hpp"
 #include "shell/account/LoginSocial.hpp"
 #include "shell/account/PlayerDataModel.hpp"
+#include "shell/kinto/Panels.hpp"
 
 #include <string>
 
@@ -148,17 +149,7 @@ public:
 
     /// The text key of what is wrong with the e-mail and password, or empty when they may be sent.
     static std::string_view Check(std::string_view mail, std::string_view secret) {
-        if (mail.empty() || secret.empty()) return "login.empty";
-        const auto at = mail.find('@');
-        const bool oneAt = at != std::string_view::npos && at > 0 && mail.find('@', at + 1) == std::string_view::npos;
-        const std::string_view domain = oneAt ? mail.substr(at + 1) : std::string_view();
-        const auto dot = domain.find('.');
-        const bool blank = mail.find_first_of(" \t\r\n") != std::string_view::npos;
-        if (!oneAt || blank || dot == std::string_view::npos || dot == 0 || dot + 1 == domain.size() ||
-            mail.size() > account::MaxEmailBytes)
-            return "login.bademail";
-        if (InputField::Utf16Length(secret) < MinPasswordLength) return "login.shortpassword";
-        return {};
+        return UIAccount::Check(mail, secret);
     }
 
     void Submit() { Send(false); }

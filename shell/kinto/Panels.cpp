@@ -10,7 +10,9 @@
 #include "platform/ui/Button.hpp"
 #include "platform/ui/Image.hpp"
 #include "platform/ui/InputField.hpp"
+#include "platform/ui/Toggle.hpp"
 #include "platform/ui/UiText.hpp"
+#include "shell/account/AccountProtocol.hpp"
 #include "shell/account/AppFaceMgr.hpp"
 #include "shell/account/GameModel.hpp"
 #include "shell/account/HttpDataManager.hpp"
@@ -155,6 +157,160 @@ void UIMain::PlayClick() {
 void UIMain::EnterNextScene() {
     // Scenes load whole between two frames here: the panel goes as the game's first scene comes.
     if (World* world = World::CurrentOrNull()) world->LoadScene(nextSceneName);
+    Close();
+}
+
+// --- the account panel --------------------------------------------------------------------------------------------
+
+void UIAccount::Open(std::function<void()> loginAction, std::function<void()> registerAction) {
+    isLoginAction = std::move(loginAction);
+    isRegisterAction = std::move(registerAction);
+    UIBase::Open();
+}
+
+bool UIAccount::CheckUserData(std::string_view mail) {
+    const auto at = mail.find('@');
+    const bool oneAt = at != std::string_view::npos && at > 0 && mail.find('@', at + 1) == std::string_view::npos;
+    const std::string_view domain = oneAt ? mail.substr(at + 1) : std::string_view();
+    const auto dot = domain.find('.');
+    const bool blank = mail.find_first_of(" \t\r\n") != std::string_view::npos;
+    return oneAt && !blank && dot != std::string_view::npos && dot != 0 && dot + 1 != domain.size() &&
+           mail.size() <= account::MaxEmailBytes;
+}
+
+std::string_view UIAccount::Check(std::string_view mail, std::string_view secret) {
+    if (mail.empty() || secret.empty()) return "login.empty";
+    if (!CheckUserData(mail)) return "login.bademail";
+    if (InputField::Utf16Length(secret) < MinPasswordLength) return "login.shortpassword";
+    return {};
+}
+
+void UIAccount::OnInit() {
+    root = Find("root");
+    bg = Find("bg");
+    auto field = [this](const char* path) {
+        SceneObject* object = Find(path);
+        return object ? object->GetComponent<InputField>() : nullptr;
+    };
+    InputEmail = field("root/email");
+    InputPasswd = field("root/password");
+    SignGroup = Find("root/sign group");
+    LoginGroup = Find("root/login group");
+    if (SceneObject* agree = Find("root/agree")) ToggleAgree = agree->GetComponent<Toggle>();
+    auto text = [this](const char* path) {
+        SceneObject* object = Find(path);
+        return object ? object->GetComponent<UiText>() : nullptr;
+    };
+    contactUsText = text("root/contact");
+    addressText = text("root/address");
+    loggingInText = text("root/logging in");
+    BindButton(*this, "root/to login", [this] { BtnLoginOnclick(); });
+    BindButton(*this, "root/to sign up", [this] { BtnSignUpOnclick(); });
+    BindButton(*this, "root/login group/confirm", [this] { LoginByServiceOnclick(); });
+    BindButton(*this, "root/sign group/sign up", [this] { SignUpByServiceOnclick(); });
+    BindButton(*this, "root/close", [this] { Close(); });
+    BindButton(*this, "root/terms", [] { AppFace::Instance().UserProtocolOnclick(); });
+    BindButton(*this, "root/privacy", [] { AppFace::Instance().PrivacyPolicyOnclick(); });
+    BtnLoginOnclick();
+}
+
+void UIAccount::OnShow() {
+    const PlayerDataModel& model = PlayerDataModel::GetInstance();
+    auto line = [](const Ref<UiText>& text, const char* key, const std::string& value) {
+        if (UiText* shown = text.Get()) shown->text = value.empty() ? std::string() : GameTexts::Filled(key, {value});
+    };
+    line(addressText, "account.address", model.EnterpriseAddress());
+    line(contactUsText, "account.contact", model.EnterpriseEmail());
+    isLogAccountSuccess = false;
+    SetLoggingInState(false, {});
+}
+
+void UIAccount::BtnLoginOnclick() {
+    if (SceneObject* group = LoginGroup.Get()) group->SetActive(true);
+    if (SceneObject* group = SignGroup.Get()) group->SetActive(false);
+}
+
+void UIAccount::BtnSignUpOnclick() {
+    if (SceneObject* group = SignGroup.Get()) group->SetActive(true);
+    if (SceneObject* group = LoginGroup.Get()) group->SetActive(false);
+}
+
+bool UIAccount::Ready(std::string& mail, std::string& secret) {
+    if (isLoggingIn) return false;
+    if (Toggle* agree = ToggleAgree.Get(); agree && !agree->IsOn()) {
+        AppFace::Instance().OpenUITip(Locale::Text("account.agree"));
+        return false;
+    }
+    mail = InputEmail ? InputEmail->text : std::string();
+    secret = InputPasswd ? InputPasswd->text : std::string();
+    if (const std::string_view wrong = Check(mail, secret); !wrong.empty()) {
+        AppFace::Instance().OpenUITip(Locale::Text(wrong));
+        return false;
+    }
+    return true;
+}
+
+void UIAccount::LoginByServiceOnclick() {
+    std::string mail;
+    std::string secret;
+    if (!Ready(mail, secret)) return;
+    SetLoggingInState(true, Locale::Text("login.waiting"));
+    std::weak_ptr<bool> live = alive;
+    PlayerDataModel::GetInstance().UserLogin(
+        mail, secret,
+        [this, live] {
+            if (live.expired()) return;
+            SetLoggingInState(false, {});
+            // The model has told the game already, before anything could save the old record over the new one.
+            LogAccountSuccess(false);
+        },
+        [this, live](int) {
+            if (!live.expired()) SetLoggingInState(false, {});
+        });
+}
+
+void UIAccount::SignUpByServiceOnclick() {
+    std::string mail;
+    std::string secret;
+    if (!Ready(mail, secret)) return;
+    SetLoggingInState(true, Locale::Text("login.waiting"));
+    std::weak_ptr<bool> live = alive;
+    PlayerDataModel::GetInstance().UserRegister(
+        mail, secret,
+        [this, live] {
+            if (live.expired()) return;
+            SetLoggingInState(false, {});
+            if (isRegisterAction) isRegisterAction();
+            LogAccountSuccess(true);
+        },
+        [this, live](std::string) {
+            if (!live.expired()) SetLoggingInState(false, {});
+        });
+}
+
+void UIAccount::SetLoggingInState(bool loggingIn, const std::string& text) {
+    isLoggingIn = loggingIn;
+    if (UiText* shown = loggingInText.Get()) shown->text = text;
+    for (const char* path : {"root/login group/confirm", "root/sign group/sign up"}) {
+        if (SceneObject* button = Find(path)) button->SetActive(!loggingIn);
+    }
+    // The password leaves the screen once it has been sent.
+    if (loggingIn) {
+        if (InputField* field = InputPasswd.Get()) field->text.clear();
+    }
+}
+
+void UIAccount::LogAccountSuccess(bool tellGame) {
+    isLogAccountSuccess = true;
+    if (tellGame) GameModel::Instance().DataUpdate(GameModelEventType::LogSuccess);
+    if (isLoginAction) {
+        auto action = std::move(isLoginAction);
+        isLoginAction = nullptr;
+        action();
+    } else if (World* world = World::CurrentOrNull()) {
+        world->LoadScene(Kinto_Loading::ReloadSceneName.empty() ? Kinto_Loading::GameSceneName
+                                                                : Kinto_Loading::ReloadSceneName);
+    }
     Close();
 }
 
@@ -390,8 +546,8 @@ void GameAppFace::OpenUIMain() {
     UIMgr::GetUI<UIMain>().Open(Kinto_Loading::GameSceneName, {});
 }
 
-void GameAppFace::OpenUIAccount(std::function<void()> /*isLoginAction*/) {
-    Log::Info("bridge: the start menu's Account entry holds the log-in");
+void GameAppFace::OpenUIAccount(std::function<void()> isLoginAction) {
+    UIMgr::GetUI<UIAccount>().Open(std::move(isLoginAction), {});
 }
 
 void GameAppFace::OpenUIExit() {

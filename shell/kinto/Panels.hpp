@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shell/account/AccountProtocol.hpp"
 #include "shell/kinto/AppFace.hpp"
 #include "shell/kinto/UIMgr.hpp"
 
@@ -15,6 +16,8 @@ namespace bg {
 
 class Button;
 class Image;
+class InputField;
+class Toggle;
 class UiText;
 
 namespace PanelPaths {
@@ -24,6 +27,7 @@ inline constexpr const char* DelAccount = "kinto/UIDelAccount";
 inline constexpr const char* RateUs = "kinto/UIRateUs";
 inline constexpr const char* Loading = "kinto/UILoading";
 inline constexpr const char* Main = "kinto/UIMain";
+inline constexpr const char* Account = "kinto/UIAccount";
 } // namespace PanelPaths
 
 /// The package's own loading scene, in front of the game's first scene.
@@ -114,6 +118,55 @@ protected:
 private:
     Ref<UiText> textId;
     std::string nextSceneName;
+};
+
+/// The account panel: log-in and sign-up with the e-mail and password, after the agreement. Nothing is sent until
+/// the agreement is on and the e-mail and password pass their checks (each failure a tip); the buttons hide while
+/// a request runs. A success tells the game to reload its state, then runs the log-in callback once, or loads the
+/// reload scene (the game's first scene when none is set).
+class UIAccount final : public UIBase_Size {
+public:
+    static constexpr std::size_t MinPasswordLength = account::MinPasswordBytes;
+
+    UILayer Layer() const override { return UILayer::Middle; }
+    std::string UIPath() const override { return PanelPaths::Account; }
+    using UIBase::Open;
+    void Open(std::function<void()> isLoginAction, std::function<void()> isRegisterAction);
+
+    /// The text key of what is wrong with the e-mail and password, or empty when they may be sent.
+    static std::string_view Check(std::string_view email, std::string_view passwd);
+    static bool CheckUserData(std::string_view email);
+
+    void BtnLoginOnclick();
+    void BtnSignUpOnclick();
+    void LoginByServiceOnclick();
+    void SignUpByServiceOnclick();
+    void SetLoggingInState(bool loggingIn, const std::string& text);
+    /// Tells the game to reload its state (unless told already), then goes on.
+    void LogAccountSuccess(bool tellGame);
+    bool IsLoggingIn() const { return isLoggingIn; }
+    bool IsLogAccountSuccess() const { return isLogAccountSuccess; }
+
+protected:
+    void OnInit() override;
+    void OnShow() override;
+
+private:
+    /// The entry to send, or empty (after a tip) when it may not be sent.
+    bool Ready(std::string& email, std::string& passwd);
+    Ref<InputField> InputEmail;
+    Ref<InputField> InputPasswd;
+    Ref<SceneObject> SignGroup;
+    Ref<SceneObject> LoginGroup;
+    Ref<Toggle> ToggleAgree;
+    Ref<UiText> contactUsText;
+    Ref<UiText> addressText;
+    Ref<UiText> loggingInText;
+    std::function<void()> isLoginAction;
+    std::function<void()> isRegisterAction;
+    bool isLogAccountSuccess = false;
+    bool isLoggingIn = false;
+    std::shared_ptr<bool> alive = std::make_shared<bool>(true);
 };
 
 /// The user line and head button of the game's own screens: the same line as the main panel's, and the same head

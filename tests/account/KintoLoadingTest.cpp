@@ -1,14 +1,18 @@
 // The package's loading scene in front of the game: its bar fills, holds short of full while the automatic log-in
 // has not answered, runs fast once the configuration and the log-in have both answered, and hands over to the main
-// panel, whose user line and head button follow the log-in and whose Play enters the game's first scene. Against
-// no server, a real account server and a server that never answers, all on loopback.
+// panel, whose user line and head button follow the log-in and whose Play enters the game's first scene (through
+// the account panel when guests may not play). Against no server, a real account server and a server that never
+// answers, all on loopback.
 #include "core/GameTexts.hpp"
 #include "core/SaveGameController.hpp"
 #include "menus/StartScenes.hpp"
 #include "platform/locale/Locale.hpp"
 #include "platform/object/World.hpp"
+#include "platform/ui/InputField.hpp"
+#include "platform/ui/Toggle.hpp"
 #include "platform/ui/UiText.hpp"
 #include "shell/account/AppFaceMgr.hpp"
+#include "shell/account/GameModel.hpp"
 #include "shell/account/HttpDataManager.hpp"
 #include "shell/account/PlayerDataModel.hpp"
 #include "shell/kinto/Panels.hpp"
@@ -19,14 +23,32 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace bg {
 namespace {
 
 constexpr const char* Email = "kept@example.org";
 constexpr const char* Password = "kept password 9";
+
+/// Hears the game model's events while it lives.
+class GameModelView final : public BaseModelEvent {
+public:
+    explicit GameModelView(std::function<void(int)> heard) : heard_(std::move(heard)) {
+        GameModel::Instance().RegisterDataUpdate(this);
+    }
+    ~GameModelView() { GameModel::Instance().UnRegisterDataUpdate(this); }
+    GameModelView(const GameModelView&) = delete;
+    GameModelView& operator=(const GameModelView&) = delete;
+    void UpdateData(int code) override { heard_(code); }
+    void UpdateData(int code, const std::vector<std::string>& /*value*/) override { heard_(code); }
+
+private:
+    std::function<void(int)> heard_;
+};
 
 class KintoLoadingTest : public test::WorldTest {
 protected:
@@ -40,6 +62,7 @@ protected:
         AppFace::Self().AssembleAppFace(nullptr);
         PlayerDataModel::ResetToDefaults();
         HttpDataManager::UrlHost.clear();
+        Kinto_Loading::IsTourist = true;
         test::WorldTest::TearDown();
     }
     UILoading& Loading() { return UIMgr::GetUI<UILoading>(); }
@@ -124,6 +147,66 @@ TEST_F(KintoLoadingTest, TheBarHoldsShortOfFullWhileTheLogInHasNotAnswered) {
     EXPECT_FLOAT_EQ(Loading().Progress(), UILoading::Cap);
     EXPECT_FALSE(Loading().IsLoadEnd());
     EXPECT_FALSE(Main().IsShow());
+}
+
+TEST_F(KintoLoadingTest, WithoutGuestsPlayAsksForTheAccountWhichSendsOnlyAnAgreedWellFormedEntry) {
+    test::AccountServerProcess server;
+    ASSERT_TRUE(AppFaceMgr::Instance().ConnectAccount(server.Url()));
+    bool done = false;
+    PlayerDataModel::GetInstance().UserRegister(
+        Email, Password, [&] { done = true; }, [&](std::string) { done = true; });
+    ASSERT_TRUE(StepUntil([&] { return done; }, 60));
+    PlayerDataModel::GetInstance().LogOutUserData();
+
+    harness.Load(KintoLoadingScene);
+    harness.Step();
+    Kinto_Loading::IsTourist = false;
+    ASSERT_TRUE(StepUntil([&] { return Main().IsShow(); }, UILoading::DefaultLoadTime + 2));
+    harness.Press("play");
+    harness.Step();
+    UIAccount& account = UIMgr::GetUI<UIAccount>();
+    ASSERT_TRUE(account.IsShow()) << "no guests: the account comes first";
+    EXPECT_EQ(harness.GetWorld().SceneName(), KintoLoadingScene);
+    int logIns = 0;
+    GameModelView view([&](int code) { logIns += code == static_cast<int>(GameModelEventType::LogSuccess); });
+    auto* email = account.Find("root/email")->GetComponent<InputField>();
+    auto* password = account.Find("root/password")->GetComponent<InputField>();
+    auto* agree = account.Find("root/agree")->GetComponent<Toggle>();
+    struct Case {
+        const char* what;
+        bool agreed;
+        const char* email;
+        const char* password;
+        const char* tip;
+    };
+    const Case refused[] = {
+        {"the agreement off", false, Email, Password, "account.agree"},
+        {"no e-mail", true, "", Password, "login.empty"},
+        {"no e-mail form", true, "kept.example.org", Password, "login.bademail"},
+        {"a short password", true, Email, "five5", "login.shortpassword"},
+    };
+    for (const Case& c : refused) {
+        SCOPED_TRACE(c.what);
+        agree->SetIsOn(c.agreed);
+        email->text = c.email;
+        password->text = c.password;
+        harness.Press("confirm");
+        EXPECT_FALSE(account.IsLoggingIn()) << "nothing is sent";
+        EXPECT_EQ(UIMgr::GetUI<UICommonTips>().Message(), Locale::Text(c.tip));
+    }
+    agree->SetIsOn(true);
+    email->text = Email;
+    password->text = Password;
+    harness.Key("Return");
+    EXPECT_TRUE(account.IsLoggingIn());
+    EXPECT_TRUE(password->text.empty()) << "the password leaves the screen once sent";
+    ASSERT_TRUE(StepUntil([&] { return account.IsLogAccountSuccess(); }, 60));
+    harness.Step();
+    EXPECT_EQ(logIns, 1) << "the game is told once to reload its state";
+    EXPECT_TRUE(PlayerDataModel::GetInstance().IsLoggedIn());
+    EXPECT_NE(harness.GetWorld().SceneName(), KintoLoadingScene) << "the log-in goes on into the game";
+    harness.StepSeconds(0.5f);
+    EXPECT_FALSE(account.IsShow()) << "closed once its scale-out ends";
 }
 
 } // namespace
