@@ -262,6 +262,11 @@ void BuildStartMenu(World& world) {
         MakeButton(world, "account", &screen, {Anchor::Center, {0, -180}, {320, 70}}, ButtonColor, T("start.login"));
     BindCall(login, menu, &MenuController::ClickLoginOpen);
     menu.btnLogin = login.GetObject();
+    // The account's user line and head button, as the package's main panel shows them.
+    auto& info = screen.GetObject().AddComponent<AccountInfo>();
+    info.btnHead = MakeButton(world, "head", &screen, {Anchor::TopLeft, {24, -20}, {64, 64}}, ButtonColor, "\u263a");
+    info.textId =
+        MakeText(world, "user line", &screen, {Anchor::TopLeft, {100, -30}, {600, 44}}, "", 24, TextAnchor::MiddleLeft);
     SceneObject& dialogs = MakeScreenObject(world, "start dialogs", &screen, {Anchor::Center, {}, {1280, 720}});
     dialogs.GetComponent<UiRect>()->SetOrder(DialogOrder);
     BuildLoginDialog(world, Tr(dialogs), menu);

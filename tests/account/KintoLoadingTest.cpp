@@ -149,6 +149,26 @@ TEST_F(KintoLoadingTest, TheBarHoldsShortOfFullWhileTheLogInHasNotAnswered) {
     EXPECT_FALSE(Main().IsShow());
 }
 
+TEST_F(KintoLoadingTest, TheStartMenusUserLineAndHeadButtonFollowTheLogIn) {
+    harness.Load(std::string(StartTuning::StartMenuScene));
+    harness.Step();
+    EXPECT_EQ(harness.Get("user line").GetComponent<UiText>()->text, Locale::Text("account.guest"));
+    harness.Press("head");
+    harness.Step();
+    EXPECT_TRUE(UIMgr::GetUI<UIAccount>().IsShow()) << "a guest's head button offers the account";
+    EXPECT_FALSE(UIMgr::GetUI<UIExit>().IsShow());
+    UIMgr::GetUI<UIAccount>().Close();
+    harness.StepSeconds(0.5f);
+
+    PlayerDataModel::GetInstance().SetUserData("7", "token", Email, Password);
+    harness.Load(std::string(StartTuning::StartMenuScene));
+    harness.Step();
+    EXPECT_EQ(harness.Get("user line").GetComponent<UiText>()->text, GameTexts::Filled("account.user", {"7"}));
+    harness.Press("head");
+    harness.Step();
+    EXPECT_TRUE(UIMgr::GetUI<UIExit>().IsShow()) << "a logged-in player's offers the exit";
+}
+
 TEST_F(KintoLoadingTest, WithoutGuestsPlayAsksForTheAccountWhichSendsOnlyAnAgreedWellFormedEntry) {
     test::AccountServerProcess server;
     ASSERT_TRUE(AppFaceMgr::Instance().ConnectAccount(server.Url()));
