@@ -55,7 +55,7 @@ void DialogUpgradeController::Start() {
 void DialogUpgradeController::Layout() {
     const int level = ItemLevel(type, idWp);
     const Currency currency = ItemCurrency(type, idWp, level);
-    if (textMeshTitle) textMeshTitle->text = std::string(ShopNames::ItemName(type, idWp));
+    if (textMeshTitle) textMeshTitle->text = ShopNames::ShownName(type, idWp);
     if (textMeshPrice) {
         textMeshPrice->text = GameTexts::Filled(CurrencyName(currency), ItemPrice(type, idWp, level));
         textMeshPrice->SetColor(CurrencyColour(currency));

@@ -118,8 +118,7 @@ SceneObject& BuildPetPage(World& world, Transform* parent, ShopController& shop)
         const Vector2 at{PageOrigin.x + CardStep.x * static_cast<float>(a), PageOrigin.y};
         Image& card = MakeImage(world, name, &root.GetTransform(), {Anchor::TopLeft, at, CardSize}, ShopLook::Card);
         Transform* c = &card.GetTransform();
-        MakeText(world, name + "/name", c, {Anchor::Top, {0, -8}, {190, 26}},
-                 std::string(ShopNames::namePet[static_cast<std::size_t>(a)]), 20);
+        MakeText(world, name + "/name", c, {Anchor::Top, {0, -8}, {190, 26}}, ShopNames::ShownPetName(a), 20);
         MakeText(world, name + "/bonus", c, {Anchor::Top, {0, -44}, {190, 26}}, PetBonusLine(a), 15)
             .SetColor(ShopLook::Dim);
         UiText& price = MakeText(world, name + "/price", c, {Anchor::Bottom, {0, 50}, {190, 26}},
@@ -227,7 +226,8 @@ void ShopController::SettextInfoPlayer() {
                                                      FloatText(std::round(sheet.atkSpeed * 100) / 100),
                                                      FloatText(sheet.Hp),
                                                      std::to_string(sheet.dodge) + PercentSuffix,
-                                                     sheet.lastLine};
+                                                     sheet.lastLine == NoEffectText ? Locale::Text("shop.none")
+                                                                                    : sheet.lastLine};
     for (std::size_t i = 0; i < values.size(); ++i) {
         if (!textMeshInfo[i]) continue;
         const std::string label =

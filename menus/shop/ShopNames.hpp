@@ -33,6 +33,10 @@ inline constexpr std::string_view LevelCaptionPrefix = "shop.level";
 
 /// The name of item `id` of a kind, or an empty text for an id outside it.
 std::string_view ItemName(int kind, int id);
+/// The same name as the player reads it, in the current language.
+std::string ShownName(int kind, int id);
+/// A pet's name in the current language, or an empty text for an id outside the pets.
+std::string ShownPetName(int id);
 /// The name and level line of a card: the name with its level, or marked new when not owned.
 std::string NameLine(int kind, int id);
 

@@ -79,8 +79,8 @@ SceneObject& BuildTree(World& world, Transform* parent, int tree, SkillTreeContr
         node.skillTreeCon = screen;
         node.spriteIcon = face;
         Transform* f = &face.GetTransform();
-        node.textMeshName = MakeText(world, name + "/name", f, {Anchor::Top, {0, -6}, {160, 26}},
-                                     std::string(TalentName(tree, id)), 17);
+        node.textMeshName =
+            MakeText(world, name + "/name", f, {Anchor::Top, {0, -6}, {160, 26}}, ShownTalentName(tree, id), 17);
         node.imglevel = MakeText(world, name + "/pips", f, {Anchor::Bottom, {0, 8}, {160, 26}}, "", 18);
         face.GetObject().AddComponent<Button>().onClick.Add(node, &TalentController::OnclickMySefl);
         screen.talents[static_cast<std::size_t>(tree)].emplace_back(node);
@@ -99,8 +99,7 @@ SceneObject& BuildZodiac(World& world, Transform* parent, SkillTreeController& s
         zodiac.type = sign;
         zodiac.skillTree = screen;
         Transform* p = &panel.GetTransform();
-        MakeText(world, name + "/name", p, {Anchor::Top, {0, -40}, {250, 34}},
-                 std::string(ZodiacNames[static_cast<std::size_t>(sign)]), 28);
+        MakeText(world, name + "/name", p, {Anchor::Top, {0, -40}, {250, 34}}, ShownZodiacName(sign), 28);
         zodiac.textMeshPips = MakeText(world, name + "/pips", p, {Anchor::Top, {0, -84}, {250, 28}}, "", 18);
         zodiac.textMeshDes = MakeText(world, name + "/description", p, {Anchor::Top, {0, -130}, {240, 120}}, "", 18,
                                       TextAnchor::UpperCenter);

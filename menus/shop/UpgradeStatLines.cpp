@@ -24,7 +24,7 @@ StatLines StatLinesOf(int kind, int id, int level, bool purchaseLayout) {
                         Locale::Text("shop.effect")};
         lines.values = {std::to_string(Data::damageWp.At(id, k)), Percent(Data::critchanceWp.At(id, k)),
                         FloatText(Data::atkSpeedWpShop.At(id, k)),
-                        id == 0 ? std::string(NoEffectText) : Percent(Data::EffChanceWp.At(id, k))};
+                        id == 0 ? Locale::Text("shop.none") : Percent(Data::EffChanceWp.At(id, k))};
         break;
     case ItemKindGun:
         lines.labels = {Locale::Text("shop.damage"), Locale::Text("shop.crit"), Locale::Text("shop.speed"),

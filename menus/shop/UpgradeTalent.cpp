@@ -81,7 +81,7 @@ void UpgradeTalent::SetParam(TalentController& node, int tree, int id) {
 
 void UpgradeTalent::SetTalent() {
     const int level = TalentLevel(typeTalent, idTalent);
-    if (textMeshName) textMeshName->text = std::string(TalentName(typeTalent, idTalent));
+    if (textMeshName) textMeshName->text = ShownTalentName(typeTalent, idTalent);
     if (textMeshPips) textMeshPips->text = Pips(level, maxLevel);
     if (textMeshDesNow)
         textMeshDesNow->text = GameTexts::Filled("talent.now", {TalentDescription(typeTalent, idTalent, level)});

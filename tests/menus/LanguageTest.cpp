@@ -140,9 +140,8 @@ TEST_F(LanguageTest, TheHubsDialogsTheLevelTheResultsAndTheShopSpeakEachLanguage
     ASSERT_TRUE(GameTexts::Ensure());
     const std::vector<std::string> keys = Locale::Table().Keys();
     const std::set<std::string> keySet(keys.begin(), keys.end());
-    // Item, talent and pet names are the game's own names, and each language button shows its language's own
-    // name: the same in every language. The pause button shows a sign.
-    const std::vector<std::string> names{"/name", "upgrade dialog/title", "pause/label"};
+    // Each language button shows its language's own name, the same in every language; the pause button a sign.
+    const std::vector<std::string> names{"pause/label"};
     auto isName = [&](const std::string& object) {
         if (object.starts_with("language")) return true;
         for (const std::string& end : names) {
