@@ -128,6 +128,15 @@ void BuildMainPanel(SceneObject& root) {
                Locale::Text("start.play"));
 }
 
+void BuildUserHeadInfo(SceneObject& root) {
+    World& world = root.GetWorld();
+    root.AddComponent<UiRect>().Place(Anchor::TopLeft, {16, -16}, {620, 80});
+    MakeImage(world, "bg", &root.GetTransform(), {Anchor::Center, {}, {620, 80}}, TipColor);
+    MakeButton(world, "info head", &root.GetTransform(), {Anchor::Left, {8, 0}, {64, 64}}, ButtonColor, "\u263a");
+    MakeText(world, "info user", &root.GetTransform(), {Anchor::Left, {84, 0}, {520, 44}}, "", 24,
+             TextAnchor::MiddleLeft);
+}
+
 /// A field on the panel: a button that takes the focus, showing what is typed.
 InputField& PanelField(World& world, Transform& parent, const char* name, Vector2 at, bool masked) {
     Button& box = MakeButton(world, name, &parent, {Anchor::Center, at, {460, 52}}, Color::Hex(0x0b0f14), " ");
@@ -189,6 +198,7 @@ void RegisterPackagePanels() {
     Templates::Register(PanelPaths::Loading, BuildLoadingPanel);
     Templates::Register(PanelPaths::Main, BuildMainPanel);
     Templates::Register(PanelPaths::Account, BuildAccount);
+    Templates::Register(PanelPaths::UserHeadInfo, BuildUserHeadInfo);
     Scenes::Register(KintoLoadingScene, BuildKintoLoading);
     Templates::Register(PanelPaths::Tips, BuildTips);
     Templates::Register(PanelPaths::Exit, BuildExit);

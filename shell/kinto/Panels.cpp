@@ -314,7 +314,17 @@ void UIAccount::LogAccountSuccess(bool tellGame) {
     Close();
 }
 
-// --- the user line elsewhere ----------------------------------------------------------------------------------------
+// --- the user line elsewhere
+// ------------------------------------------------------------------------------------------
+
+void UIUserHeadInfo::OnInit() {
+    if (SceneObject* text = Find("info user")) textId = *text->GetComponent<UiText>();
+    BindButton(*this, "info head", [this] { KintoHelper::HeadOnClick([this] { RefreshUserData(); }); });
+}
+
+void UIUserHeadInfo::RefreshUserData() {
+    if (UiText* text = textId.Get()) KintoHelper::ShowUserLine(*text);
+}
 
 void AccountInfo::Start() {
     if (UiText* text = textId.Get()) KintoHelper::ShowUserLine(*text);

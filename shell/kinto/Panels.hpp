@@ -28,6 +28,7 @@ inline constexpr const char* RateUs = "kinto/UIRateUs";
 inline constexpr const char* Loading = "kinto/UILoading";
 inline constexpr const char* Main = "kinto/UIMain";
 inline constexpr const char* Account = "kinto/UIAccount";
+inline constexpr const char* UserHeadInfo = "kinto/UIUserHeadInfo";
 } // namespace PanelPaths
 
 /// The package's own loading scene, in front of the game's first scene.
@@ -167,6 +168,21 @@ private:
     bool isLogAccountSuccess = false;
     bool isLoggingIn = false;
     std::shared_ptr<bool> alive = std::make_shared<bool>(true);
+};
+
+/// A small panel with the user line and the head button; its line is refreshed each time it shows.
+class UIUserHeadInfo final : public UIBase {
+public:
+    UILayer Layer() const override { return UILayer::Top; }
+    std::string UIPath() const override { return PanelPaths::UserHeadInfo; }
+    void RefreshUserData();
+
+protected:
+    void OnInit() override;
+    void OnShow() override { RefreshUserData(); }
+
+private:
+    Ref<UiText> textId;
 };
 
 /// The user line and head button of the game's own screens: the same line as the main panel's, and the same head

@@ -159,11 +159,19 @@ TEST_F(KintoLoadingTest, TheStartMenusUserLineAndHeadButtonFollowTheLogIn) {
     EXPECT_FALSE(UIMgr::GetUI<UIExit>().IsShow());
     UIMgr::GetUI<UIAccount>().Close();
     harness.StepSeconds(0.5f);
+    UIUserHeadInfo& info = UIMgr::GetUI<UIUserHeadInfo>();
+    info.Open();
+    EXPECT_EQ(info.Find("info user")->GetComponent<UiText>()->text, Locale::Text("account.guest"));
+    info.Close();
 
     PlayerDataModel::GetInstance().SetUserData("7", "token", Email, Password);
     harness.Load(std::string(StartTuning::StartMenuScene));
     harness.Step();
     EXPECT_EQ(harness.Get("user line").GetComponent<UiText>()->text, GameTexts::Filled("account.user", {"7"}));
+    info.Open();
+    EXPECT_EQ(info.Find("info user")->GetComponent<UiText>()->text, GameTexts::Filled("account.user", {"7"}))
+        << "the panel's line is refreshed as it shows";
+    info.Close();
     harness.Press("head");
     harness.Step();
     EXPECT_TRUE(UIMgr::GetUI<UIExit>().IsShow()) << "a logged-in player's offers the exit";
