@@ -314,8 +314,7 @@ void UIAccount::LogAccountSuccess(bool tellGame) {
     Close();
 }
 
-// --- the user line elsewhere
-// ------------------------------------------------------------------------------------------
+// --- the user line elsewhere ----------------------------------------------------------------------------------------
 
 void UIUserHeadInfo::OnInit() {
     if (SceneObject* text = Find("info user")) textId = *text->GetComponent<UiText>();
