@@ -837,7 +837,8 @@ int Run(const Options& options) {
     // the fight, and the saved tutorial step is kept as it was.
     const int tutorialStep = bg::GameManager::Tutorial;
     const bool inFront = scene == bg::LevelTuning::MenuScene || scene == bg::StartTuning::SplashScene ||
-                         scene == bg::StartTuning::LoadingScene || scene == bg::StartTuning::StartMenuScene;
+                         scene == bg::StartTuning::LoadingScene || scene == bg::StartTuning::StartMenuScene ||
+                         scene == bg::KintoLoadingScene;
     const bool skipTutorial = tutorialStep < LevelTutorialDone && !inFront;
     if (skipTutorial) bg::GameManager::Tutorial = TutorialDone;
     const long long experienceBefore = TotalExperience();

@@ -2,6 +2,7 @@
 #include "content/ArenaContent.hpp"
 #include "content/HeroContent.hpp"
 #include "content/Registration.hpp"
+#include "core/GameTexts.hpp"
 #include "core/SceneNames.hpp"
 #include "level/LevelTuning.hpp"
 #include "online/arena/ArenaBoxes.hpp"
@@ -92,6 +93,7 @@ void BuildArenaHero(SceneObject& root) {
 }
 
 void BuildArena(World& world) {
+    GameTexts::Ensure();
     Instantiate(std::string(LevelTuning::PlatformPrefix) + std::to_string(ArenaGround), {});
     SceneObject& director = world.CreateObject("arena director");
     director.AddComponent<NetworkView>().SetViewID(ArenaWire::DirectorViewId);

@@ -5,6 +5,7 @@
 #include "content/LevelScene.hpp"
 #include "content/Registration.hpp"
 #include "core/EnemyKinds.hpp"
+#include "core/GameTexts.hpp"
 #include "enemies/EnemyTuning.hpp"
 #include "level/BuffaloDoor.hpp"
 #include "level/BulletTuning.hpp"
@@ -119,6 +120,7 @@ void BuildCoopBullet(SceneObject& root, std::string_view offline) {
 }
 
 void BuildCoop(World& world) {
+    GameTexts::Ensure();
     Instantiate(std::string(LevelTuning::PlatformPrefix) + std::to_string(CoopGround), {});
     // The view over the castle, with the match's captions along its top.
     SceneObject& camera = world.CreateObject("camera");

@@ -21,6 +21,7 @@
 #include "level/UIGamePlayController.hpp"
 #include "platform/assets/Scenes.hpp"
 #include "platform/assets/Templates.hpp"
+#include "platform/locale/Locale.hpp"
 #include "platform/object/World.hpp"
 #include "platform/physics/BoxCollider2D.hpp"
 #include "platform/physics/Collider2D.hpp"
@@ -69,12 +70,12 @@ struct Slot {
     const char* label;
 };
 constexpr std::array<Slot, SlotCount> Slots{{
-    {TurretKind::Normal, {0.9f, 1.2f, -0.05f}, true, "Gun right"},
-    {TurretKind::Normal, {-0.9f, 1.2f, -0.05f}, false, "Gun left"},
-    {TurretKind::Ice, {0.9f, 2.0f, -0.05f}, true, "Ice"},
-    {TurretKind::Cannon, {-0.9f, 2.0f, -0.05f}, false, "Cannon"},
-    {TurretKind::Laze, {0.7f, 2.8f, -0.05f}, true, "Laser"},
-    {TurretKind::Lighting, {-0.7f, 2.8f, -0.05f}, false, "Lightning"},
+    {TurretKind::Normal, {0.9f, 1.2f, -0.05f}, true, "level.gun.right"},
+    {TurretKind::Normal, {-0.9f, 1.2f, -0.05f}, false, "level.gun.left"},
+    {TurretKind::Ice, {0.9f, 2.0f, -0.05f}, true, "level.ice"},
+    {TurretKind::Cannon, {-0.9f, 2.0f, -0.05f}, false, "level.cannon"},
+    {TurretKind::Laze, {0.7f, 2.8f, -0.05f}, true, "level.laser"},
+    {TurretKind::Lighting, {-0.7f, 2.8f, -0.05f}, false, "level.lightning"},
 }};
 
 // --- the panels, in units from the camera's centre ------------------------------------------------------------------
@@ -286,7 +287,8 @@ struct UpgradeControl {
 template <class C>
 UpgradeControl UpgradeButton(World& world, Transform& panel, const std::string& name, Vector3 at, const char* label,
                              C& target, void (C::*handler)()) {
-    TouchButton made = MakeTouchButton(world, name, panel, at, Shape::Rect, UpgradeButtonSize, UpgradeColor, label, {});
+    TouchButton made = MakeTouchButton(world, name, panel, at, Shape::Rect, UpgradeButtonSize, UpgradeColor,
+                                       Locale::Text(label).c_str(), {});
     made.button.onClick.Add(target, handler);
     OverPanel(made.object, PanelOrder + 1);
     Transform& place = *made.object.GetTransform().Parent();
@@ -329,14 +331,14 @@ void BuildDefence(World& world) {
                                      ControlsLayer, PanelOrder);
     Transform& board = panel.GetTransform();
     tower.systemUpgrade = panel;
-    tower.textMeshPrice = UpgradeButton(world, board, "upgrade tower", {-2.8f, 2.3f, 0}, "Tower", tower,
+    tower.textMeshPrice = UpgradeButton(world, board, "upgrade tower", {-2.8f, 2.3f, 0}, "level.tower", tower,
                                         &MyTowerController::OnclickUpgradeTower)
                               .price;
     tower.textMeshLevelTowerBtn = LevelText(world, "tower level", board, {-2.8f, 2.85f, 0}, LabelSize, PanelTextOrder);
     DefenceTurret& gateLevels = gate;
-    gate.textMeshprice =
-        UpgradeButton(world, board, "upgrade gate", {2.8f, 2.3f, 0}, "Gate", gateLevels, &DefenceTurret::OnclickUpgrade)
-            .price;
+    gate.textMeshprice = UpgradeButton(world, board, "upgrade gate", {2.8f, 2.3f, 0}, "level.gate", gateLevels,
+                                       &DefenceTurret::OnclickUpgrade)
+                             .price;
     gate.textMeshLevel = LevelText(world, "gate level", board, {2.8f, 2.85f, 0}, LabelSize, PanelTextOrder);
     for (std::size_t i = 0; i < Slots.size(); ++i) {
         const Slot& slot = Slots[i];
@@ -359,7 +361,7 @@ void BuildDefence(World& world) {
 
     // Play begins with a tap on the panel, once it has been up a moment.
     TouchButton tutorial = MakeTouchButton(world, "tutorial", view, TutorialAt, Shape::Rect, TutorialSize,
-                                           TutorialColor, "Guard the tower from both sides: tap to begin", {});
+                                           TutorialColor, Locale::Text("level.defence.tutorial").c_str(), {});
     tutorial.button.onClick.Add(director, &UIGamePlayController::OnclickTutDefense);
     OverPanel(tutorial.object, PanelOrder);
     director.tut = tutorial.object;

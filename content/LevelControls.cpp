@@ -2,12 +2,14 @@
 
 #include "content/LevelFeedback.hpp"
 #include "content/UiParts.hpp"
+#include "core/GameTexts.hpp"
 #include "core/SceneNames.hpp"
 #include "hero/BtnAttackController.hpp"
 #include "hero/PlayerController.hpp"
 #include "level/ComBoController.hpp"
 #include "level/IconSkillController.hpp"
 #include "platform/assets/Templates.hpp"
+#include "platform/locale/Locale.hpp"
 #include "platform/object/World.hpp"
 #include "platform/physics/BoxCollider2D.hpp"
 #include "platform/physics/Physics2D.hpp"
@@ -112,6 +114,7 @@ void AddAttackAdapter(SceneObject& button, int kind, PlayerController& hero) {
 } // namespace
 
 SceneObject& BuildLevelControls(World& world, Transform& camera, PlayerController& hero) {
+    GameTexts::Ensure();
     // Touch buttons take no part in the physics of the level.
     auto& physics = world.GetSystem<Physics2D>();
     for (int layer = 0; layer < Physics2D::LayerCount; ++layer)
@@ -143,16 +146,17 @@ SceneObject& BuildLevelControls(World& world, Transform& camera, PlayerControlle
     hero.lightThumb = light.GetObject();
 
     TouchButton attack = MakeTouchButton(world, ControlNames::Attack, under, AttackAt, Shape::Circle, AttackSize,
-                                         AttackColor, "Attack", "Attack");
+                                         AttackColor, Locale::Text("level.attack").c_str(), "Attack");
     AddAttackAdapter(attack.object, BtnAttackController::AttackButton, hero);
     hero.btnAtk = attack.object;
-    TouchButton gun =
-        MakeTouchButton(world, ControlNames::Gun, under, GunAt, Shape::Circle, RoundSize, GunColor, "Gun", "Gun");
+    TouchButton gun = MakeTouchButton(world, ControlNames::Gun, under, GunAt, Shape::Circle, RoundSize, GunColor,
+                                      Locale::Text("level.gun").c_str(), "Gun");
     AddAttackAdapter(gun.object, BtnAttackController::GunButton, hero);
     // Letting the gun button go releases a gun held down.
     gun.button.onUp.Add(hero, &PlayerController::Gun6);
     hero.btnGun = gun.object;
-    MakeTouchButton(world, ControlNames::Jump, under, JumpAt, Shape::Circle, RoundSize, JumpColor, "Jump", "Jump")
+    MakeTouchButton(world, ControlNames::Jump, under, JumpAt, Shape::Circle, RoundSize, JumpColor,
+                    Locale::Text("level.jump").c_str(), "Jump")
         .button.onClick.Add(hero, &PlayerController::OnclickJump);
 
     constexpr std::array<std::string_view, 3> skillNames{ControlNames::Skill1, ControlNames::Skill2,

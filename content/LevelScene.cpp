@@ -10,6 +10,7 @@
 #include "content/UiParts.hpp"
 #include "core/EnemyKinds.hpp"
 #include "core/GameManager.hpp"
+#include "core/GameTexts.hpp"
 #include "core/SceneNames.hpp"
 #include "hero/HeroTuning.hpp"
 #include "hero/PlayerController.hpp"
@@ -27,6 +28,7 @@
 #include "platform/audio/Audio.hpp"
 #include "platform/audio/AudioSource.hpp"
 #include "platform/audio/ToneClip.hpp"
+#include "platform/locale/Locale.hpp"
 #include "platform/object/World.hpp"
 #include "platform/physics/BoxCollider2D.hpp"
 #include "platform/physics/Physics2D.hpp"
@@ -106,7 +108,7 @@ template <class C>
 SceneObject& DialogButton(SceneObject& root, std::string_view name, Vector3 at, const char* label, C& dialog,
                           void (C::*handler)()) {
     TouchButton made = MakeTouchButton(root.GetWorld(), name, root.GetTransform(), at, Shape::Rect, {2.4f, 0.8f},
-                                       DialogButtonColor, label, {});
+                                       DialogButtonColor, Locale::Text(label).c_str(), {});
     made.button.onClick.Add(dialog, handler);
     // Over the dialog's board.
     made.object.GetComponent<SpriteRenderer>()->SetSortingOrder(DialogButtonOrder);
@@ -132,9 +134,10 @@ void BuildWinDialog(SceneObject& root) {
     dialog.textMeshGemDrop = LevelText(world, "gems", board, {0, -0.3f, 0}, LabelSize, DialogTextOrder);
     dialog.textMeshKill = LevelText(world, "kills", board, {0, -0.85f, 0}, LabelSize, DialogTextOrder);
     dialog.btnReplay =
-        DialogButton(root, "replay", {-2.6f, -2.0f, 0}, "Replay", dialog, &SystemWinController::OnclickReplay);
-    DialogButton(root, "home", {0, -2.0f, 0}, "Home", dialog, &SystemWinController::OnclickHome);
-    dialog.btnNext = DialogButton(root, "next", {2.6f, -2.0f, 0}, "Next", dialog, &SystemWinController::OnclickNext);
+        DialogButton(root, "replay", {-2.6f, -2.0f, 0}, "level.replay", dialog, &SystemWinController::OnclickReplay);
+    DialogButton(root, "home", {0, -2.0f, 0}, "level.home", dialog, &SystemWinController::OnclickHome);
+    dialog.btnNext =
+        DialogButton(root, "next", {2.6f, -2.0f, 0}, "level.next", dialog, &SystemWinController::OnclickNext);
     dialog._btnX2 = DialogButton(root, "double", {0, -2.9f, 0}, "x2", dialog, &SystemWinController::OnclickX2);
 }
 
@@ -147,20 +150,20 @@ void BuildLoseDialog(SceneObject& root) {
     dialog.textMeshGemdrop = LevelText(world, "gems", board, {0, 0.2f, 0}, LabelSize, DialogTextOrder);
     dialog.textMeshKill = LevelText(world, "kills", board, {0, -0.4f, 0}, LabelSize, DialogTextOrder);
     dialog.btnReplay =
-        DialogButton(root, "replay", {-1.6f, -1.8f, 0}, "Replay", dialog, &SystemLoseController::OnclickReplay);
-    DialogButton(root, "home", {1.6f, -1.8f, 0}, "Home", dialog, &SystemLoseController::OnclickHome);
+        DialogButton(root, "replay", {-1.6f, -1.8f, 0}, "level.replay", dialog, &SystemLoseController::OnclickReplay);
+    DialogButton(root, "home", {1.6f, -1.8f, 0}, "level.home", dialog, &SystemLoseController::OnclickHome);
 }
 
 void BuildDefenceLoseDialog(SceneObject& root) {
     World& world = root.GetWorld();
     auto& dialog = root.AddComponent<SystemLoseGameDefense>();
     Transform& board = Board(root, {8, 4.4f}).GetTransform();
-    LevelText(world, "title", board, {0, 1.5f, 0}, 0.5f, DialogTextOrder, "The defence is lost");
+    LevelText(world, "title", board, {0, 1.5f, 0}, 0.5f, DialogTextOrder, Locale::Text("level.defence.lost"));
     dialog.textMeshWave = LevelText(world, "wave", board, {0, 0.6f, 0}, LabelSize, DialogTextOrder);
     dialog.textMeshmedal = LevelText(world, "medals", board, {0, 0, 0}, LabelSize, DialogTextOrder);
     dialog.btnReplay =
-        DialogButton(root, "replay", {-1.6f, -1.3f, 0}, "Replay", dialog, &SystemLoseGameDefense::OnclickReplay);
-    DialogButton(root, "home", {1.6f, -1.3f, 0}, "Home", dialog, &SystemLoseGameDefense::OnclickHome);
+        DialogButton(root, "replay", {-1.6f, -1.3f, 0}, "level.replay", dialog, &SystemLoseGameDefense::OnclickReplay);
+    DialogButton(root, "home", {1.6f, -1.3f, 0}, "level.home", dialog, &SystemLoseGameDefense::OnclickHome);
 }
 
 SceneObject& OffMark(SceneObject& button) {
@@ -175,21 +178,21 @@ void BuildPauseDialog(SceneObject& root) {
     auto& dialog = root.AddComponent<SystemPause>();
     SceneObject& board = Board(root, {6, 6});
     dialog.board = board;
-    LevelText(world, "title", board.GetTransform(), {0, 2.3f, 0}, 0.5f, DialogTextOrder, "Paused");
+    LevelText(world, "title", board.GetTransform(), {0, 2.3f, 0}, 0.5f, DialogTextOrder, Locale::Text("level.paused"));
     // The buttons ride on the board, so they scale in and out with it.
     SceneObject& panel = board;
     auto button = [&](std::string_view name, float y, const char* label, void (SystemPause::*handler)()) {
         return &DialogButton(panel, name, {0, y, 0}, label, dialog, handler);
     };
-    button("continue", 1.2f, "Continue", &SystemPause::OnclickContinue);
-    SceneObject* replay = button("replay", 0.2f, "Replay", &SystemPause::OnclickReplay);
-    SceneObject* menu = button("menu", -0.8f, "Menu", &SystemPause::OnclickMenu);
+    button("continue", 1.2f, "level.continue", &SystemPause::OnclickContinue);
+    SceneObject* replay = button("replay", 0.2f, "level.replay", &SystemPause::OnclickReplay);
+    SceneObject* menu = button("menu", -0.8f, "level.menu", &SystemPause::OnclickMenu);
     // The menu button goes to the hub when there is one; a defence run replays through it.
     const bool menus = Scenes::Exists(MenuScene);
     menu->GetTransform().Parent()->GetObject().SetActive(menus);
     replay->GetTransform().Parent()->GetObject().SetActive(menus || !GameManager::isDefense);
-    dialog.OFFSound = OffMark(*button("sound", -1.8f, "Sound", &SystemPause::OnclickSound));
-    dialog.OFFMusic = OffMark(*button("music", -2.6f, "Music", &SystemPause::OnclickMusic));
+    dialog.OFFSound = OffMark(*button("sound", -1.8f, "hub.sound", &SystemPause::OnclickSound));
+    dialog.OFFMusic = OffMark(*button("music", -2.6f, "hub.music", &SystemPause::OnclickMusic));
 }
 
 /// Two tunes for the fights: a driving bass under a short minor figure, at two tempos and keys.
@@ -235,6 +238,7 @@ void PreloadEnemies() {
 } // namespace
 
 LevelParts BuildLevelParts(World& world, Vector3 heroStart, bool experience) {
+    GameTexts::Ensure();
     Layers::ApplyCollisionRules(world.GetSystem<Physics2D>());
     PreloadEnemies();
     Instantiate(SoundPlayerTemplate, {});

@@ -124,7 +124,7 @@ void BuildMenuHand(SceneObject& root) {
     image.sprite = "tutorial_hand";
     root.AddComponent<Button>();
     root.AddComponent<TutorialController>();
-    MakeText(world, "tutorial hand/label", &Tr(root), {Anchor::Center, {}, {70, 70}}, "Tap", 22)
+    MakeText(world, "tutorial hand/label", &Tr(root), {Anchor::Center, {}, {70, 70}}, Locale::Text("menu.tap"), 22)
         .SetColor(Color::Hex(0x1b2631));
     root.SetName("tutorial hand");
 }
@@ -136,8 +136,9 @@ void BuildNotice(SceneObject& root) {
     auto& notice = root.AddComponent<Notice>();
     notice.title = *board.GetTransform().Children().back()->GetObject().GetComponent<UiText>();
     notice.message = MakeText(world, "notice/message", &Tr(board), {Anchor::Center, {0, 10}, {620, 90}}, "", 24);
-    Bind(MakeButton(world, "notice ok", &Tr(board), {Anchor::Bottom, {0, 22}, {160, 56}}, ButtonColor, "OK"), notice,
-         &Notice::OnclickOk);
+    Bind(MakeButton(world, "notice ok", &Tr(board), {Anchor::Bottom, {0, 22}, {160, 56}}, ButtonColor,
+                    Locale::Text("menu.ok")),
+         notice, &Notice::OnclickOk);
 }
 
 // --- stage selection ------------------------------------------------------------------------------------------------
@@ -149,8 +150,8 @@ void BuildStageWindow(SceneObject& root) {
     SceneObject& board = DialogBoard(root, {1000, 430}, "");
     window.board = board;
     window.textMeshtitle = *board.GetTransform().Children().back()->GetObject().GetComponent<UiText>();
-    MakeText(world, "stage window/hint", &Tr(board), {Anchor::Bottom, {0, 18}, {900, 30}},
-             "Pick a stage: the green ones are open", 20)
+    MakeText(world, "stage window/hint", &Tr(board), {Anchor::Bottom, {0, 18}, {900, 30}}, Locale::Text("stage.hint"),
+             20)
         .SetColor(TextDim);
     Button& close =
         MakeButton(world, "stage window/close", &Tr(board), {Anchor::TopRight, {-14, -14}, {56, 56}}, CloseColor, "X");
@@ -190,7 +191,8 @@ void BuildStageButton(SceneObject& root) {
     Bind(button, stage, &StageController::OnclickMyself);
     stage.textMeshStage = MakeText(world, "stage/number", &Tr(root), {Anchor::Center, {0, 12}, {150, 60}}, "", 44);
     SceneObject& lock =
-        MakeText(world, "stage/lock", &Tr(root), {Anchor::Bottom, {0, 8}, {150, 30}}, "locked", 20).GetObject();
+        MakeText(world, "stage/lock", &Tr(root), {Anchor::Bottom, {0, 8}, {150, 30}}, Locale::Text("stage.locked"), 20)
+            .GetObject();
     lock.GetComponent<UiText>()->SetColor(TextDim);
     stage.LockStage = lock;
 }
@@ -219,7 +221,8 @@ Row& MissionRow(World& world, Transform& panel, const std::string& name, int ind
     row.SpriteGemAndCoin = icon;
     row.texhMeshCoin =
         MakeText(world, name + "/reward", &r, {Anchor::Left, {866, 0}, {60, 40}}, "", 20, TextAnchor::MiddleLeft);
-    Button& claim = MakeButton(world, name + " claim", &r, {Anchor::Right, {-6, 0}, {92, 40}}, ButtonColor, "Claim");
+    Button& claim = MakeButton(world, name + " claim", &r, {Anchor::Right, {-6, 0}, {92, 40}}, ButtonColor,
+                               Locale::Text("mission.claim"));
     Bind(claim, row, &Row::OnclickReceive);
     row.buttonReceive = claim.GetObject();
     return row;
@@ -228,14 +231,14 @@ Row& MissionRow(World& world, Transform& panel, const std::string& name, int ind
 void BuildMissionDialog(SceneObject& root) {
     World& world = root.GetWorld();
     root.SetName("mission dialog");
-    SceneObject& board = DialogBoard(root, {1080, 640}, "Missions");
+    SceneObject& board = DialogBoard(root, {1080, 640}, Locale::Text("missions.title"));
     auto& dialog = root.AddComponent<SystemMissionController>();
     dialog.board = board;
     Button& close =
         MakeButton(world, "missions/close", &Tr(board), {Anchor::TopRight, {-14, -14}, {56, 56}}, CloseColor, "X");
     Bind(close, dialog, &SystemMissionController::OnclickClose);
     dialog.btnclose = close.GetObject();
-    const char* tabs[MissionTabCount] = {"Missions", "Daily"};
+    const std::string tabs[MissionTabCount] = {Locale::Text("missions.title"), Locale::Text("missions.daily")};
     for (int tab = 0; tab < MissionTabCount; ++tab) {
         const std::string name = tab == 0 ? "missions/tab tiered" : "missions/tab daily";
         Button& button = MakeButton(world, name, &Tr(board),
@@ -269,7 +272,7 @@ void BuildMissionDialog(SceneObject& root) {
 void BuildGiftDialog(SceneObject& root) {
     World& world = root.GetWorld();
     root.SetName("gift dialog");
-    SceneObject& board = DialogBoard(root, {640, 420}, "Gift");
+    SceneObject& board = DialogBoard(root, {640, 420}, Locale::Text("gift.title"));
     auto& gift = root.AddComponent<SystemGiftController>();
     gift.board = board;
     auto picture = [&](const char* name, Color color, Shape shape) {
@@ -282,11 +285,11 @@ void BuildGiftDialog(SceneObject& root) {
     gift.bonusHP = *picture("gift/potion", Color::Hex(0xe74c3c), Shape::Rect);
     gift.bonusGem = *picture("gift/gems", GemColor, Shape::Circle);
     gift.textMesh = MakeText(world, "gift/amount", &Tr(board), {Anchor::Center, {0, -30}, {560, 40}}, "", 30);
-    MakeText(world, "gift/how", &Tr(board), {Anchor::Center, {0, -72}, {600, 30}},
-             "Watch an advert to take it. (No adverts in this version.)", 19)
+    MakeText(world, "gift/how", &Tr(board), {Anchor::Center, {0, -72}, {600, 30}}, Locale::Text("gift.how"), 19)
         .SetColor(TextDim);
-    Bind(MakeButton(world, "gift/watch", &Tr(board), {Anchor::Bottom, {0, 24}, {240, 56}}, ButtonColor, "Watch"), gift,
-         &SystemGiftController::OnclickWatch);
+    Bind(MakeButton(world, "gift/watch", &Tr(board), {Anchor::Bottom, {0, 24}, {240, 56}}, ButtonColor,
+                    Locale::Text("gift.watch")),
+         gift, &SystemGiftController::OnclickWatch);
     Button& close =
         MakeButton(world, "gift/close", &Tr(board), {Anchor::TopRight, {-14, -14}, {56, 56}}, CloseColor, "X");
     Bind(close, gift, &SystemGiftController::OnclickClose);
@@ -298,14 +301,14 @@ void BuildGiftDialog(SceneObject& root) {
 void BuildDefenceBoard(SceneObject& root) {
     World& world = root.GetWorld();
     root.SetName("defence board");
-    SceneObject& board = DialogBoard(root, {1000, 520}, "Defence");
+    SceneObject& board = DialogBoard(root, {1000, 520}, Locale::Text("hub.defence"));
     auto& defence = root.AddComponent<SystemDefenseController>();
     defence.board = board;
     Button& close =
         MakeButton(world, "defence/close", &Tr(board), {Anchor::TopRight, {-14, -14}, {56, 56}}, CloseColor, "X");
     Bind(close, defence, &SystemDefenseController::OnclickClose);
     defence.btnclose = close.GetObject();
-    const char* tabs[2] = {"Offline", "Online"};
+    const std::string tabs[2] = {Locale::Text("defence.offline"), Locale::Text("defence.online")};
     for (int tab = 0; tab < 2; ++tab) {
         Button& button = MakeButton(world, tab == 0 ? "defence/tab offline" : "defence/tab online", &Tr(board),
                                     {Anchor::TopLeft, {24 + 190.0f * static_cast<float>(tab), -70}, {180, 48}},
@@ -323,7 +326,7 @@ void BuildDefenceBoard(SceneObject& root) {
                                   {Anchor::TopLeft,
                                    {30 + 185.0f * static_cast<float>(column), -30 - 150.0f * static_cast<float>(row)},
                                    {165, 120}},
-                                  ButtonColor, Prefixed("Stage ", std::to_string(stage + 1)));
+                                  ButtonColor, GameTexts::Filled("defence.stage", stage + 1));
         wave.GetObject().AddComponent<IndexController>().index = stage;
         BindCall(wave, defence, [object = Ref<SceneObject>(wave.GetObject())](SystemDefenseController& d) {
             if (SceneObject* o = object.Get()) d.OnclickWave(*o);
@@ -332,7 +335,7 @@ void BuildDefenceBoard(SceneObject& root) {
     }
     Transform& online = Tr(*defence.systemShopAll[1]);
     MakeText(world, "defence/online text", &online, {Anchor::Top, {0, -6}, {900, 36}},
-             "Co-op defence rooms: find a room and guard the tower together", 24);
+             Locale::Text("defence.online.text"), 24);
     // The lobby lives on the online tab: it connects as the tab opens and lets go as it closes.
     auto& lobby = defence.systemShopAll[1]->AddComponent<SystemDefenseOnline>();
     // The player's own room at the top, the rooms to join under it.
@@ -341,7 +344,7 @@ void BuildDefenceBoard(SceneObject& root) {
     lobby.txtStatus =
         MakeText(world, "defence/online status", &online, {Anchor::Bottom, {-260, 20}, {420, 40}}, "", 22);
     Button& roomButton = MakeButton(world, "defence/online room", &online, {Anchor::Bottom, {220, 14}, {220, 56}},
-                                    ButtonColor, "Create");
+                                    ButtonColor, Locale::Text("defence.create"));
     if (Transform* label = roomButton.GetObject().GetTransform().Find("defence/online room/label"))
         lobby.txtButton = label->GetObject().GetComponent<UiText>();
     roomButton.onClick.Add(lobby, &SystemDefenseOnline::OnClickCreateRoom);
@@ -437,21 +440,21 @@ void BuildArenaDialog(World& world, Transform& parent, SelectMapController& hub)
         if (PVPModeDialog* d = dialog.Get()) d->CloseDialog();
     });
     Button& coins = MakeButton(world, "arena dialog/coins", &Tr(board), {Anchor::Bottom, {-150, 30}, {260, 60}},
-                               ButtonColor, Prefixed("Coins: ", std::to_string(ArenaWire::CoinFee)));
+                               ButtonColor, GameTexts::Filled("arena.coins", ArenaWire::CoinFee));
     coins.onClick.Add([dialog = Ref<PVPModeDialog>(entry)] {
         if (PVPModeDialog* d = dialog.Get()) d->ChoiceModeCoin();
     });
     Button& gems = MakeButton(world, "arena dialog/gems", &Tr(board), {Anchor::Bottom, {150, 30}, {260, 60}},
-                              ButtonColor, Prefixed("Gems: ", std::to_string(ArenaWire::GemFee)));
+                              ButtonColor, GameTexts::Filled("arena.gems", ArenaWire::GemFee));
     gems.onClick.Add([dialog = Ref<PVPModeDialog>(entry)] {
         if (PVPModeDialog* d = dialog.Get()) d->ChoiceModeGem();
     });
     SceneObject& name =
         MakeImage(world, "arena dialog/enter name", &Tr(board), {Anchor::Center, {}, {600, 200}}, BarColor).GetObject();
     MakeText(world, "arena dialog/enter name text", &Tr(name), {Anchor::Center, {0, 30}, {560, 40}},
-             "Choose a player name to play online", 24);
+             Locale::Text("arena.name"), 24);
     Button& done = MakeButton(world, "arena dialog/enter name ok", &Tr(name), {Anchor::Bottom, {0, 20}, {160, 50}},
-                              ButtonColor, "OK");
+                              ButtonColor, Locale::Text("menu.ok"));
     done.onClick.Add([n = Ref<SceneObject>(name)] {
         if (SceneObject* o = n.Get()) o->SetActive(false);
     });
@@ -472,9 +475,10 @@ void BuildMaps(World& world, Transform& screen, SelectMapController& hub) {
         controller.idMap = map;
         controller.selectMap = hub;
         MakeText(world, object.Name() + "/name", &Tr(object), {Anchor::Top, {0, -8}, {MapSize.x - 10, 30}},
-                 std::to_string(map + 1) + ". " + MapNames[map], 20);
-        controller.textMeshStage = MakeText(world, object.Name() + "/progress", &Tr(object),
-                                            {Anchor::Center, {0, -8}, {MapSize.x, 40}}, "locked", 28);
+                 std::to_string(map + 1) + ". " + Locale::Text(MapNames[map]), 20);
+        controller.textMeshStage =
+            MakeText(world, object.Name() + "/progress", &Tr(object), {Anchor::Center, {0, -8}, {MapSize.x, 40}},
+                     Locale::Text("stage.locked"), 28);
         Image& planet = MakeImage(world, object.Name() + "/planet", &Tr(object),
                                   {Anchor::BottomLeft, {10, 10}, {26, 26}}, Color::Hex(0x48c9b0));
         planet.shape = Shape::Circle;
@@ -510,8 +514,8 @@ void BuildMenu(World& world) {
 
     // The counters along the top.
     SceneObject& top = MakeImage(world, "top bar", &screen, {Anchor::Top, {}, {1280, 64}}, BarColor).GetObject();
-    hub.textLevel =
-        MakeText(world, "level", &Tr(top), {Anchor::Left, {20, 0}, {120, 40}}, "Lv 1", 28, TextAnchor::MiddleLeft);
+    hub.textLevel = MakeText(world, "level", &Tr(top), {Anchor::Left, {20, 0}, {120, 40}},
+                             GameTexts::Filled("hub.level", 1), 28, TextAnchor::MiddleLeft);
     hub.textMeshCoin = Counter(world, Tr(top), "coins", 170, CoinColor);
     hub.textmeshGem = Counter(world, Tr(top), "gems", 380, GemColor);
     hub.textmeshMedal = Counter(world, Tr(top), "medals", 590, MedalColor);
@@ -558,15 +562,15 @@ void BuildMenu(World& world) {
                                   Locale::Text("hub.settings"));
     Bind(settings, hub, &SelectMapController::OnclickSetting);
     hub.stbtn = settings.GetObject();
-    auto toggle = [&](const char* name, const char* label, void (SelectMapController::*handler)()) {
+    auto toggle = [&](const char* name, const std::string& label, void (SelectMapController::*handler)()) {
         Button& button =
             MakeButton(world, name, &Tr(settings.GetObject()), {Anchor::Center, {}, {150, 60}}, ButtonColor, label);
         Bind(button, hub, handler);
         button.GetObject().SetActive(false);
         return &button.GetObject();
     };
-    hub.btnSound = *toggle("sound", "Sound", &SelectMapController::OnclickSound);
-    hub.btnMusic = *toggle("music", "Music", &SelectMapController::OnclickMusic);
+    hub.btnSound = *toggle("sound", Locale::Text("hub.sound"), &SelectMapController::OnclickSound);
+    hub.btnMusic = *toggle("music", Locale::Text("hub.music"), &SelectMapController::OnclickMusic);
     hub.btnLanguage = *toggle("language", "en", &SelectMapController::OpenSelectLanguage);
 
     // The panels, off screen until opened, and the back button that closes them.

@@ -1,6 +1,7 @@
 #include "content/Registration.hpp"
 
 #include "content/UiParts.hpp"
+#include "core/GameTexts.hpp"
 #include "core/SaveGameController.hpp"
 #include "level/LevelTuning.hpp"
 #include "menus/HubPanels.hpp"
@@ -8,6 +9,7 @@
 #include "menus/shop/ShopLook.hpp"
 #include "menus/shop/SkillTreeController.hpp"
 #include "platform/assets/Scenes.hpp"
+#include "platform/locale/Locale.hpp"
 #include "platform/object/SceneObject.hpp"
 #include "platform/object/World.hpp"
 #include "platform/ui/Button.hpp"
@@ -25,8 +27,8 @@ constexpr std::string_view TalentsScene = "talents";
 /// what was equipped there and goes home. Opened on their own (no hub in the game), they have no way back.
 void AddBackToHub(World& world) {
     if (!Scenes::Exists(LevelTuning::MenuScene)) return;
-    Button& back =
-        MakeButton(world, "back", nullptr, {Anchor::BottomRight, {-24, 12}, {150, 56}}, ShopLook::ButtonAlt, "Back");
+    Button& back = MakeButton(world, "back", nullptr, {Anchor::BottomRight, {-24, 12}, {150, 56}}, ShopLook::ButtonAlt,
+                              Locale::Text("hub.back"));
     back.onClick.Add([&world] {
         ShopLook::SoundButton();
         SaveGameController::SaveAllGame();
@@ -42,10 +44,12 @@ void OpenFromHub(HubPanelHooks& hooks, std::string_view scene) {
 
 void RegisterShop() {
     Scenes::Register(std::string(ShopScene), [](World& world) {
+        GameTexts::Ensure();
         OpenShop(world);
         AddBackToHub(world);
     });
     Scenes::Register(std::string(TalentsScene), [](World& world) {
+        GameTexts::Ensure();
         OpenTalents(world);
         AddBackToHub(world);
     });

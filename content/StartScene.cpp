@@ -18,6 +18,7 @@
 #include "shell/account/HttpDataManager.hpp"
 #include "shell/account/LoginSocial.hpp"
 #include "shell/account/PlayerDataModel.hpp"
+#include "shell/kinto/Panels.hpp"
 
 #include <string>
 
@@ -148,17 +149,7 @@ public:
 
     /// The text key of what is wrong with the e-mail and password, or empty when they may be sent.
     static std::string_view Check(std::string_view mail, std::string_view secret) {
-        if (mail.empty() || secret.empty()) return "login.empty";
-        const auto at = mail.find('@');
-        const bool oneAt = at != std::string_view::npos && at > 0 && mail.find('@', at + 1) == std::string_view::npos;
-        const std::string_view domain = oneAt ? mail.substr(at + 1) : std::string_view();
-        const auto dot = domain.find('.');
-        const bool blank = mail.find_first_of(" \t\r\n") != std::string_view::npos;
-        if (!oneAt || blank || dot == std::string_view::npos || dot == 0 || dot + 1 == domain.size() ||
-            mail.size() > account::MaxEmailBytes)
-            return "login.bademail";
-        if (InputField::Utf16Length(secret) < MinPasswordLength) return "login.shortpassword";
-        return {};
+        return UIAccount::Check(mail, secret);
     }
 
     void Submit() { Send(false); }
@@ -222,6 +213,7 @@ void BuildLoginDialog(World& world, Transform& screen, MenuController& menu) {
     entry.status = MakeText(world, "login dialog/status", &Tr(board), {Anchor::Center, {0, -35}, {660, 36}}, "", 22);
     Button& submit = MakeButton(world, "login dialog/log in", &Tr(board), {Anchor::Center, {-160, -95}, {300, 56}},
                                 ButtonColor, T("login.submit"));
+    submit.SetControl("Confirm");
     BindCall(submit, entry, &AccountEntry::Submit);
     entry.btnLogin = submit.GetObject();
     Button& signUp = MakeButton(world, "login dialog/sign up", &Tr(board), {Anchor::Center, {160, -95}, {300, 56}},
@@ -248,6 +240,7 @@ void BuildNameDialog(World& world, Transform& screen, MenuController& menu) {
     enter._txtEnterName = Field(world, Tr(board), "name dialog/field", {0, 10});
     Button& ok =
         MakeButton(world, "name dialog/ok", &Tr(board), {Anchor::Center, {0, -90}, {220, 56}}, PlayColor, T("name.ok"));
+    ok.SetControl("Confirm");
     BindCall(ok, enter, &EnterName::EnteredName);
     enter.onAccepted = [m = Ref<MenuController>(menu)] {
         if (MenuController* live = m.Get()) live->EnterHub();
@@ -269,6 +262,11 @@ void BuildStartMenu(World& world) {
         MakeButton(world, "account", &screen, {Anchor::Center, {0, -180}, {320, 70}}, ButtonColor, T("start.login"));
     BindCall(login, menu, &MenuController::ClickLoginOpen);
     menu.btnLogin = login.GetObject();
+    // The account's user line and head button, as the package's main panel shows them.
+    auto& info = screen.GetObject().AddComponent<AccountInfo>();
+    info.btnHead = MakeButton(world, "head", &screen, {Anchor::TopLeft, {24, -20}, {64, 64}}, ButtonColor, "\u263a");
+    info.textId =
+        MakeText(world, "user line", &screen, {Anchor::TopLeft, {100, -30}, {600, 44}}, "", 24, TextAnchor::MiddleLeft);
     SceneObject& dialogs = MakeScreenObject(world, "start dialogs", &screen, {Anchor::Center, {}, {1280, 720}});
     dialogs.GetComponent<UiRect>()->SetOrder(DialogOrder);
     BuildLoginDialog(world, Tr(dialogs), menu);

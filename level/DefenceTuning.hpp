@@ -88,7 +88,7 @@ inline constexpr float DamageBase = 0.3f;
 inline constexpr float DamageStep = 0.03f;
 
 // --- labels -------------------------------------------------------------------------------------------------------
-inline constexpr std::string_view StageLabel = "Defence";
+inline constexpr std::string_view StageLabel = "level.defence";
 inline constexpr std::string_view WavePrefix = LevelTuning::WavePrefix;
 
 // --- the wave banner ----------------------------------------------------------------------------------------------
@@ -114,8 +114,8 @@ inline constexpr int SlotCount = 6;
 static_assert(MaxTier >= SlotCount, "the top tier opens every slot");
 inline constexpr std::array<std::string_view, MaxTier + 1> TowerSkins{"tier0", "tier1", "tier2", "tier3",
                                                                       "tier4", "tier5", "tier6"};
-inline constexpr std::string_view TowerLevelPrefix = "Tower Lv.";
-inline constexpr std::string_view TowerButtonPrefix = "Upgrade Lv.";
+inline constexpr std::string_view TowerLevelPrefix = "level.tower.level";
+inline constexpr std::string_view TowerButtonPrefix = "level.tower.upgrade";
 
 // --- the gate and the turrets -----------------------------------------------------------------------------------
 /// What a level costs and gives: damage = A * level + B * (1 + level / M), by whole numbers, and the next level's
@@ -127,7 +127,7 @@ struct TurretPricing {
     float unitPrice;
 };
 inline constexpr int TurretStartLevel = 1;
-inline constexpr std::string_view TurretLevelPrefix = "Lv.";
+inline constexpr std::string_view TurretLevelPrefix = "level.turret.level";
 /// The reach of the gate, the laser and the lightning.
 inline constexpr float SharedRange = 6.5f;
 

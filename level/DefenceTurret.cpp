@@ -1,6 +1,7 @@
 #include "level/DefenceTurret.hpp"
 
 #include "core/GameManager.hpp"
+#include "core/GameTexts.hpp"
 #include "level/TurretLink.hpp"
 #include "platform/render/TextMesh.hpp"
 
@@ -34,7 +35,7 @@ int DefenceTurret::PriceOf(int atLevel) const {
 }
 
 void DefenceTurret::ShowLabels() {
-    if (TextMesh* text = textMeshLevel.Get()) text->text = std::string(TurretLevelPrefix) + std::to_string(level);
+    if (TextMesh* text = textMeshLevel.Get()) text->text = GameTexts::Filled(TurretLevelPrefix, level);
     if (TextMesh* text = textMeshprice.Get()) text->text = std::to_string(price);
 }
 

@@ -4,9 +4,11 @@
 
 #include "core/EnemyKinds.hpp"
 #include "core/GameManager.hpp"
+#include "core/GameTexts.hpp"
 #include "enemies/EnemyController.hpp"
 #include "level/DefenceTuning.hpp"
 #include "level/NewWave.hpp"
+#include "platform/locale/Locale.hpp"
 #include "platform/object/Log.hpp"
 #include "platform/object/Random.hpp"
 #include "platform/object/World.hpp"
@@ -72,7 +74,7 @@ void UIGamePlayController::OnclickTutDefense() {
     panel->SetActive(false);
     InstanceGameDefense();
     InstanceBackground();
-    if (TextMesh* text = textMeshStage.Get()) text->text = std::string(StageLabel);
+    if (TextMesh* text = textMeshStage.Get()) text->text = Locale::Text(StageLabel);
     ShowDefenseWave();
     if (TextMesh* text = textMeshMaxWave.Get()) text->text.clear();
     checkBtnSpecial();
@@ -132,7 +134,7 @@ void UIGamePlayController::StepDefenseWave() {
 }
 
 void UIGamePlayController::ShowDefenseWave() {
-    if (TextMesh* text = textMeshWave.Get()) text->text = std::string(WavePrefix) + std::to_string(countWave + 1);
+    if (TextMesh* text = textMeshWave.Get()) text->text = GameTexts::Filled(WavePrefix, countWave + 1);
 }
 
 void UIGamePlayController::EndCheckWave() {

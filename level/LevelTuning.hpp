@@ -116,11 +116,11 @@ inline constexpr std::array<LadderRung, 12> BossLadder{{
 inline constexpr int CycleEndRung = static_cast<int>(BossLadder.size()) - 1;
 
 // --- labels -----------------------------------------------------------------------------------------------------
-inline constexpr std::string_view StagePrefix = "Stage ";
-inline constexpr std::string_view BossPrefix = "Boss ";
-inline constexpr std::string_view EndlessLabel = "Endless";
-inline constexpr std::string_view WavePrefix = "Wave ";
-inline constexpr std::string_view BeforeFirstWave = "Get ready";
+inline constexpr std::string_view StagePrefix = "level.stage";
+inline constexpr std::string_view BossPrefix = "level.boss";
+inline constexpr std::string_view EndlessLabel = "level.endless";
+inline constexpr std::string_view WavePrefix = "level.wave";
+inline constexpr std::string_view BeforeFirstWave = "level.ready";
 inline constexpr std::string_view MaxWavePrefix = "/ ";
 
 // --- experience and the special -----------------------------------------------------------------------------------

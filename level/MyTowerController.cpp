@@ -1,6 +1,7 @@
 #include "level/MyTowerController.hpp"
 
 #include "core/GameManager.hpp"
+#include "core/GameTexts.hpp"
 #include "level/TowerLink.hpp"
 #include "level/UIGamePlayController.hpp"
 #include "platform/render/ClippedSprite.hpp"
@@ -16,11 +17,9 @@ using namespace DefenceTuning;
 
 namespace {
 
-void Show(const Ref<TextMesh>& mesh, std::string_view prefix, int number) {
-    if (TextMesh* text = mesh.Get()) {
-        text->text.assign(prefix);
-        text->text += std::to_string(number);
-    }
+/// The number alone, or in the text of `key`.
+void Show(const Ref<TextMesh>& mesh, std::string_view key, int number) {
+    if (TextMesh* text = mesh.Get()) text->text = key.empty() ? std::to_string(number) : GameTexts::Filled(key, number);
 }
 
 } // namespace

@@ -9,9 +9,11 @@
 
 #include "core/EnemyKinds.hpp"
 #include "core/GameManager.hpp"
+#include "core/GameTexts.hpp"
 #include "enemies/EnemyController.hpp"
 #include "level/LevelTuning.hpp"
 #include "platform/assets/SpawnPool.hpp"
+#include "platform/locale/Locale.hpp"
 #include "platform/object/Log.hpp"
 #include "platform/object/Random.hpp"
 #include "platform/render/TextMesh.hpp"
@@ -90,9 +92,9 @@ void UIGamePlayController::HideControlsForTutorial() {
 }
 
 std::string UIGamePlayController::StageTitle(int stage) {
-    if (stage < FirstBossStage) return std::string(StagePrefix) + std::to_string(stage + 1);
-    if (stage < EndlessStage) return std::string(BossPrefix) + std::to_string(stage - FirstBossStage + 1);
-    return std::string(EndlessLabel);
+    if (stage < FirstBossStage) return GameTexts::Filled(StagePrefix, stage + 1);
+    if (stage < EndlessStage) return GameTexts::Filled(BossPrefix, stage - FirstBossStage + 1);
+    return Locale::Text(EndlessLabel);
 }
 
 void UIGamePlayController::checkStage() {

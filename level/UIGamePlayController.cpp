@@ -2,9 +2,11 @@
 #include "platform/ui/Button.hpp"
 
 #include "core/GameManager.hpp"
+#include "core/GameTexts.hpp"
 #include "level/LevelTuning.hpp"
 #include "platform/assets/SpawnPool.hpp"
 #include "platform/audio/AudioSource.hpp"
+#include "platform/locale/Locale.hpp"
 #include "platform/object/Time.hpp"
 #include "platform/object/World.hpp"
 #include "platform/render/TextMesh.hpp"
@@ -93,9 +95,8 @@ void UIGamePlayController::ShowWave() {
     TextMesh* text = textMeshWave.Get();
     if (!text || shownWave_ == countWave) return;
     shownWave_ = countWave;
-    text->text = countWave < LevelTuning::FirstWaveMark
-                     ? std::string(LevelTuning::BeforeFirstWave)
-                     : std::string(LevelTuning::WavePrefix) + std::to_string(countWave);
+    text->text = countWave < LevelTuning::FirstWaveMark ? Locale::Text(LevelTuning::BeforeFirstWave)
+                                                        : GameTexts::Filled(LevelTuning::WavePrefix, countWave);
 }
 
 void UIGamePlayController::StartInstanceStage1() {

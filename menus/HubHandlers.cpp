@@ -12,6 +12,7 @@
 #include "menus/SelectMapController.hpp"
 #include "menus/StageSelection.hpp"
 #include "platform/assets/Templates.hpp"
+#include "platform/locale/Locale.hpp"
 #include "platform/object/Log.hpp"
 #include "platform/object/World.hpp"
 #include "platform/tween/Tween.hpp"
@@ -165,7 +166,7 @@ Routine SelectMapController::GetArenaConfig() {
         Log::Warning("arena configuration from ", ArenaConfigAddress(), ": ",
                      error.empty() ? "not a configuration the game reads" : error, "; the arena stays closed");
         if (UiText* text = txtArena.Get()) {
-            text->text = "Offline";
+            text->text = Locale::Text("hub.offline");
             text->SetColor(ErrorColor);
         }
         isOpenArena = false;
@@ -174,7 +175,7 @@ Routine SelectMapController::GetArenaConfig() {
     isOpenArena = config->open;
     versionName = config->version;
     if (UiText* text = txtArena.Get()) {
-        text->text = config->open ? "" : "Closed";
+        text->text = config->open ? "" : Locale::Text("hub.closed");
         text->SetColor(config->open ? OpenColor : ClosedColor);
     }
     Log::Info("arena configuration: version ", versionName, ", ", isOpenArena ? "open" : "closed");

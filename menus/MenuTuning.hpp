@@ -31,7 +31,7 @@ inline constexpr int StagesPerRow = 5;
 inline constexpr int SettingsToggleModulus = 2;
 /// How long a counter that cannot pay blinks.
 inline constexpr float BlinkSeconds = 0.6f;
-inline constexpr std::string_view ClearedWord = "Cleared";
+inline constexpr std::string_view ClearedWord = "stage.cleared";
 /// After the number of a map's cleared stages.
 inline constexpr std::string_view ClearedSuffix = "/10";
 
@@ -129,13 +129,13 @@ inline constexpr std::array<std::array<int, MissionTierCount>, MissionTypeCount>
     {200, 500, 1000, 20, 50},
     {200, 500, 1000, 20, 50},
 }};
-inline constexpr std::array<std::string_view, MissionTypeCount> MissionNames{
-    "Defeat enemies",   "Defeat elite enemies", "Defeat bosses", "Win stages",   "Lose stages",
-    "Reach hero level", "Open stages",          "Hold coins",    "Upgrade items"};
+inline constexpr std::array<std::string_view, MissionTypeCount> MissionNames{"mission.1", "mission.2", "mission.3",
+                                                                             "mission.4", "mission.5", "mission.6",
+                                                                             "mission.7", "mission.8", "mission.9"};
 inline constexpr std::array<int, DailyShownCount> MaxDaily{100, 10, 1, 3, DailyCountedMissions};
 inline constexpr std::array<int, DailyShownCount> DailyReward{5, 5, 10, 5, 20};
-inline constexpr std::array<std::string_view, DailyShownCount> DailyNames{
-    "Defeat 100 enemies", "Defeat 10 elite enemies", "Defeat a boss", "Win 3 stages", "Finish the other four"};
+inline constexpr std::array<std::string_view, DailyShownCount> DailyNames{"daily.1", "daily.2", "daily.3", "daily.4",
+                                                                          "daily.5"};
 
 // --- the gift -------------------------------------------------------------------------------------------------
 inline constexpr int GiftDrawRange = 100;
@@ -149,10 +149,9 @@ inline constexpr int CoinGiftStage1 = 10;
 inline constexpr int CoinGiftStage2 = 40;
 inline constexpr int CoinGiftStage3 = 90;
 inline constexpr int HPGiftStage = 30;
-inline constexpr std::array<std::string_view, 4> CoinGiftLabels{"+200 coins", "+500 coins", "+1000 coins",
-                                                                "+2000 coins"};
-inline constexpr std::array<std::string_view, 2> HPGiftLabels{"+1 potion", "+2 potions"};
-inline constexpr std::string_view GemGiftLabel = "+10 gems";
+inline constexpr std::array<int, 4> CoinGiftAmounts{200, 500, 1000, 2000};
+inline constexpr std::array<int, 2> HPGiftAmounts{1, 2};
+inline constexpr int GemGiftAmount = 10;
 
 } // namespace bg::MenuTuning
 

@@ -1,6 +1,7 @@
 // The result dialogs of a level: what they show, what the win pays, and the way on to another run or home.
 #include "core/AudioController.hpp"
 #include "core/GameManager.hpp"
+#include "core/GameTexts.hpp"
 #include "core/SaveGameController.hpp"
 #include "level/DefenceTuning.hpp"
 #include "level/LevelTuning.hpp"
@@ -10,6 +11,7 @@
 #include "menus/SystemLoseGameDefense.hpp"
 #include "menus/SystemWinController.hpp"
 #include "platform/assets/Scenes.hpp"
+#include "platform/locale/Locale.hpp"
 #include "platform/object/Log.hpp"
 #include "platform/object/World.hpp"
 #include "platform/render/TextMesh.hpp"
@@ -31,11 +33,9 @@ void Hide(const Ref<SceneObject>& object) {
     if (SceneObject* o = object.Get()) o->SetActive(false);
 }
 
-/// A label and its number.
-std::string Labelled(std::string_view label, int number) {
-    std::string text(label);
-    text += std::to_string(number);
-    return text;
+/// The text of `key` with its number.
+std::string Labelled(std::string_view key, int number) {
+    return GameTexts::Filled(key, number);
 }
 
 void ButtonSound() {
@@ -83,20 +83,20 @@ void SystemWinController::Start() {
     if (GameManager::isArena) {
         Hide(btnNext);
         Hide(btnReplay);
-        Show(textMeshStage.Get(), "Arena won");
+        Show(textMeshStage.Get(), Locale::Text("result.arena.won"));
         _bnsCoin = coinPVP;
         _bnsGem = gemPVP < MenuTuning::ArenaGemCap ? gemPVP : 0;
         RaiseCount(GameManager::totalCoin, _bnsCoin);
         RaiseCount(GameManager::totalGem, _bnsGem);
-        Show(textMeshCoinDrop.Get(), "Arena prize");
+        Show(textMeshCoinDrop.Get(), Locale::Text("result.arena.prize"));
         Show(textMeshGemDrop.Get(), "");
     } else if (IsDefenceRun()) {
         // A defence win has no stage of the story to pay for, nor to replay or go on to.
         Hide(btnNext);
         Hide(btnReplay);
-        Show(textMeshStage.Get(), "Defence won");
-        Show(textMeshCoinDrop.Get(), Labelled("Coins picked up ", GameManager::coinDrop));
-        Show(textMeshGemDrop.Get(), Labelled("Medals picked up ", GameManager::medalDrop));
+        Show(textMeshStage.Get(), Locale::Text("result.defence.won"));
+        Show(textMeshCoinDrop.Get(), Labelled("result.coins", GameManager::coinDrop));
+        Show(textMeshGemDrop.Get(), Labelled("result.medals", GameManager::medalDrop));
     } else {
         // Stages past the tables (the endless mode) pay no stage bonus and mark nothing.
         if (crrStage >= 0 && crrStage < StageBonusSlots) {
@@ -108,9 +108,9 @@ void SystemWinController::Start() {
         }
         RaiseCount(GameManager::totalCoin, _bnsCoin);
         RaiseCount(GameManager::totalGem, _bnsGem);
-        Show(textMeshStage.Get(), UIGamePlayController::StageTitle(crrStage) + " cleared");
-        Show(textMeshCoinDrop.Get(), Labelled("Coins picked up ", GameManager::coinDrop));
-        Show(textMeshGemDrop.Get(), Labelled("Gems picked up ", GameManager::gemDrop));
+        Show(textMeshStage.Get(), GameTexts::Filled("result.cleared", {UIGamePlayController::StageTitle(crrStage)}));
+        Show(textMeshCoinDrop.Get(), Labelled("result.coins", GameManager::coinDrop));
+        Show(textMeshGemDrop.Get(), Labelled("result.gems", GameManager::gemDrop));
         // The next stage is offered once it is open: a story stage's next, or the next boss stage.
         const int following = crrStage + 1;
         const bool nextOpen = crrStage < FirstBossStage
@@ -123,9 +123,9 @@ void SystemWinController::Start() {
             Hide(btnReplay);
         }
     }
-    Show(textMeshCoin.Get(), Labelled("Bonus coins +", _bnsCoin));
-    Show(textMeshGem.Get(), Labelled("Bonus gems +", _bnsGem));
-    Show(textMeshKill.Get(), Labelled("Kills ", countKillE));
+    Show(textMeshCoin.Get(), Labelled("result.bonus.coins", _bnsCoin));
+    Show(textMeshGem.Get(), Labelled("result.bonus.gems", _bnsGem));
+    Show(textMeshKill.Get(), Labelled("result.kills", countKillE));
     SaveGameController::SaveAllGame();
 }
 
@@ -153,23 +153,23 @@ void SystemWinController::WatchSuccess() {
     RaiseCount(GameManager::totalGem, _bnsGem);
     _bnsCoin *= MenuTuning::X2CoinFactor;
     _bnsGem *= MenuTuning::X2GemFactor;
-    Show(textMeshCoin.Get(), Labelled("Bonus coins +", _bnsCoin));
-    Show(textMeshGem.Get(), Labelled("Bonus gems +", _bnsGem));
+    Show(textMeshCoin.Get(), Labelled("result.bonus.coins", _bnsCoin));
+    Show(textMeshGem.Get(), Labelled("result.bonus.gems", _bnsGem));
 }
 
 void SystemLoseController::Start() {
     if (GameManager::isArena) {
         if (SceneObject* replay = btnReplay.Get()) replay->SetActive(false);
-        Show(textMeshStage.Get(), "Arena lost");
-        Show(textMeshCoinDrop.Get(), "No prize");
+        Show(textMeshStage.Get(), Locale::Text("result.arena.lost"));
+        Show(textMeshCoinDrop.Get(), Locale::Text("result.noprize"));
         Show(textMeshGemdrop.Get(), "");
     } else {
-        Show(textMeshStage.Get(), UIGamePlayController::StageTitle(crrStage) + " lost");
-        Show(textMeshCoinDrop.Get(), Labelled("Coins picked up ", GameManager::coinDrop));
-        Show(textMeshGemdrop.Get(), Labelled("Gems picked up ", GameManager::gemDrop));
+        Show(textMeshStage.Get(), GameTexts::Filled("result.lost", {UIGamePlayController::StageTitle(crrStage)}));
+        Show(textMeshCoinDrop.Get(), Labelled("result.coins", GameManager::coinDrop));
+        Show(textMeshGemdrop.Get(), Labelled("result.gems", GameManager::gemDrop));
         if (GameManager::Tutorial == 1) Hide(btnReplay);
     }
-    Show(textMeshKill.Get(), Labelled("Kills ", countKillE));
+    Show(textMeshKill.Get(), Labelled("result.kills", countKillE));
 }
 
 void SystemLoseController::OnclickReplay() {
@@ -182,8 +182,8 @@ void SystemLoseController::OnclickHome() {
 }
 
 void SystemLoseGameDefense::Start() {
-    Show(textMeshWave.Get(), Labelled("Wave reached ", Wave + 1));
-    Show(textMeshmedal.Get(), Labelled("Medals picked up ", GameManager::medalDrop));
+    Show(textMeshWave.Get(), Labelled("result.wave", Wave + 1));
+    Show(textMeshmedal.Get(), Labelled("result.medals", GameManager::medalDrop));
     SaveGameController::SaveAllGame();
 }
 

@@ -4,6 +4,7 @@
 
 #include "core/AudioController.hpp"
 #include "core/GameManager.hpp"
+#include "core/GameTexts.hpp"
 #include "core/SaveGameController.hpp"
 #include "level/TutorialController.hpp"
 #include "menus/MenuText.hpp"
@@ -11,6 +12,7 @@
 #include "menus/SystemMissionController.hpp"
 #include "platform/assets/Templates.hpp"
 #include "platform/locale/Language.hpp"
+#include "platform/locale/Locale.hpp"
 #include "platform/net/RoomClient.hpp"
 #include "platform/object/Log.hpp"
 #include "platform/object/Time.hpp"
@@ -159,7 +161,7 @@ void SelectMapController::Update() {
     for (std::size_t i = 0; i < now.size(); ++i) {
         if (shown_[i] == now[i]) continue;
         shown_[i] = now[i];
-        SetText(*texts[i], i + 1 == now.size() ? Prefixed("Lv ", std::to_string(now[i])) : std::to_string(now[i]));
+        SetText(*texts[i], i + 1 == now.size() ? GameTexts::Filled("hub.level", now[i]) : std::to_string(now[i]));
     }
     ShowPointRed();
 }
@@ -283,11 +285,11 @@ void SelectMapController::CheckMusicAndSound() {
         if (auto* image = object->GetComponent<Image>()) image->SetColor(key == 1 ? SoundOnColor : SoundOffColor);
         for (Transform* child : object->GetTransform().Children()) {
             if (auto* label = child->GetObject().GetComponent<UiText>())
-                label->text = std::string(name) + (key == 1 ? " on" : " off");
+                label->text = GameTexts::Filled(key == 1 ? "hub.on" : "hub.off", {Locale::Text(name)});
         }
     };
-    look(btnSound, GameManager::key_sound, "Sound");
-    look(btnMusic, GameManager::key_music, "Music");
+    look(btnSound, GameManager::key_sound, "hub.sound");
+    look(btnMusic, GameManager::key_music, "hub.music");
 }
 
 void SelectMapController::CheckFlag() {

@@ -10,6 +10,7 @@
 #include "menus/MenuTuning.hpp"
 #include "menus/SelectMapController.hpp"
 #include "platform/assets/Templates.hpp"
+#include "platform/locale/Locale.hpp"
 #include "platform/object/World.hpp"
 #include "platform/tween/Tween.hpp"
 #include "platform/ui/Button.hpp"
@@ -22,9 +23,8 @@ namespace bg {
 
 using namespace MenuTuning;
 
-const char* const MapNames[] = {"Green Meadows", "Dusk Hills",   "Old Forest",  "Red Desert",  "Snow Peaks",
-                                "Iron Marsh",    "Ember Vale",   "Glass Coast", "Bone Canyon", "Storm Ridge",
-                                "Ash Plains",    "Moon Harbour", "Thorn Woods", "Frost Gate",  "Shadow Keep"};
+const char* const MapNames[] = {"map.1", "map.2",  "map.3",  "map.4",  "map.5",  "map.6",  "map.7", "map.8",
+                                "map.9", "map.10", "map.11", "map.12", "map.13", "map.14", "map.15"};
 static_assert(std::size(MapNames) == MapCount);
 
 namespace {
@@ -68,7 +68,7 @@ void MapController::Start() {
     if (!open) return;
     if (UiText* label = textMeshStage.Get()) {
         if (cleared) {
-            label->text = std::string(ClearedWord);
+            label->text = Locale::Text(ClearedWord);
         } else {
             label->text = std::to_string(GameManager::key_stage - first);
             label->text += ClearedSuffix;
@@ -87,7 +87,7 @@ void WindowStageController::Start() {
     BoardDialog::Open(board.Get());
     InstanceStage();
     if (UiText* title = textMeshtitle.Get())
-        title->text = idWindow >= 0 && idWindow < MapCount ? MapNames[idWindow] : "";
+        title->text = idWindow >= 0 && idWindow < MapCount ? Locale::Text(MapNames[idWindow]) : "";
 }
 
 void WindowStageController::InstanceStage() {

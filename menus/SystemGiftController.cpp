@@ -2,8 +2,10 @@
 
 #include "core/AudioController.hpp"
 #include "core/GameManager.hpp"
+#include "core/GameTexts.hpp"
 #include "menus/BoardDialog.hpp"
 #include "menus/MenuTuning.hpp"
+#include "platform/locale/Locale.hpp"
 #include "platform/object/Log.hpp"
 #include "platform/object/Random.hpp"
 #include "platform/object/World.hpp"
@@ -29,16 +31,19 @@ int SystemGiftController::KindOf(int drawn) {
     return GiftKindGem;
 }
 
-const char* SystemGiftController::Label(int kind, int keyStage) {
+std::string SystemGiftController::Label(int kind, int keyStage) {
     if (kind == GiftKindCoin) {
         const std::size_t band = keyStage < CoinGiftStage1   ? 0
                                  : keyStage < CoinGiftStage2 ? 1
                                  : keyStage < CoinGiftStage3 ? 2
                                                              : 3;
-        return CoinGiftLabels[band].data();
+        return GameTexts::Filled("gift.coins", CoinGiftAmounts[band]);
     }
-    if (kind == GiftKindHP) return HPGiftLabels[keyStage < HPGiftStage ? 0 : 1].data();
-    return GemGiftLabel.data();
+    if (kind == GiftKindHP) {
+        const int potions = HPGiftAmounts[keyStage < HPGiftStage ? 0 : 1];
+        return potions == 1 ? Locale::Text("gift.potion") : GameTexts::Filled("gift.potions", potions);
+    }
+    return GameTexts::Filled("gift.gems", GemGiftAmount);
 }
 
 void SystemGiftController::Start() {

@@ -4,6 +4,7 @@
 #include "platform/object/SceneObject.hpp"
 
 #include <functional>
+#include <string>
 
 namespace bg {
 
@@ -31,7 +32,7 @@ public:
     /// The kind a draw gives.
     static int KindOf(int draw);
     /// The amount label of a kind for a furthest stage.
-    static const char* Label(int kind, int keyStage);
+    static std::string Label(int kind, int keyStage);
 };
 
 } // namespace bg

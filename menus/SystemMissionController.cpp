@@ -4,10 +4,12 @@
 #include "core/AudioController.hpp"
 #include "core/GameCounts.hpp"
 #include "core/GameManager.hpp"
+#include "core/GameTexts.hpp"
 #include "core/SaveGameController.hpp"
 #include "menus/BoardDialog.hpp"
 #include "menus/MenuText.hpp"
 #include "menus/MenuTuning.hpp"
+#include "platform/locale/Locale.hpp"
 #include "platform/object/World.hpp"
 #include "platform/tween/Tween.hpp"
 #include "platform/ui/Button.hpp"
@@ -59,7 +61,9 @@ void SetClaim(const Ref<SceneObject>& button, MissionState state) {
                                                          : NotReady);
     for (Transform* child : object->GetTransform().Children()) {
         if (auto* label = child->GetObject().GetComponent<UiText>())
-            label->text = state == MissionState::Claimable ? "Claim" : state == MissionState::Done ? "Done" : "Not yet";
+            label->text = Locale::Text(state == MissionState::Claimable ? "mission.claim"
+                                       : state == MissionState::Done    ? "mission.done"
+                                                                        : "mission.notyet");
     }
 }
 
@@ -166,7 +170,8 @@ void BonusMissionController::SetTextAndSprite() {
         SetBar(clip, 1);
         SetText(texhMeshprogressMission, std::to_string(last));
         SetText(texhMeshMax, Prefixed("/", std::to_string(last)));
-        SetText(texhMeshnameMission, std::string(MissionNames[static_cast<std::size_t>(t)]) + " (all done)");
+        SetText(texhMeshnameMission,
+                GameTexts::Filled("mission.alldone", {Locale::Text(MissionNames[static_cast<std::size_t>(t)])}));
         return;
     }
     const int n = Slot(GameManager::receive, t);
@@ -174,8 +179,9 @@ void BonusMissionController::SetTextAndSprite() {
     const int progress = Slot(GameManager::progressMission, t);
     SetIcon(SpriteGemAndCoin, true, PaysGems(t, n));
     SetBar(clip, state == MissionState::Claimable ? 1.0f : Fraction(progress, target));
-    SetText(texhMeshnameMission, std::string(MissionNames[static_cast<std::size_t>(t)]) + " - tier " +
-                                     std::to_string(n + 1) + Prefixed(" of ", std::to_string(MissionTierCount)));
+    SetText(texhMeshnameMission,
+            GameTexts::Filled("mission.tier", {Locale::Text(MissionNames[static_cast<std::size_t>(t)]),
+                                               std::to_string(n + 1), std::to_string(MissionTierCount)}));
     SetText(texhMeshCoin, std::to_string(TierReward[static_cast<std::size_t>(t)][static_cast<std::size_t>(n)]));
     SetText(texhMeshprogressMission, std::to_string(std::min(progress, last)));
     SetText(texhMeshMax, Prefixed("/", std::to_string(target)));
@@ -212,7 +218,7 @@ void BonusMissionDailyController::SetTextAndSprite() {
     const int d = typeOfMission;
     if (d < 0 || d >= DailyShownCount) return;
     const int target = MaxDaily[static_cast<std::size_t>(d)];
-    SetText(texhMeshnameMission, std::string(DailyNames[static_cast<std::size_t>(d)]));
+    SetText(texhMeshnameMission, Locale::Text(DailyNames[static_cast<std::size_t>(d)]));
     const MissionState state = State(d);
     SetClaim(buttonReceive, state);
     SetText(texhMeshMax, Prefixed("/", std::to_string(target)));

@@ -1,11 +1,13 @@
 #include "menus/shop/DialogUpgradeController.hpp"
 
 #include "content/UiParts.hpp"
+#include "core/GameTexts.hpp"
 #include "menus/shop/ShopItemPage.hpp"
 #include "menus/shop/ShopLook.hpp"
 #include "menus/shop/ShopNames.hpp"
 #include "menus/shop/ShopPurchases.hpp"
 #include "menus/shop/UpgradeStatLines.hpp"
+#include "platform/locale/Locale.hpp"
 #include "platform/object/SceneObject.hpp"
 #include "platform/object/World.hpp"
 #include "platform/tween/Tween.hpp"
@@ -18,26 +20,25 @@ namespace bg {
 
 namespace {
 
+/// The text of a price in this currency.
 std::string_view CurrencyName(Currency currency) {
     switch (currency) {
     case Currency::Gem:
-        return " gems";
+        return "shop.price.gems";
     case Currency::Medal:
-        return " medals";
+        return "shop.price.medals";
     case Currency::Coin:
         break;
     }
-    return " coins";
+    return "shop.price.coins";
 }
 
 Color CurrencyColour(Currency currency) {
     return currency == Currency::Gem ? ShopLook::Gem : currency == Currency::Medal ? ShopLook::Medal : ShopLook::Coin;
 }
 
-std::string Numbered(std::string_view prefix, int number) {
-    std::string text(prefix);
-    text += std::to_string(number);
-    return text;
+std::string Numbered(std::string_view key, int number) {
+    return GameTexts::Filled(key, number);
 }
 
 } // namespace
@@ -54,9 +55,9 @@ void DialogUpgradeController::Start() {
 void DialogUpgradeController::Layout() {
     const int level = ItemLevel(type, idWp);
     const Currency currency = ItemCurrency(type, idWp, level);
-    if (textMeshTitle) textMeshTitle->text = std::string(ShopNames::ItemName(type, idWp));
+    if (textMeshTitle) textMeshTitle->text = ShopNames::ShownName(type, idWp);
     if (textMeshPrice) {
-        textMeshPrice->text = std::to_string(ItemPrice(type, idWp, level)) + std::string(CurrencyName(currency));
+        textMeshPrice->text = GameTexts::Filled(CurrencyName(currency), ItemPrice(type, idWp, level));
         textMeshPrice->SetColor(CurrencyColour(currency));
     }
     const bool owned = level > 0;
@@ -69,7 +70,7 @@ void DialogUpgradeController::Layout() {
     }
     if (textMeshLevelNow)
         textMeshLevelNow->text =
-            owned ? Numbered(ShopNames::UpgradeLevelPrefix, level) : std::string(ShopNames::NotOwnedLevelText);
+            owned ? Numbered(ShopNames::UpgradeLevelPrefix, level) : Locale::Text(ShopNames::NotOwnedLevelText);
     if (textMeshLevelAfter) textMeshLevelAfter->text = Numbered(ShopNames::UpgradeLevelPrefix, level + 1);
     if (btnUpgrade) {
         const std::string_view caption = !owned                  ? ShopNames::CaptionBuy
@@ -170,7 +171,7 @@ DialogUpgradeController& OpenUpgradeDialog(ShopItemPage& page, int id) {
     }
     dialog.textMeshPrice = MakeText(world, "upgrade dialog/price", b, {Anchor::Bottom, {0, 100}, {400, 34}}, "", 26);
     Button& upgrade = MakeButton(world, "upgrade dialog/upgrade", b, {Anchor::Bottom, {0, 30}, {220, 60}},
-                                 ShopLook::ButtonMain, std::string(ShopNames::CaptionUpgrade));
+                                 ShopLook::ButtonMain, Locale::Text(ShopNames::CaptionUpgrade));
     upgrade.onClick.Add(dialog, &DialogUpgradeController::OnclickUpgrade);
     dialog.btnUpgrade = upgrade;
     Button& close =

@@ -2,6 +2,7 @@
 
 #include "content/UiParts.hpp"
 #include "core/GameManager.hpp"
+#include "core/GameTexts.hpp"
 #include "hero/EquipmentClothes.hpp"
 #include "hero/HeroItems.hpp"
 #include "hero/HeroTuning.hpp"
@@ -17,6 +18,7 @@
 #include "menus/shop/ShopPurchases.hpp"
 #include "menus/shop/StatSheet.hpp"
 #include "platform/assets/Templates.hpp"
+#include "platform/locale/Locale.hpp"
 #include "platform/object/SceneObject.hpp"
 #include "platform/object/World.hpp"
 #include "platform/render/Camera.hpp"
@@ -30,9 +32,10 @@ namespace bg {
 
 namespace {
 
-constexpr std::array<std::string_view, ShopController::TabCount> TabTitles{"Weapons", "Guns", "Skins", "Pets"};
-constexpr std::array<std::string_view, ShopController::SheetLines> SheetLabels{"Damage", "Crit",  "Speed",
-                                                                               "Health", "Dodge", ""};
+constexpr std::array<std::string_view, ShopController::TabCount> TabTitles{"shop.weapons", "shop.guns", "shop.skins",
+                                                                           "shop.pets"};
+constexpr std::array<std::string_view, ShopController::SheetLines> SheetLabels{
+    "shop.damage", "shop.crit", "shop.speed", "shop.health", "shop.dodge", ""};
 constexpr int CardColumns = 4;
 constexpr Vector2 CardSize{205, 180};
 constexpr Vector2 CardStep{215, 190};
@@ -53,10 +56,10 @@ std::string Numbered(std::string_view prefix, int number) {
 /// What a pet adds to the hero, as its card says it.
 std::string PetBonusLine(int id) {
     using namespace HeroTuning;
-    if (id == HeroItems::petIdA) return ShopLook::Cat({"+", FloatText(petHealthBonus), "% health"});
-    if (id == HeroItems::petIdB) return Numbered("+", petDamageBonusA) + "% damage";
-    if (id == HeroItems::petIdC) return Numbered("+", petDamageBonusB) + "% damage";
-    return "fights beside you";
+    if (id == HeroItems::petIdA) return GameTexts::Filled("shop.pet.health", {FloatText(petHealthBonus)});
+    if (id == HeroItems::petIdB) return GameTexts::Filled("shop.pet.damage", petDamageBonusA);
+    if (id == HeroItems::petIdC) return GameTexts::Filled("shop.pet.damage", petDamageBonusB);
+    return Locale::Text("shop.pet.fights");
 }
 
 SceneObject& BuildItemPage(World& world, Transform* parent, int kind, ShopController& shop) {
@@ -96,7 +99,7 @@ SceneObject& BuildItemPage(World& world, Transform* parent, int kind, ShopContro
         page.clipUpgrade.emplace_back(bar);
         Button& upgrade = MakeButton(world, ShopLook::Cat({prefix, " upgrade ", std::to_string(a)}), c,
                                      {Anchor::Bottom, {0, 6}, {width - 40, 34}}, ShopLook::ButtonMain,
-                                     std::string(ShopNames::CaptionUpgrade));
+                                     Locale::Text(ShopNames::CaptionUpgrade));
         upgrade.onClick.Add([&page, a] { page.OnclickUpgrade(a); });
         page.btnUpgrade.emplace_back(upgrade);
         UiText& equipped = MakeText(world, name + "/equipped", c, {Anchor::TopRight, {-4, -4}, {24, 24}}, "E", 18);
@@ -115,29 +118,28 @@ SceneObject& BuildPetPage(World& world, Transform* parent, ShopController& shop)
         const Vector2 at{PageOrigin.x + CardStep.x * static_cast<float>(a), PageOrigin.y};
         Image& card = MakeImage(world, name, &root.GetTransform(), {Anchor::TopLeft, at, CardSize}, ShopLook::Card);
         Transform* c = &card.GetTransform();
-        MakeText(world, name + "/name", c, {Anchor::Top, {0, -8}, {190, 26}},
-                 std::string(ShopNames::namePet[static_cast<std::size_t>(a)]), 20);
+        MakeText(world, name + "/name", c, {Anchor::Top, {0, -8}, {190, 26}}, ShopNames::ShownPetName(a), 20);
         MakeText(world, name + "/bonus", c, {Anchor::Top, {0, -44}, {190, 26}}, PetBonusLine(a), 15)
             .SetColor(ShopLook::Dim);
         UiText& price = MakeText(world, name + "/price", c, {Anchor::Bottom, {0, 50}, {190, 26}},
-                                 std::to_string(pricePet[static_cast<std::size_t>(a)]) + " gems", 18);
+                                 GameTexts::Filled("shop.price.gems", pricePet[static_cast<std::size_t>(a)]), 18);
         price.SetColor(ShopLook::Gem);
         page.textMeshPrice[static_cast<std::size_t>(a)] = price;
         Button& button =
             MakeButton(world, ShopLook::Cat({"pet button ", std::to_string(a)}), c, {Anchor::Bottom, {0, 8}, {160, 36}},
-                       ShopLook::ButtonMain, std::string(ShopNames::CaptionBuy));
+                       ShopLook::ButtonMain, Locale::Text(ShopNames::CaptionBuy));
         button.onClick.Add([&page, a] { page.OnclickBuyEquipPet(a); });
         page.btnBuyEquip[static_cast<std::size_t>(a)] = button;
     }
     Image& potion = MakeImage(world, "potion card", &root.GetTransform(),
                               {Anchor::TopLeft, {PageOrigin.x, PageOrigin.y - CardStep.y}, CardSize}, ShopLook::Card);
     Transform* p = &potion.GetTransform();
-    MakeText(world, "potion card/name", p, {Anchor::Top, {0, -8}, {190, 26}}, "Health potion", 20);
+    MakeText(world, "potion card/name", p, {Anchor::Top, {0, -8}, {190, 26}}, Locale::Text("shop.potion"), 20);
     page.textMeshHP = MakeText(world, "potion card/owned", p, {Anchor::Top, {0, -44}, {190, 26}}, "", 16);
     page.TextMeshPriceHp = MakeText(world, "potion card/price", p, {Anchor::Bottom, {0, 50}, {190, 26}}, "", 18);
     page.TextMeshPriceHp->SetColor(ShopLook::Gem);
     Button& buy = MakeButton(world, "potion button", p, {Anchor::Bottom, {0, 8}, {160, 36}}, ShopLook::ButtonMain,
-                             std::string(ShopNames::CaptionBuy));
+                             Locale::Text(ShopNames::CaptionBuy));
     buy.onClick.Add(page, &ShopPetAndHpController::OnclickBuyHp);
     return root;
 }
@@ -170,10 +172,10 @@ void ShopController::Update() {
                                     GameManager::totalHP};
     if (totals == shown_) return;
     shown_ = totals;
-    if (textCoin) textCoin->text = Numbered("Coins ", totals[0]);
-    if (textGem) textGem->text = Numbered("Gems ", totals[1]);
-    if (textMedal) textMedal->text = Numbered("Medals ", totals[2]);
-    if (textPotion) textPotion->text = Numbered("Potions ", totals[3]);
+    if (textCoin) textCoin->text = GameTexts::Filled("shop.coins", totals[0]);
+    if (textGem) textGem->text = GameTexts::Filled("shop.gems", totals[1]);
+    if (textMedal) textMedal->text = GameTexts::Filled("shop.medals", totals[2]);
+    if (textPotion) textPotion->text = GameTexts::Filled("shop.potions", totals[3]);
 }
 
 void ShopController::SetWhenBtnShopAll(int idbtn) {
@@ -224,13 +226,15 @@ void ShopController::SettextInfoPlayer() {
                                                      FloatText(std::round(sheet.atkSpeed * 100) / 100),
                                                      FloatText(sheet.Hp),
                                                      std::to_string(sheet.dodge) + PercentSuffix,
-                                                     sheet.lastLine};
+                                                     sheet.lastLine == NoEffectText ? Locale::Text("shop.none")
+                                                                                    : sheet.lastLine};
     for (std::size_t i = 0; i < values.size(); ++i) {
         if (!textMeshInfo[i]) continue;
-        std::string label(i + 1 == values.size() ? (isWp ? "Effect" : "Bullets") : SheetLabels[i]);
+        const std::string label =
+            Locale::Text(i + 1 == values.size() ? (isWp ? "shop.effect" : "shop.bullets") : SheetLabels[i]);
         textMeshInfo[i]->text = label + "  " + values[i];
     }
-    if (textMeshLevel) textMeshLevel->text = Numbered(ShopNames::LevelCaptionPrefix, GameManager::levelPlayer);
+    if (textMeshLevel) textMeshLevel->text = GameTexts::Filled(ShopNames::LevelCaptionPrefix, GameManager::levelPlayer);
 }
 
 void ShopController::ChangetextCoin() {
@@ -266,7 +270,8 @@ ShopController& OpenShop(World& world) {
     SceneObject& back = MakeScreenObject(world, "shop", nullptr, {Anchor::Center, {}, {1280, 720}});
     auto& shop = back.AddComponent<ShopController>();
     Transform* root = &back.GetTransform();
-    MakeText(world, "shop/title", root, {Anchor::TopLeft, {24, -14}, {300, 40}}, "Shop", 32, TextAnchor::MiddleLeft);
+    MakeText(world, "shop/title", root, {Anchor::TopLeft, {24, -14}, {300, 40}}, Locale::Text("hub.shop"), 32,
+             TextAnchor::MiddleLeft);
     shop.textCoin = MakeText(world, "shop/coins", root, {Anchor::TopRight, {-640, -16}, {200, 32}}, "", 22);
     shop.textGem = MakeText(world, "shop/gems", root, {Anchor::TopRight, {-440, -16}, {180, 32}}, "", 22);
     shop.textMedal = MakeText(world, "shop/medals", root, {Anchor::TopRight, {-240, -16}, {180, 32}}, "", 22);
@@ -274,10 +279,11 @@ ShopController& OpenShop(World& world) {
     shop.EndBlink();
 
     Image& sheet = MakeImage(world, "shop/sheet", root, {Anchor::TopLeft, {20, -70}, {340, 390}}, ShopLook::Panel);
-    MakeText(world, "shop/preview label", root, {Anchor::BottomLeft, {20, 240}, {340, 24}}, "Preview", 18)
+    MakeText(world, "shop/preview label", root, {Anchor::BottomLeft, {20, 240}, {340, 24}},
+             Locale::Text("shop.preview"), 18)
         .SetColor(ShopLook::Dim);
     Transform* s = &sheet.GetTransform();
-    MakeText(world, "shop/sheet/title", s, {Anchor::Top, {0, -12}, {300, 32}}, "Hero", 26);
+    MakeText(world, "shop/sheet/title", s, {Anchor::Top, {0, -12}, {300, 32}}, Locale::Text("shop.hero"), 26);
     shop.textMeshLevel = MakeText(world, "shop/sheet/level", s, {Anchor::Top, {0, -50}, {300, 28}}, "", 22);
     for (std::size_t i = 0; i < shop.textMeshInfo.size(); ++i) {
         const float y = -100.f - 44.f * static_cast<float>(i);
@@ -289,7 +295,7 @@ ShopController& OpenShop(World& world) {
         const auto i = static_cast<std::size_t>(a);
         Button& tab = MakeButton(world, ShopLook::Cat({"shop tab ", std::to_string(a)}), root,
                                  {Anchor::TopLeft, {380.f + 160.f * static_cast<float>(a), -66}, {150, 44}},
-                                 ShopLook::TabNormal, std::string(TabTitles[i]));
+                                 ShopLook::TabNormal, Locale::Text(TabTitles[i]));
         tab.onClick.Add([&shop, a] {
             ShopLook::SoundButton();
             shop.SetWhenBtnShopAll(a);

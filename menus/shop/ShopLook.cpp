@@ -1,6 +1,7 @@
 #include "menus/shop/ShopLook.hpp"
 
 #include "core/AudioController.hpp"
+#include "platform/locale/Locale.hpp"
 #include "platform/object/SceneObject.hpp"
 #include "platform/ui/Button.hpp"
 #include "platform/ui/Image.hpp"
@@ -15,7 +16,7 @@ UiText* LabelOf(Button& button) {
 }
 
 void SetButton(Button& button, std::string_view caption, Color face, bool pressable) {
-    if (UiText* label = LabelOf(button)) label->text = std::string(caption);
+    if (UiText* label = LabelOf(button)) label->text = Locale::Text(caption);
     if (auto* image = button.GetComponent<Image>()) image->SetColor(pressable ? face : ButtonOff);
     button.SetInteractable(pressable);
 }

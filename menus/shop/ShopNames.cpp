@@ -1,6 +1,7 @@
 #include "menus/shop/ShopNames.hpp"
 
 #include "menus/shop/ShopPurchases.hpp"
+#include "platform/locale/Locale.hpp"
 
 namespace bg::ShopNames {
 
@@ -24,14 +25,35 @@ std::string_view ItemName(int kind, int id) {
     }
 }
 
+namespace {
+/// The text of `key`, or `english` where the tables have none.
+std::string Translated(const std::string& key, std::string_view english) {
+    std::string text = Locale::Text(key);
+    return text == key ? std::string(english) : text;
+}
+} // namespace
+
+std::string ShownName(int kind, int id) {
+    const std::string_view name = ItemName(kind, id);
+    if (name.empty()) return {};
+    const char* prefix = kind == ItemKindWeapon ? "item.weapon." : kind == ItemKindGun ? "item.gun." : "item.skin.";
+    return Translated(prefix + std::to_string(id + 1), name);
+}
+
+std::string ShownPetName(int id) {
+    if (id < 0 || id >= PetCount) return {};
+    return Translated("item.pet." + std::to_string(id + 1), namePet[static_cast<std::size_t>(id)]);
+}
+
 std::string NameLine(int kind, int id) {
-    std::string line(ItemName(kind, id));
+    std::string line = ShownName(kind, id);
     const int level = ItemLevel(kind, id);
     if (level > 0) {
         line += LevelSeparator;
         line += std::to_string(level);
     } else {
-        line += NotOwnedSuffix;
+        line += ' ';
+        line += Locale::Text(NotOwnedSuffix);
     }
     return line;
 }

@@ -1,6 +1,7 @@
 #include "menus/shop/ShopPetAndHpController.hpp"
 
 #include "core/GameManager.hpp"
+#include "core/GameTexts.hpp"
 #include "hero/HeroRules.hpp"
 #include "menus/shop/ShopController.hpp"
 #include "menus/shop/ShopLook.hpp"
@@ -22,7 +23,7 @@ int Pets() {
 
 void ShopPetAndHpController::OnEnable() {
     priceHp = PotionPrice();
-    if (TextMeshPriceHp) TextMeshPriceHp->text = std::to_string(priceHp) + " gems";
+    if (TextMeshPriceHp) TextMeshPriceHp->text = GameTexts::Filled("shop.price.gems", priceHp);
     SetPet();
 }
 
@@ -72,8 +73,8 @@ void ShopPetAndHpController::SetPet() {
             ShopLook::SetButton(*btnBuyEquip[i], ShopNames::CaptionEquip, ShopLook::ButtonMain);
         }
     }
-    if (textMeshHP) textMeshHP->text = ShopLook::Cat({"Owned: ", std::to_string(GameManager::totalHP)});
-    if (TextMeshPriceHp) TextMeshPriceHp->text = std::to_string(priceHp) + " gems";
+    if (textMeshHP) textMeshHP->text = GameTexts::Filled("shop.owned", GameManager::totalHP);
+    if (TextMeshPriceHp) TextMeshPriceHp->text = GameTexts::Filled("shop.price.gems", priceHp);
 }
 
 } // namespace bg

@@ -2,11 +2,13 @@
 
 #include "content/UiParts.hpp"
 #include "core/GameManager.hpp"
+#include "core/GameTexts.hpp"
 #include "menus/shop/ShopLook.hpp"
 #include "menus/shop/TalentRules.hpp"
 #include "menus/shop/UpgradeTalent.hpp"
 #include "menus/shop/ZodiacController.hpp"
 #include "menus/shop/ZodiacRules.hpp"
+#include "platform/locale/Locale.hpp"
 #include "platform/object/SceneObject.hpp"
 #include "platform/object/World.hpp"
 #include "platform/ui/Button.hpp"
@@ -20,8 +22,8 @@ namespace bg {
 
 namespace {
 
-constexpr std::array<std::string_view, SkillTreeController::TalentTabCount> TabTitles{"Weapon", "Gun", "Defence",
-                                                                                      "Zodiac"};
+constexpr std::array<std::string_view, SkillTreeController::TalentTabCount> TabTitles{
+    "talent.tab.weapon", "talent.tab.gun", "talent.tab.defence", "talent.tab.zodiac"};
 constexpr Vector2 NodeSize{170, 78};
 constexpr float RowStep = 100;
 constexpr float ColumnStep = 190;
@@ -77,8 +79,8 @@ SceneObject& BuildTree(World& world, Transform* parent, int tree, SkillTreeContr
         node.skillTreeCon = screen;
         node.spriteIcon = face;
         Transform* f = &face.GetTransform();
-        node.textMeshName = MakeText(world, name + "/name", f, {Anchor::Top, {0, -6}, {160, 26}},
-                                     std::string(TalentName(tree, id)), 17);
+        node.textMeshName =
+            MakeText(world, name + "/name", f, {Anchor::Top, {0, -6}, {160, 26}}, ShownTalentName(tree, id), 17);
         node.imglevel = MakeText(world, name + "/pips", f, {Anchor::Bottom, {0, 8}, {160, 26}}, "", 18);
         face.GetObject().AddComponent<Button>().onClick.Add(node, &TalentController::OnclickMySefl);
         screen.talents[static_cast<std::size_t>(tree)].emplace_back(node);
@@ -97,14 +99,13 @@ SceneObject& BuildZodiac(World& world, Transform* parent, SkillTreeController& s
         zodiac.type = sign;
         zodiac.skillTree = screen;
         Transform* p = &panel.GetTransform();
-        MakeText(world, name + "/name", p, {Anchor::Top, {0, -40}, {250, 34}},
-                 std::string(ZodiacNames[static_cast<std::size_t>(sign)]), 28);
+        MakeText(world, name + "/name", p, {Anchor::Top, {0, -40}, {250, 34}}, ShownZodiacName(sign), 28);
         zodiac.textMeshPips = MakeText(world, name + "/pips", p, {Anchor::Top, {0, -84}, {250, 28}}, "", 18);
         zodiac.textMeshDes = MakeText(world, name + "/description", p, {Anchor::Top, {0, -130}, {240, 120}}, "", 18,
                                       TextAnchor::UpperCenter);
         zodiac.textMeshPrice = MakeText(world, name + "/price", p, {Anchor::Bottom, {0, 80}, {250, 30}}, "", 22);
         Button& upgrade = MakeButton(world, name + " upgrade", p, {Anchor::Bottom, {0, 20}, {200, 48}},
-                                     ShopLook::ButtonMain, "Unlock");
+                                     ShopLook::ButtonMain, Locale::Text("talent.unlock"));
         upgrade.onClick.Add(zodiac, &ZodiacController::OnclickUpgrade);
         zodiac.btnUpgrade = upgrade;
         panel.GetObject().AddComponent<Button>().onClick.Add([&screen, sign] { screen.SetSelectedZodiac(sign); });
@@ -112,7 +113,7 @@ SceneObject& BuildZodiac(World& world, Transform* parent, SkillTreeController& s
         screen.posZodiac[static_cast<std::size_t>(sign)] = panel.GetObject();
     }
     UiText& marker = MakeText(world, "zodiac chosen", &root.GetTransform(), {Anchor::Top, {0, -8}, {250, 26}},
-                              "\u2605 chosen \u2605", 18);
+                              Locale::Text("shop.chosen"), 18);
     marker.SetColor(ShopLook::Bar);
     marker.GetObject().SetActive(false);
     screen.selectedZodiac = marker.GetObject();
@@ -158,10 +159,10 @@ void SkillTreeController::Update() {
                                     GameManager::levelPlayer};
     if (totals == shown_) return;
     shown_ = totals;
-    if (textCoin) textCoin->text = Numbered("Coins ", totals[0]);
-    if (textGem) textGem->text = Numbered("Gems ", totals[1]);
-    if (textPoint) textPoint->text = Numbered("Points ", totals[2]);
-    if (textLevel) textLevel->text = Numbered("Lv ", totals[3]);
+    if (textCoin) textCoin->text = GameTexts::Filled("shop.coins", totals[0]);
+    if (textGem) textGem->text = GameTexts::Filled("shop.gems", totals[1]);
+    if (textPoint) textPoint->text = GameTexts::Filled("shop.points", totals[2]);
+    if (textLevel) textLevel->text = GameTexts::Filled("shop.level", totals[3]);
 }
 
 void SkillTreeController::SetBtnAll(int id) {
@@ -220,7 +221,7 @@ SkillTreeController& OpenTalents(World& world) {
     Image& back = MakeImage(world, "talents", nullptr, {Anchor::Center, {}, {1280, 720}}, ShopLook::Backdrop);
     auto& screen = back.GetObject().AddComponent<SkillTreeController>();
     Transform* root = &back.GetTransform();
-    MakeText(world, "talents/title", root, {Anchor::TopLeft, {24, -14}, {300, 40}}, "Talents", 32,
+    MakeText(world, "talents/title", root, {Anchor::TopLeft, {24, -14}, {300, 40}}, Locale::Text("hub.talents"), 32,
              TextAnchor::MiddleLeft);
     screen.textLevel = MakeText(world, "talents/level", root, {Anchor::TopRight, {-640, -16}, {160, 32}}, "", 22);
     screen.textCoin = MakeText(world, "talents/coins", root, {Anchor::TopRight, {-440, -16}, {200, 32}}, "", 22);
@@ -231,7 +232,7 @@ SkillTreeController& OpenTalents(World& world) {
         const auto i = static_cast<std::size_t>(a);
         Button& tab = MakeButton(world, ShopLook::Cat({"talent tab ", std::to_string(a)}), root,
                                  {Anchor::Top, {-360.f + 240.f * static_cast<float>(a), -66}, {220, 44}},
-                                 ShopLook::TabNormal, std::string(TabTitles[i]));
+                                 ShopLook::TabNormal, Locale::Text(TabTitles[i]));
         tab.onClick.Add([&screen, a] {
             ShopLook::SoundButton();
             screen.SetBtnAll(a);

@@ -165,6 +165,16 @@ std::string_view TalentName(int tree, int id) {
     return tree == TalentTreeWeapon ? WeaponNames[i] : tree == TalentTreeGun ? GunNames[i] : DefenceNames[i];
 }
 
+std::string ShownTalentName(int tree, int id) {
+    const std::string_view name = TalentName(tree, id);
+    if (name.empty()) return {};
+    constexpr std::array<std::string_view, TalentTreeCount> Prefix{"talent.name.wp.", "talent.name.gun.",
+                                                                   "talent.name.def."};
+    const std::string key = std::string(Prefix[static_cast<std::size_t>(tree)]) + std::to_string(id + 1);
+    std::string text = Locale::Text(key);
+    return text == key ? std::string(name) : text;
+}
+
 std::string TalentDescription(int tree, int id, int level) {
     if (tree < 0 || tree >= TalentTreeCount) return {};
     std::string key(KeyPrefix[static_cast<std::size_t>(tree)]);

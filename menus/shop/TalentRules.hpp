@@ -57,6 +57,8 @@ TalentPurchase BuyTalent(int tree, int id);
 /// The talent's name, and its description at `level` (the text of its key in the current language, with its
 /// values put in).
 std::string_view TalentName(int tree, int id);
+/// The talent's name as the player reads it, in the current language.
+std::string ShownTalentName(int tree, int id);
 std::string TalentDescription(int tree, int id, int level);
 
 /// Puts `values` into the placeholders {0}, {1}, ... of `format`. A placeholder with no value, or one that is

@@ -3,6 +3,7 @@
 #include "core/Data.hpp"
 #include "menus/shop/ShopPurchases.hpp"
 #include "menus/shop/StatSheet.hpp"
+#include "platform/locale/Locale.hpp"
 
 #include <algorithm>
 
@@ -19,18 +20,21 @@ StatLines StatLinesOf(int kind, int id, int level, bool purchaseLayout) {
     StatLines lines;
     switch (kind) {
     case ItemKindWeapon:
-        lines.labels = {"Damage", "Crit", "Speed", "Effect"};
+        lines.labels = {Locale::Text("shop.damage"), Locale::Text("shop.crit"), Locale::Text("shop.speed"),
+                        Locale::Text("shop.effect")};
         lines.values = {std::to_string(Data::damageWp.At(id, k)), Percent(Data::critchanceWp.At(id, k)),
                         FloatText(Data::atkSpeedWpShop.At(id, k)),
-                        id == 0 ? std::string(NoEffectText) : Percent(Data::EffChanceWp.At(id, k))};
+                        id == 0 ? Locale::Text("shop.none") : Percent(Data::EffChanceWp.At(id, k))};
         break;
     case ItemKindGun:
-        lines.labels = {"Damage", "Crit", "Speed", "Bullets"};
+        lines.labels = {Locale::Text("shop.damage"), Locale::Text("shop.crit"), Locale::Text("shop.speed"),
+                        Locale::Text("shop.bullets")};
         lines.values = {std::to_string(Data::damageGun.At(id, k)), Percent(Data::critchanceGun.At(id, k)),
                         FloatText(Data::atkSpeedGunShop.At(id, k)), std::to_string(Data::numberBulletGun.At(id, k))};
         break;
     case ItemKindSkin: {
-        lines.labels = {"Damage", "Health", "Dodge", id == 0 ? "Speed" : "Special"};
+        lines.labels = {Locale::Text("shop.damage"), Locale::Text("shop.health"), Locale::Text("shop.dodge"),
+                        Locale::Text(id == 0 ? "shop.speed" : "shop.special")};
         const int special = Data::specialSkin.At(id, k);
         std::string last = id == 0 ? FloatText(static_cast<float>(special)) : Percent(special);
         if (id == 0 && purchaseLayout) last += PercentSuffix;

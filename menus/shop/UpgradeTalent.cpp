@@ -2,9 +2,11 @@
 
 #include "content/UiParts.hpp"
 #include "core/GameManager.hpp"
+#include "core/GameTexts.hpp"
 #include "menus/shop/ShopLook.hpp"
 #include "menus/shop/SkillTreeController.hpp"
 #include "menus/shop/TalentRules.hpp"
+#include "platform/locale/Locale.hpp"
 #include "platform/object/SceneObject.hpp"
 #include "platform/object/World.hpp"
 #include "platform/ui/Button.hpp"
@@ -15,9 +17,9 @@
 namespace bg {
 
 namespace {
-constexpr std::string_view RequiredLevelPrefix = "Requires level ";
-constexpr std::string_view PointSuffix = " points";
-constexpr std::string_view MaxLevelLabel = "Max";
+constexpr std::string_view RequiredLevelPrefix = "talent.requires";
+constexpr std::string_view PointSuffix = "talent.points";
+constexpr std::string_view MaxLevelLabel = "shop.max";
 
 std::string Pips(int level, int top) {
     std::string pips;
@@ -51,7 +53,7 @@ void TalentController::OnclickMySefl() {
     dialog.textMeshPoint = MakeText(world, "talent dialog/point", b, {Anchor::Top, {0, -222}, {500, 30}}, "", 22);
     dialog.txtRequiredLevel = MakeText(world, "talent dialog/required", b, {Anchor::Top, {0, -258}, {500, 30}}, "", 20);
     Button& upgrade = MakeButton(world, "talent dialog/upgrade", b, {Anchor::Bottom, {0, 24}, {220, 56}},
-                                 ShopLook::ButtonMain, "Learn");
+                                 ShopLook::ButtonMain, Locale::Text("talent.learn"));
     upgrade.onClick.Add(dialog, &UpgradeTalent::OnclickUpgrade);
     dialog.btnUpgrade = upgrade;
     MakeButton(world, "talent dialog/close", b, {Anchor::TopRight, {-10, -10}, {44, 44}}, ShopLook::Blink, "X")
@@ -66,10 +68,10 @@ void UpgradeTalent::SetParam(TalentController& node, int tree, int id) {
     const TalentNode talent = TalentNodeOf(tree, id);
     maxLevel = talent.maxTalent;
     point = talent.pointUpg;
-    if (textMeshPoint) textMeshPoint->text = std::to_string(point) + std::string(point == 1 ? " point" : PointSuffix);
+    if (textMeshPoint) textMeshPoint->text = GameTexts::Filled(point == 1 ? "talent.point" : PointSuffix, point);
     const bool levelMet = TalentLevelMet(tree, id);
     if (txtRequiredLevel) {
-        txtRequiredLevel->text = std::string(RequiredLevelPrefix) + std::to_string(talent.numberlevel);
+        txtRequiredLevel->text = GameTexts::Filled(RequiredLevelPrefix, talent.numberlevel);
         txtRequiredLevel->SetColor(levelMet ? ShopLook::Met : ShopLook::Unmet);
     }
     // A talent that cannot be learnt yet shows no upgrade button, the first of its tree too.
@@ -79,16 +81,19 @@ void UpgradeTalent::SetParam(TalentController& node, int tree, int id) {
 
 void UpgradeTalent::SetTalent() {
     const int level = TalentLevel(typeTalent, idTalent);
-    if (textMeshName) textMeshName->text = std::string(TalentName(typeTalent, idTalent));
+    if (textMeshName) textMeshName->text = ShownTalentName(typeTalent, idTalent);
     if (textMeshPips) textMeshPips->text = Pips(level, maxLevel);
-    if (textMeshDesNow) textMeshDesNow->text = ShopLook::Cat({"Now: ", TalentDescription(typeTalent, idTalent, level)});
+    if (textMeshDesNow)
+        textMeshDesNow->text = GameTexts::Filled("talent.now", {TalentDescription(typeTalent, idTalent, level)});
     const bool below = level < maxLevel;
     if (Next) Next->SetActive(below);
     if (Cost) Cost->SetActive(below);
     if (below) {
         if (textMEshDesAfter)
-            textMEshDesAfter->text = ShopLook::Cat({"Next: ", TalentDescription(typeTalent, idTalent, level + 1)});
-        if (textMeshPrice) textMeshPrice->text = std::to_string(TalentPrice(typeTalent, idTalent, level)) + " coins";
+            textMEshDesAfter->text =
+                GameTexts::Filled("talent.next", {TalentDescription(typeTalent, idTalent, level + 1)});
+        if (textMeshPrice)
+            textMeshPrice->text = GameTexts::Filled("shop.price.coins", TalentPrice(typeTalent, idTalent, level));
     } else if (btnUpgrade) {
         ShopLook::SetButton(*btnUpgrade, MaxLevelLabel, ShopLook::ButtonMain, false);
     }

@@ -1,5 +1,6 @@
 #include "menus/shop/ZodiacController.hpp"
 
+#include "core/GameTexts.hpp"
 #include "menus/shop/ShopLook.hpp"
 #include "menus/shop/ShopPurchases.hpp"
 #include "menus/shop/SkillTreeController.hpp"
@@ -27,10 +28,10 @@ void ZodiacController::SetZodiac() {
     if (textMeshDes) textMeshDes->text = ShopLook::Wrapped(ZodiacDescription(type), DescriptionWidth);
     if (textMeshPrice) {
         if (level == 0) {
-            textMeshPrice->text = std::to_string(ZodiacUnlockGems) + " gems";
+            textMeshPrice->text = GameTexts::Filled("shop.price.gems", ZodiacUnlockGems);
             textMeshPrice->SetColor(ShopLook::Gem);
         } else if (level < ZodiacMaxLevel) {
-            textMeshPrice->text = std::to_string(priceCoin[static_cast<std::size_t>(level)]) + " coins";
+            textMeshPrice->text = GameTexts::Filled("shop.price.coins", priceCoin[static_cast<std::size_t>(level)]);
             textMeshPrice->SetColor(ShopLook::Coin);
         } else {
             textMeshPrice->text = "";
@@ -38,11 +39,11 @@ void ZodiacController::SetZodiac() {
     }
     if (btnUpgrade) {
         if (level == 0) {
-            ShopLook::SetButton(*btnUpgrade, "Unlock", ShopLook::ButtonAlt);
+            ShopLook::SetButton(*btnUpgrade, "talent.unlock", ShopLook::ButtonAlt);
         } else if (level < ZodiacMaxLevel) {
-            ShopLook::SetButton(*btnUpgrade, "Upgrade", ShopLook::ButtonMain);
+            ShopLook::SetButton(*btnUpgrade, "shop.upgrade", ShopLook::ButtonMain);
         } else {
-            ShopLook::SetButton(*btnUpgrade, "Max", ShopLook::ButtonMain, false);
+            ShopLook::SetButton(*btnUpgrade, "shop.max", ShopLook::ButtonMain, false);
         }
     }
 }

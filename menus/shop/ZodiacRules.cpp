@@ -51,6 +51,13 @@ std::optional<int> ChosenZodiac() {
     return IsSign(sign) ? std::optional<int>(sign) : std::nullopt;
 }
 
+std::string ShownZodiacName(int sign) {
+    if (!IsSign(sign)) return {};
+    const std::string key = "zodiac.name." + std::to_string(sign + 1);
+    std::string text = Locale::Text(key);
+    return text == key ? std::string(ZodiacNames[static_cast<std::size_t>(sign)]) : text;
+}
+
 std::string ZodiacDescription(int sign) {
     if (!IsSign(sign)) return {};
     const int level = std::max(1, ZodiacLevel(sign));

@@ -29,5 +29,7 @@ bool SelectZodiac(int sign);
 std::optional<int> ChosenZodiac();
 /// What the sign gives at its level (level 1's values for a sign not unlocked).
 std::string ZodiacDescription(int sign);
+/// The sign's name as the player reads it, in the current language.
+std::string ShownZodiacName(int sign);
 
 } // namespace bg

@@ -2,6 +2,7 @@
 
 #include "core/GameCounts.hpp"
 #include "core/GameManager.hpp"
+#include "core/GameTexts.hpp"
 #include "enemies/EnemyController.hpp"
 #include "enemies/EnemyTuning.hpp"
 #include "level/CoinDrop.hpp"
@@ -247,8 +248,7 @@ void DefensePUN::SetWaveToText(int wave, const RpcInfo& info) {
 
 void DefensePUN::ShowWave() {
     // Before the first wave opens there is no wave to show yet.
-    if (TextMesh* text = txtWave.Get())
-        text->text = std::string(WavePrefix) + std::to_string(std::max(countWave + 1, 1));
+    if (TextMesh* text = txtWave.Get()) text->text = GameTexts::Filled(WavePrefix, std::max(countWave + 1, 1));
 }
 
 void DefensePUN::ShowDiamonds() {

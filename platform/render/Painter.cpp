@@ -7,64 +7,210 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
 #include <map>
+#include <vector>
 
 namespace bg {
 
 namespace {
 
-constexpr const char* FontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+/// The fonts texts are drawn with, in the order each character tries them: the main font, then the fonts of the
+/// scripts it has no glyphs for. Only the main font is needed; without another, its scripts draw as boxes.
+struct FontFile {
+    const char* path;
+    const char* package;
+    const char* scripts;
+};
+constexpr std::array<FontFile, 4> FontFiles{{
+    {"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", "fonts-dejavu-core", "the Latin, Cyrillic and Vietnamese"},
+    {"/usr/share/fonts/truetype/droid/DroidSansFallbackFull.ttf", "fonts-droid-fallback", "the Chinese and Japanese"},
+    {"/usr/share/fonts/truetype/baekmuk/dotum.ttf", "fonts-baekmuk", "the Korean"},
+    {"/usr/share/fonts/truetype/tlwg/Loma.ttf", "fonts-tlwg-loma-ttf", "the Thai"},
+}};
+using FontSet = std::array<TTF_Font*, FontFiles.size()>;
 constexpr int SmallestFontSize = 4;
 constexpr int LargestFontSize = 256;
 /// Texts not drawn for this many frames give their texture back; the check runs once a second or so.
 constexpr int TextKeepFrames = 300;
 constexpr int TextSweepFrames = 60;
 
-/// The font at each pixel size, opened on first use and closed at exit. A missing font is reported once;
-/// texts are then left out rather than failing the game.
+/// The fonts at each pixel size, opened on first use and closed at exit. A missing main font is reported once and
+/// texts are then left out rather than failing the game; a missing script font is reported once, and the characters
+/// it would draw fall back to the main font (as boxes).
 class Fonts {
 public:
     ~Fonts() {
-        for (auto& [size, font] : fonts_)
-            TTF_CloseFont(font);
+        for (auto& [size, set] : fonts_) {
+            for (TTF_Font* font : set) {
+                if (font) TTF_CloseFont(font);
+            }
+        }
         if (ready_) TTF_Quit();
     }
 
-    TTF_Font* OfSize(int size) {
+    const FontSet* OfSize(int size) {
         if (failed_) return nullptr;
         if (!ready_) {
             if (TTF_Init() != 0) return Fail("SDL_ttf does not start: ", TTF_GetError());
             ready_ = true;
         }
         auto found = fonts_.find(size);
-        if (found != fonts_.end()) return found->second;
-        TTF_Font* font = TTF_OpenFont(FontPath, size);
-        if (!font) {
-            return Fail("the font ", FontPath,
-                        " cannot be opened (install the Debian package fonts-dejavu-core): ", TTF_GetError());
+        if (found != fonts_.end()) return &found->second;
+        FontSet set{};
+        for (std::size_t i = 0; i < FontFiles.size(); ++i) {
+            if (i > 0 && missing_[i]) continue;
+            set[i] = TTF_OpenFont(FontFiles[i].path, size);
+            if (set[i]) continue;
+            if (i == 0) {
+                return Fail("the font ", FontFiles[0].path, " cannot be opened (install the Debian package ",
+                            FontFiles[0].package, "): ", TTF_GetError());
+            }
+            missing_[i] = true;
+            Log::Warning("the font ", FontFiles[i].path, " cannot be opened: ", FontFiles[i].scripts,
+                         " texts draw as boxes until the Debian package ", FontFiles[i].package, " is installed");
         }
-        fonts_.emplace(size, font);
-        return font;
+        return &fonts_.emplace(size, set).first->second;
     }
 
 private:
     template <class... Args>
-    TTF_Font* Fail(const Args&... why) {
+    const FontSet* Fail(const Args&... why) {
         Log::Warning("texts are not drawn: ", why...);
         failed_ = true;
         return nullptr;
     }
 
-    std::map<int, TTF_Font*> fonts_;
+    std::map<int, FontSet> fonts_;
+    std::array<bool, FontFiles.size()> missing_{};
     bool ready_ = false;
     bool failed_ = false;
 };
 
-TTF_Font* FontOfSize(int size) {
+const FontSet* FontsOfSize(int size) {
     static Fonts fonts;
     return fonts.OfSize(size);
+}
+
+/// The next character of UTF-8 text from `at`, moving `at` past it; a broken sequence reads as one U+FFFD.
+char32_t NextCharacter(std::string_view text, std::size_t& at) {
+    const auto lead = static_cast<unsigned char>(text[at]);
+    const std::size_t length = lead < 0x80           ? 1
+                               : (lead >> 5) == 0x6  ? 2
+                               : (lead >> 4) == 0xe  ? 3
+                               : (lead >> 3) == 0x1e ? 4
+                                                     : 0;
+    if (length == 0 || at + length > text.size()) {
+        ++at;
+        return U'\uFFFD';
+    }
+    char32_t c = length == 1 ? lead : lead & (0x7f >> length);
+    for (std::size_t i = 1; i < length; ++i) {
+        const auto next = static_cast<unsigned char>(text[at + i]);
+        if ((next & 0xc0) != 0x80) {
+            ++at;
+            return U'\uFFFD';
+        }
+        c = (c << 6) | (next & 0x3f);
+    }
+    at += length;
+    return c;
+}
+
+/// One stretch of a line that a single font draws.
+struct Run {
+    std::size_t font;
+    std::string text;
+};
+
+/// A line cut where the font that has its characters changes. A character no font has stays with the font before
+/// it (the main font at the line's start); spaces and marks that the current font has keep it too.
+std::vector<Run> Runs(const FontSet& fonts, std::string_view line) {
+    std::vector<Run> runs;
+    std::size_t at = 0;
+    while (at < line.size()) {
+        const std::size_t start = at;
+        const char32_t c = NextCharacter(line, at);
+        const std::size_t current = runs.empty() ? 0 : runs.back().font;
+        std::size_t font = current;
+        if (!TTF_GlyphIsProvided32(fonts[current], c)) {
+            for (std::size_t i = 0; i < fonts.size(); ++i) {
+                if (fonts[i] && TTF_GlyphIsProvided32(fonts[i], c)) {
+                    font = i;
+                    break;
+                }
+            }
+        }
+        if (runs.empty() || runs.back().font != font) runs.push_back({font, {}});
+        runs.back().text.append(line.substr(start, at - start));
+    }
+    return runs;
+}
+
+/// The text drawn in white: with the main font alone where it has every character, else line by line from runs of
+/// the fonts that have them, set on one baseline.
+SDL_Surface* RenderText(const FontSet& fonts, const std::string& text) {
+    constexpr SDL_Color White{255, 255, 255, 255};
+    std::vector<std::vector<Run>> lines;
+    bool onlyMain = true;
+    std::size_t from = 0;
+    while (from <= text.size()) {
+        const std::size_t end = std::min(text.find('\n', from), text.size());
+        lines.push_back(Runs(fonts, std::string_view(text).substr(from, end - from)));
+        for (const Run& run : lines.back())
+            onlyMain = onlyMain && run.font == 0;
+        from = end + 1;
+    }
+    if (onlyMain) return TTF_RenderUTF8_Blended_Wrapped(fonts[0], text.c_str(), White, 0);
+    struct Drawn {
+        SDL_Surface* surface;
+        int ascent;
+    };
+    std::vector<std::vector<Drawn>> drawn(lines.size());
+    std::vector<int> ascents(lines.size(), TTF_FontAscent(fonts[0]));
+    std::vector<int> heights(lines.size(), TTF_FontLineSkip(fonts[0]));
+    int width = 0;
+    int height = 0;
+    bool failed = false;
+    for (std::size_t l = 0; l < lines.size(); ++l) {
+        int lineWidth = 0;
+        int descent = ascents[l] - heights[l];
+        for (const Run& run : lines[l]) {
+            TTF_Font* font = fonts[run.font];
+            SDL_Surface* surface = TTF_RenderUTF8_Blended(font, run.text.c_str(), White);
+            if (!surface) {
+                failed = true;
+                continue;
+            }
+            SDL_SetSurfaceBlendMode(surface, SDL_BLENDMODE_NONE);
+            drawn[l].push_back({surface, TTF_FontAscent(font)});
+            lineWidth += surface->w;
+            ascents[l] = std::max(ascents[l], TTF_FontAscent(font));
+            descent = std::min(descent, TTF_FontDescent(font));
+        }
+        heights[l] = std::max(heights[l], ascents[l] - descent);
+        width = std::max(width, lineWidth);
+        height += heights[l];
+    }
+    SDL_Surface* whole = failed || width <= 0 || height <= 0
+                             ? nullptr
+                             : SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    int top = 0;
+    for (std::size_t l = 0; l < lines.size(); ++l) {
+        int left = 0;
+        for (const Drawn& part : drawn[l]) {
+            if (whole) {
+                SDL_Rect place{left, top + ascents[l] - part.ascent, part.surface->w, part.surface->h};
+                SDL_BlitSurface(part.surface, nullptr, whole, &place);
+            }
+            left += part.surface->w;
+            SDL_FreeSurface(part.surface);
+        }
+        top += heights[l];
+    }
+    return whole;
 }
 
 SDL_Color ToSdl(Color color) {
@@ -184,13 +330,13 @@ const Painter::CachedText* Painter::TextTexture(std::string_view text, int size)
     }
     if (cached.texture) SDL_DestroyTexture(cached.texture);
     cached = {};
-    TTF_Font* font = FontOfSize(size);
-    if (!font) {
+    const FontSet* fonts = FontsOfSize(size);
+    if (!fonts) {
         texts_.erase(key);
         return nullptr;
     }
     cached.text = text;
-    SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(font, cached.text.c_str(), {255, 255, 255, 255}, 0);
+    SDL_Surface* surface = RenderText(*fonts, cached.text);
     if (!surface) {
         Log::Warning("cannot draw the text '", cached.text, "': ", TTF_GetError());
         texts_.erase(key);

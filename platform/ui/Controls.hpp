@@ -17,7 +17,7 @@ struct Control {
 };
 
 /// Every control of the game, in the order the help line tells them.
-inline constexpr std::array<Control, 11> Controls{{
+inline constexpr std::array<Control, 12> Controls{{
     {"MoveLeft", {"Left", "A"}, "\u2190 \u2192 or A D run"},
     {"MoveRight", {"Right", "D"}, ""},
     {"Jump", {"W", "Space"}, "W or Space jump"},
@@ -29,6 +29,8 @@ inline constexpr std::array<Control, 11> Controls{{
     {"Special", {"L", ""}, "L special"},
     {"Heal", {"H", ""}, "H heal"},
     {"Pause", {"Escape", ""}, "Esc pause"},
+    // Confirms the entry of the dialog in front (a name, an account): no part of the fight's help line.
+    {"Confirm", {"Return", "Keypad Enter"}, ""},
 }};
 
 /// The control's place in Controls, or nothing for a name that is not there.

@@ -65,7 +65,7 @@ protected:
         harness.Step();
         Any("login dialog/email").GetComponent<InputField>()->text = Email;
         Any("login dialog/password").GetComponent<InputField>()->text = password;
-        harness.Press("login dialog/log in");
+        harness.Key("Return"); // Enter sends the entry as its log-in button does
     }
     std::string Status() { return Any("login dialog/status").GetComponent<UiText>()->text; }
 

@@ -17,6 +17,7 @@
 #include "platform/assets/Templates.hpp"
 #include "platform/audio/Audio.hpp"
 #include "platform/audio/AudioBackend.hpp"
+#include "platform/locale/Locale.hpp"
 #include "platform/object/Time.hpp"
 #include "platform/physics/BoxCollider2D.hpp"
 #include "platform/render/ClippedSprite.hpp"
@@ -221,7 +222,7 @@ TEST_F(StoryStageTest, AMapsLastStageSendsOneExtraGroupWhileTheFieldIsThinAfterT
 TEST_F(StoryStageTest, TheLabelsShowTheStageAndItsWaves) {
     UIGamePlayController& director = LoadStage(4);
     EXPECT_EQ(director.textMeshStage->text, "Stage 5");
-    EXPECT_EQ(director.textMeshWave->text, BeforeFirstWave);
+    EXPECT_EQ(director.textMeshWave->text, Locale::Text(BeforeFirstWave));
     EXPECT_EQ(director.textMeshMaxWave->text, std::string(MaxWavePrefix) + std::to_string(G::DataInstace.WaveCount(4)));
     ASSERT_TRUE(StepUntil([&] { return director.countWave == 1; }, 30));
     harness.Step();

@@ -8,6 +8,7 @@
 #include "menus/SystemDefenseController.hpp"
 #include "menus/SystemGiftController.hpp"
 #include "menus/SystemWinController.hpp"
+#include "platform/locale/Locale.hpp"
 #include "platform/ui/Button.hpp"
 #include "platform/ui/UiText.hpp"
 
@@ -109,7 +110,7 @@ TEST_F(HubFlowTest, MapsOpenWithTheFurthestStageAndAClearedMapShowsItsBoss) {
     G::key_stage = StagesPerMap;
     G::levelPlayer = 1;
     OpenHub();
-    EXPECT_EQ(Text("map 1/progress"), std::string(ClearedWord));
+    EXPECT_EQ(Text("map 1/progress"), Locale::Text(ClearedWord));
     EXPECT_TRUE(harness.Find("boss 1"));
     EXPECT_EQ(Text("map 2/progress"), "0/10");
     EXPECT_FALSE(harness.Find("boss 2"));
@@ -229,8 +230,8 @@ TEST_F(HubFlowTest, TheGiftShowsADrawnKindAndPaysNothing) {
         EXPECT_EQ(G::totalHP, potions);
     }
     SystemGiftController::draw = nullptr;
-    EXPECT_STREQ(SystemGiftController::Label(GiftKindCoin, 0), CoinGiftLabels[0].data());
-    EXPECT_STREQ(SystemGiftController::Label(GiftKindCoin, CoinGiftStage3), CoinGiftLabels[3].data());
+    EXPECT_EQ(SystemGiftController::Label(GiftKindCoin, 0), "+200 coins");
+    EXPECT_EQ(SystemGiftController::Label(GiftKindCoin, CoinGiftStage3), "+2000 coins");
 }
 
 TEST_F(HubFlowTest, TheOnlineDefenceTabAsksForANameThenOpensTheLobby) {

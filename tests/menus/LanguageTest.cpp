@@ -3,18 +3,25 @@
 #include "tests/menus/MenuWorld.hpp"
 
 #include "core/GameTexts.hpp"
+#include "level/DefenceTuning.hpp"
+#include "level/LevelTuning.hpp"
 #include "menus/LanguageDialog.hpp"
 #include "menus/StartScenes.hpp"
+#include "platform/assets/Templates.hpp"
 #include "platform/locale/Locale.hpp"
 #include "platform/locale/LocaleCsv.hpp"
+#include "platform/render/TextMesh.hpp"
 #include "platform/store/SettingsStore.hpp"
 #include "platform/ui/UiText.hpp"
 #include "shell/account/AppFaceMgr.hpp"
 
+#include <cctype>
 #include <filesystem>
+#include <functional>
 #include <set>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace bg::test {
@@ -107,6 +114,135 @@ TEST_F(LanguageTest, NoKeyIsShownRawAndEachLanguageShowsItsOwnTexts) {
             for (std::size_t i = 0; i < shown.size(); ++i)
                 EXPECT_NE(shown[i], english[i]) << "still in English";
         }
+    }
+}
+
+/// Whether a text holds a word: two letters in a row (a number, a mark, an arrow or one letter is the same in every
+/// language).
+bool HasWord(const std::string& text) {
+    int run = 0;
+    for (std::size_t i = 0; i < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        const std::size_t length = lead < 0x80 ? 1 : lead < 0xe0 ? 2 : lead < 0xf0 ? 3 : 4;
+        char32_t c = length == 1 ? lead : lead & (0x7f >> length);
+        for (std::size_t k = 1; k < length && i + k < text.size(); ++k)
+            c = (c << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3f);
+        i += length;
+        const bool letter = c < 0x80 ? std::isalpha(static_cast<int>(c)) != 0
+                                     : c >= 0xc0 && !(c >= 0x2000 && c < 0x2c00) && !(c >= 0x3000 && c < 0x3040);
+        run = letter ? run + 1 : 0;
+        if (run >= 2) return true;
+    }
+    return false;
+}
+
+TEST_F(LanguageTest, TheHubsDialogsTheLevelTheResultsAndTheShopSpeakEachLanguage) {
+    ASSERT_TRUE(GameTexts::Ensure());
+    const std::vector<std::string> keys = Locale::Table().Keys();
+    const std::set<std::string> keySet(keys.begin(), keys.end());
+    // Each language button shows its language's own name, the same in every language; the pause button a sign.
+    const std::vector<std::string> names{"pause/label"};
+    auto isName = [&](const std::string& object) {
+        if (object.starts_with("language")) return true;
+        for (const std::string& end : names) {
+            if (object.ends_with(end)) return true;
+        }
+        return false;
+    };
+    struct Screen {
+        const char* what;
+        std::function<void()> open;
+    };
+    const Screen screens[] = {
+        {"the hub and its dialogs",
+         [&] {
+             OpenHub();
+             harness.Press("map 1");
+             Settle();
+             // Each dialog as the hub opens it, all at once.
+             for (std::string_view dialog :
+                  {MenuTuning::MissionDialogTemplate, MenuTuning::GiftDialogTemplate, MenuTuning::DefenceBoardTemplate})
+                 Instantiate(dialog, {}, 0, &Hub().pointMid->GetTransform());
+             Settle();
+             for (const char* shown : {"mission dialog", "gift dialog", "defence board", "stage window"})
+                 EXPECT_TRUE(harness.Find(shown)) << shown;
+             Any("language dialog").SetActive(true);
+             Any("arena dialog").SetActive(true);
+         }},
+        {"a story level, paused, won and lost",
+         [&] {
+             G::stage = 4;
+             harness.Load(std::string(LevelTuning::LevelScene));
+             harness.Step();
+             Instantiate(LevelTuning::PauseDialogTemplate, {});
+             Instantiate(LevelTuning::WinDialogTemplate, {});
+             Instantiate(LevelTuning::LoseDialogTemplate, {});
+             harness.Step();
+         }},
+        {"a defence run and its loss",
+         [&] {
+             harness.Load(std::string(DefenceTuning::DefenceScene));
+             harness.Step();
+             Instantiate(DefenceTuning::LoseDialogTemplate, {});
+             harness.Step();
+         }},
+        {"the shop",
+         [&] {
+             harness.Load("shop");
+             harness.Step();
+         }},
+        {"the talents",
+         [&] {
+             harness.Load("talents");
+             harness.Step();
+         }},
+    };
+    for (const Screen& screen : screens) {
+        SCOPED_TRACE(screen.what);
+        // Each text by its object, in the order the screen makes them.
+        auto shown = [&] {
+            std::vector<std::pair<std::string, std::string>> texts;
+            for (const auto& object : harness.GetWorld().Objects()) {
+                if (auto* text = object->GetComponent<UiText>()) texts.emplace_back(object->Name(), text->text);
+                if (auto* mesh = object->GetComponent<TextMesh>()) texts.emplace_back(object->Name(), mesh->text);
+            }
+            return texts;
+        };
+        std::vector<std::pair<std::string, std::string>> english;
+        for (const Language& language : Languages) {
+            SCOPED_TRACE(language.name);
+            ASSERT_TRUE(Locale::SetLanguage(language.name));
+            G::levelPlayer = 20;
+            G::key_stage = 30;
+            G::Tutorial = MenuTuning::TutorialEndStep;
+            screen.open();
+            const auto texts = shown();
+            for (const auto& [object, text] : texts)
+                EXPECT_EQ(keySet.count(text), 0u) << "a key shown raw on " << object << ": " << text;
+            if (language.name == DefaultLanguage) {
+                english = texts;
+                continue;
+            }
+            // The words a table keeps as they are in this language (a name, "OK"...) may stay English.
+            std::vector<std::string> same;
+            for (const std::string& key : keys) {
+                const std::string* own = Locale::Table().Find(key, *LanguageByName(language.name));
+                const std::string* base = Locale::Table().Find(key, DefaultLanguageIndex);
+                if (!own || !base || *own != *base) continue;
+                const std::string part = base->substr(0, base->find('{'));
+                if (HasWord(part)) same.push_back(part);
+            }
+            ASSERT_EQ(texts.size(), english.size());
+            for (std::size_t i = 0; i < texts.size(); ++i) {
+                const auto& [object, text] = texts[i];
+                if (text != english[i].second || !HasWord(text) || isName(object)) continue;
+                bool kept = false;
+                for (const std::string& part : same)
+                    kept = kept || text.find(part) != std::string::npos;
+                EXPECT_TRUE(kept) << object << " is still in English: " << text;
+            }
+        }
+        Locale::SetLanguage(DefaultLanguage);
     }
 }
 

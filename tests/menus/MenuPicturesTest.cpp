@@ -57,11 +57,18 @@ TEST_F(MenuPicturesTest, HubStageSelectionMissionsAndWinDialog) {
     Shoot(folder, "menu-win");
 }
 
-TEST_F(MenuPicturesTest, SplashLoadingStartMenuAndNameEntryInTwoLanguages) {
+TEST_F(MenuPicturesTest, SplashLoadingStartMenuAndNameEntryInThreeLanguages) {
     const char* folder = std::getenv("BLADEGUARD_MENU_PICTURES");
     if (!folder || !*folder) GTEST_SKIP() << "set BLADEGUARD_MENU_PICTURES to a folder to write the pictures";
-    for (const char* language : {"English", "Russian"}) {
-        const std::string suffix = std::string("-") + (language == std::string("English") ? "en" : "ru");
+    struct Shown {
+        const char* language;
+        const char* suffix;
+        const char* name;
+    };
+    for (const Shown& shown :
+         {Shown{"English", "-en", "Aiko"}, Shown{"Russian", "-ru", "Алёна"}, Shown{"Japanese", "-ja", "愛子"}}) {
+        const char* language = shown.language;
+        const std::string suffix = shown.suffix;
         Locale::SetLanguage(language);
         harness.Load(std::string(StartTuning::SplashScene));
         Shoot(folder, "start-splash" + suffix);
@@ -73,7 +80,7 @@ TEST_F(MenuPicturesTest, SplashLoadingStartMenuAndNameEntryInTwoLanguages) {
         Shoot(folder, "start-menu" + suffix);
         harness.Press("play");
         harness.Step();
-        harness.Input().QueueText(language == std::string("English") ? "Aiko" : "Алёна");
+        harness.Input().QueueText(shown.name);
         harness.Step();
         Shoot(folder, "start-name" + suffix);
     }

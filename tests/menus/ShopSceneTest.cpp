@@ -7,6 +7,7 @@
 #include "menus/shop/ShopNames.hpp"
 #include "menus/shop/ShopPurchases.hpp"
 #include "menus/shop/StatSheet.hpp"
+#include "platform/locale/Locale.hpp"
 #include "platform/object/World.hpp"
 #include "platform/ui/Button.hpp"
 #include "platform/ui/UiText.hpp"
@@ -44,14 +45,15 @@ TEST_F(ShopSceneTest, BuyingAWeaponThroughItsDialogPaysGemsEquipsItAndChangesThe
     harness.Press("weapon upgrade 3");
     ASSERT_NE(Dialog(), nullptr);
     harness.Step(15);
-    EXPECT_EQ(Caption("upgrade dialog/upgrade"), ShopNames::CaptionBuy);
+    EXPECT_EQ(Caption("upgrade dialog/upgrade"), Locale::Text(ShopNames::CaptionBuy));
     harness.Press("upgrade dialog/upgrade");
     EXPECT_EQ(G::levelWeapon[3], 1);
     EXPECT_EQ(G::totalGem, 1000 - ItemPrice(ItemKindWeapon, 3, 0));
     EXPECT_EQ(G::idWp, 3) << "a fresh purchase is equipped";
     EXPECT_NE(Sheet(0), damageBefore);
     EXPECT_EQ(Sheet(0), "Damage  " + std::to_string(SheetOf(true).damageWp));
-    EXPECT_EQ(Caption("upgrade dialog/upgrade"), ShopNames::CaptionUpgrade) << "the dialog lays out the next level";
+    EXPECT_EQ(Caption("upgrade dialog/upgrade"), Locale::Text(ShopNames::CaptionUpgrade))
+        << "the dialog lays out the next level";
     EXPECT_EQ(Text("weapon card 3/name"), ShopNames::NameLine(ItemKindWeapon, 3));
     EXPECT_EQ(harness.Find("upgrade effect"), nullptr) << "a purchase shows no effect";
     G::totalCoin = 100'000;
@@ -91,7 +93,7 @@ TEST_F(ShopSceneTest, TheLevelUpToTheTopClosesTheDialogAndStillCountsOnTheMissio
     EXPECT_EQ(G::progressMission[MissionSlotUpgrade], 1);
     harness.Step();
     EXPECT_EQ(Dialog(), nullptr);
-    EXPECT_EQ(Caption("weapon upgrade 4"), ShopNames::CaptionMax);
+    EXPECT_EQ(Caption("weapon upgrade 4"), Locale::Text(ShopNames::CaptionMax));
     EXPECT_FALSE(harness.Get("weapon upgrade 4").GetComponent<Button>()->Interactable());
 }
 
@@ -130,7 +132,7 @@ TEST_F(ShopSceneTest, APetIsBoughtThenEquippedAndItsBonusReachesTheSheet) {
     harness.Press("pet button 2");
     EXPECT_EQ(G::levelPet[2], 1);
     EXPECT_EQ(G::idPet, G::NoPet) << "buying does not equip";
-    EXPECT_EQ(Caption("pet button 2"), ShopNames::CaptionEquip);
+    EXPECT_EQ(Caption("pet button 2"), Locale::Text(ShopNames::CaptionEquip));
     EXPECT_FALSE(Shop().Pet) << "no pet is shown before one is equipped";
     harness.Press("pet button 2");
     EXPECT_EQ(G::idPet, 2);

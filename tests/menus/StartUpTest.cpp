@@ -101,7 +101,7 @@ TEST_F(StartUpTest, ANewPlayerGoesFromTheSplashThroughTheLoadingBarAndTheNameToT
     // A name in another script, with a character past the basic plane, goes through the store and a restart.
     const std::string name = " Ана 李🙂 ";
     TypeName(name);
-    harness.Press("name dialog/ok");
+    harness.Key("Return"); // Enter confirms the entry as its button does
     harness.Step();
     EXPECT_EQ(popUps.size(), 1u) << (popUps.empty() ? "" : popUps.back());
     EXPECT_EQ(G::userName, name) << "kept exactly as typed";
