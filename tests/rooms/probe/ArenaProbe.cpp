@@ -25,6 +25,8 @@ namespace {
 using namespace bg;
 
 constexpr auto Patience = std::chrono::seconds(120);
+/// Where the probe's hero stands once the match runs, on its team's side.
+constexpr float StandX = 4.5f;
 
 void Say(const std::string& line) {
     std::printf("arena probe: %s\n", line.c_str());
@@ -108,6 +110,13 @@ int main(int argc, char** argv) {
             lives = mine->life;
             fell = false;
             Say("respawned at full health " + std::to_string(mine->HealthMaxPlayer == mine->currentHealth));
+        }
+        // The probe's hero stands its ground between its team's zone and the flag, whatever knocks it about, so a
+        // test always finds it out of shelter and away from the flag.
+        if (mine && started && mine->team >= 0 && !mine->isDeath) {
+            Vector3 at = mine->GetTransform().Position();
+            at.x = mine->team == ArenaWire::Red ? -StandX : StandX;
+            mine->GetTransform().SetPosition(at);
         }
         for (const PlayerArena* hero : PlayerArena::All()) {
             if (hero->DisplayName().empty()) continue;
