@@ -1,8 +1,10 @@
 // The team arena's content: the arena hero's template and the arena scene, with its director and its flag.
 #include "content/HeroContent.hpp"
 #include "content/Registration.hpp"
+#include "content/UiParts.hpp"
 #include "level/LevelTuning.hpp"
 #include "online/arena/ArenaController.hpp"
+#include "online/arena/ArenaHud.hpp"
 #include "online/arena/ArenaWire.hpp"
 #include "online/arena/PlayerArena.hpp"
 #include "online/arena/TargetController.hpp"
@@ -13,6 +15,9 @@
 #include "platform/object/SceneObject.hpp"
 #include "platform/object/World.hpp"
 #include "platform/render/TextMesh.hpp"
+#include "platform/ui/Button.hpp"
+#include "platform/ui/Image.hpp"
+#include "platform/ui/UiText.hpp"
 
 #include <string>
 
@@ -26,6 +31,30 @@ constexpr Color NameColor{1.0f, 0.95f, 0.55f, 1};
 /// The ground the arena is fought on.
 constexpr int ArenaGround = 1;
 constexpr Vector3 FlagAt{0, 1.0f, 0};
+/// The emote over a hero's head, above its name.
+constexpr Vector3 EmoteAt{0, 3.1f, 0};
+constexpr float EmoteSize = 0.45f;
+constexpr Color EmoteColor{1, 1, 1, 1};
+
+// The display, in pixels: the match clock at the top with the holder's clock beside it, each team's slot icons
+// on its side, the feed under blue's, the notice in the middle, the emote panel at the right.
+constexpr Placement ClockAt{Anchor::Top, {0, -12}, {120, 40}};
+constexpr Placement RedHoldAt{Anchor::Top, {-120, -14}, {90, 34}};
+constexpr Placement BlueHoldAt{Anchor::Top, {120, -14}, {90, 34}};
+constexpr float ClockFont = 30;
+constexpr float HoldFont = 24;
+constexpr Vector2 SlotSize{30, 30};
+constexpr float SlotGap = 40;
+constexpr Vector2 RedSlotsAt{20, -16};
+constexpr Vector2 BlueSlotsAt{-20, -16};
+constexpr Placement FeedAt{Anchor::TopRight, {-16, -64}, {300, 200}};
+constexpr Vector2 RowSize{300, 24};
+constexpr float RowFont = 18;
+constexpr Placement WaitAt{Anchor::Center, {0, 80}, {520, 40}};
+constexpr Placement EmoteToggleAt{Anchor::Right, {-24, 40}, {56, 56}};
+constexpr Vector2 EmoteButtonSize{50, 50};
+constexpr Color ClockColor{1, 1, 1, 1};
+constexpr Color ButtonColor{0.2f, 0.22f, 0.3f, 0.9f};
 
 void BuildArenaHero(SceneObject& root) {
     // The view comes first, so that it holds its id when the hero sets itself up.
@@ -40,17 +69,74 @@ void BuildArenaHero(SceneObject& root) {
     label.SetColor(NameColor);
     label.SetSortingLayer("Effects");
     hero.txtPlayerName = label;
+    SceneObject& emote = root.GetWorld().CreateObject("player emote", &root.GetTransform());
+    emote.GetTransform().SetLocalPosition(EmoteAt);
+    auto& face = emote.AddComponent<TextMesh>();
+    face.characterSize = EmoteSize;
+    face.SetColor(EmoteColor);
+    face.SetSortingLayer("Effects");
+    auto& bubble = emote.AddComponent<EmoteBubble>();
+    bubble.hero = hero;
+    bubble.face = face;
     // Its place travels on a view of its own: the owner writes it, copies ease to it and snap on a respawn.
     SceneObject& place = root.GetWorld().CreateObject("hero position", &root.GetTransform());
     place.AddComponent<NetworkView>();
     place.AddComponent<HeroPosition>();
 }
 
+/// A row of the kill feed: the killer's name, then the victim's.
+void BuildKillRow(SceneObject& root) {
+    World& world = root.GetWorld();
+    root.AddComponent<UiRect>().Place(Anchor::TopRight, {}, RowSize);
+    auto& layer = root.AddComponent<LayerKill>();
+    const Vector2 half{RowSize.x / 2, RowSize.y};
+    layer.txtKiller =
+        MakeText(world, "killer", &root.GetTransform(), {Anchor::Left, {}, half}, "", RowFont, TextAnchor::MiddleRight);
+    MakeText(world, "felled", &root.GetTransform(), {Anchor::Center, {}, {30, RowSize.y}}, ">", RowFont);
+    layer.txtVictim =
+        MakeText(world, "victim", &root.GetTransform(), {Anchor::Right, {}, half}, "", RowFont, TextAnchor::MiddleLeft);
+}
+
+void BuildArenaDisplay(World& world, ArenaController& director) {
+    director.timeArenaTxt = MakeText(world, "match clock", nullptr, ClockAt, "", ClockFont);
+    director.timeArenaTxt->SetColor(ClockColor);
+    director._timeTeamRed = MakeText(world, "red hold clock", nullptr, RedHoldAt, "", HoldFont);
+    director._timeTeamRed->SetColor(ArenaHudTuning::RedTeam);
+    director._timeTeamBlue = MakeText(world, "blue hold clock", nullptr, BlueHoldAt, "", HoldFont);
+    director._timeTeamBlue->SetColor(ArenaHudTuning::BlueTeam);
+    for (std::size_t i = 0; i < director.team1Players.size(); ++i) {
+        const float step = SlotGap * static_cast<float>(i);
+        director.team1Players[i] =
+            MakeImage(world, "red slot " + std::to_string(i + 1), nullptr,
+                      {Anchor::TopLeft, {RedSlotsAt.x + step, RedSlotsAt.y}, SlotSize}, ArenaHudTuning::FreeSlot);
+        director.team2Players[i] =
+            MakeImage(world, "blue slot " + std::to_string(i + 1), nullptr,
+                      {Anchor::TopRight, {BlueSlotsAt.x - step, BlueSlotsAt.y}, SlotSize}, ArenaHudTuning::FreeSlot);
+    }
+    director.contentListKiller = MakeScreenObject(world, "kill feed", nullptr, FeedAt);
+    director._waitTxt =
+        MakeText(world, "waiting notice", nullptr, WaitAt, "Waiting for both teams to fill", HoldFont).GetObject();
+    Button& toggle = MakeButton(world, "emotes", nullptr, EmoteToggleAt, ButtonColor, ":)");
+    toggle.onClick.Add(director, &ArenaController::ShowEmotion);
+    for (int i = 0; i < static_cast<int>(ArenaHudTuning::Faces.size()); ++i) {
+        Button& button = MakeButton(world, "emote " + std::to_string(i), &toggle.GetTransform(),
+                                    {Anchor::Center, {}, EmoteButtonSize}, ButtonColor,
+                                    std::string(ArenaHudTuning::Faces[static_cast<std::size_t>(i)]));
+        auto& control = button.GetObject().AddComponent<EmotionControl>();
+        control.indexEmo = i;
+        control.arena = director;
+        button.onClick.Add(control, &EmotionControl::MakeEmo);
+        director._listIcon.emplace_back(control);
+    }
+    // The toggle draws over the buttons resting behind it.
+    toggle.GetObject().GetComponent<UiRect>()->SetOrder(1);
+}
+
 void BuildArena(World& world) {
     Instantiate(std::string(LevelTuning::PlatformPrefix) + std::to_string(ArenaGround), {});
     SceneObject& director = world.CreateObject("arena director");
     director.AddComponent<NetworkView>().SetViewID(ArenaWire::DirectorViewId);
-    director.AddComponent<ArenaController>();
+    BuildArenaDisplay(world, director.AddComponent<ArenaController>());
     SceneObject& flag = world.CreateObject("arena flag");
     flag.GetTransform().SetPosition(FlagAt);
     flag.AddComponent<NetworkView>().SetViewID(ArenaWire::FlagViewId);
@@ -61,6 +147,7 @@ void BuildArena(World& world) {
 
 void RegisterArena() {
     Templates::Register(std::string(ArenaWire::ArenaHeroTemplate), BuildArenaHero);
+    Templates::Register(std::string(ArenaController::KillRowTemplate), BuildKillRow);
     Scenes::Register(std::string(ArenaWire::ArenaScene), BuildArena);
 }
 

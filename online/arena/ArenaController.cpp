@@ -3,6 +3,7 @@
 #include "core/GameManager.hpp"
 #include "level/LevelTuning.hpp"
 #include "level/UIGamePlayController.hpp"
+#include "menus/MenuTuning.hpp"
 #include "online/arena/ArenaWire.hpp"
 #include "online/arena/PlayerArena.hpp"
 #include "online/arena/TargetController.hpp"
@@ -63,6 +64,19 @@ void ArenaController::Awake() {
     }
 }
 
+void ArenaController::Start() {
+    if (!enterOnStart) return;
+    enterOnStart = false;
+    // A connection the hub's co-op lobby left open goes on to the match; the server is the same one.
+    const ClientState state = Client().State();
+    if (state == ClientState::ConnectedToMaster || state == ClientState::JoinedLobby) return OnConnectedToMaster();
+    Client().SetNickName(GameManager::userName);
+    if (!Enter(serverHost, serverPort, std::string(MenuTuning::AppVersion))) {
+        Log::Warning("arena: the room server ", serverHost, ":", serverPort, " cannot be reached");
+        if (Scenes::Exists(LevelTuning::MenuScene)) GetWorld().LoadScene(std::string(LevelTuning::MenuScene));
+    }
+}
+
 void ArenaController::OnDestroy() {
     if (instance == this) instance = nullptr;
 }
@@ -72,10 +86,35 @@ bool ArenaController::Enter(const std::string& host, std::uint16_t port, const s
 }
 
 void ArenaController::OnConnectedToMaster() {
+    roomNumber_ = 1;
+    JoinOrCreateMatch();
+}
+
+void ArenaController::JoinOrCreateMatch() {
+    // The matches of a mode are numbered rooms, each closed by the server the moment its four are in: the first
+    // that takes this player, or a new one after the last.
     RoomOptions options;
     options.maxPlayers = RoomSize;
+    options.closeWhenFull = true;
     options.masterOnlyProperties = {std::string(StartTimeKey), std::string(MoneyAKey), std::string(MoneyBKey)};
-    Client().JoinOrCreateRoom(std::string(modePlay == GemMode ? GemRoom : CoinRoom), options);
+    Client().JoinOrCreateRoom(MatchRoomName(modePlay, roomNumber_), options);
+}
+
+std::string ArenaController::MatchRoomName(int mode, int number) {
+    return std::string(mode == GemMode ? GemRoom : CoinRoom) + "-" + std::to_string(number);
+}
+
+void ArenaController::OnJoinRoomFailed(const std::string& reason) {
+    // That match is full or over: the next one.
+    if (++roomNumber_ > MostMatchRooms) {
+        Log::Warning("arena: no match has room for another player (", reason, ")");
+        return;
+    }
+    JoinOrCreateMatch();
+}
+
+void ArenaController::OnCreateRoomFailed(const std::string& reason) {
+    Log::Warning("arena: no match can be made: ", reason);
 }
 
 void ArenaController::OnCreatedRoom() {
@@ -213,6 +252,7 @@ TargetController* ArenaController::Flag() const {
 void ArenaController::Update() {
     std::erase_if(feed, [](const KillRow& row) { return row.until < Time::time; });
     if (ended_ || !Client().InRoom()) return;
+    ShowHud();
     // The match starts once both teams are full: the master client sets the clock going for everyone.
     if (Client().IsMasterClient() && !hasStartTime && TeamCount(Red) == TeamSize && TeamCount(Blue) == TeamSize) {
         startTime = Client().Time();
@@ -235,6 +275,7 @@ void ArenaController::Update() {
 void ArenaController::EndMatch(int winner) {
     PlayerArena* hero = LocalHero();
     if (!hero) return;
+    if (!ended_) winnerTeam = winner;
     if (winner != NoTeam && hero->team == winner)
         Win(winner);
     else
@@ -330,6 +371,7 @@ void ArenaController::SetKillerWorld(std::string nameKiller, int teamKiller, std
         !PeerChecks::InRange(teamVictim, 0, ArenaWire::TeamCount))
         return PeerChecks::Refuse(info.senderActor, "SetKillerWorld", "not a kill of the sender's team");
     feed.push_back({Shown(nameKiller), teamKiller, Shown(nameVictim), teamVictim, Time::time + FeedSeconds});
+    AddFeedRow(feed.back());
     Log::Info("arena: ", feed.back().killer, " (", teamKiller, ") felled ", feed.back().victim, " (", teamVictim, ")");
 }
 
@@ -354,14 +396,6 @@ void ArenaController::StopPlayeNetwork() {
 void ArenaController::OnClickJump() {
     if (PlayerArena* hero = LocalHero()) hero->OnclickJump();
 }
-void ArenaController::ShowEmotion() {
-    isShowEmo = !isShowEmo;
-}
-void ArenaController::MakeEmo(int indexEmo) {
-    if (PlayerArena* hero = LocalHero()) hero->ShowEmo(indexEmo + EmoteOffset);
-    isShowEmo = false;
-}
-
 // --- the stream
 // --------------------------------------------------------------------------------------------------------
 

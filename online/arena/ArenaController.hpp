@@ -1,8 +1,12 @@
 #pragma once
 
+#include "online/arena/ArenaWire.hpp"
 #include "platform/net/RoomBehaviour.hpp"
 #include "platform/net/StateStream.hpp"
 #include "platform/object/Math.hpp"
+#include "platform/object/Tracked.hpp"
+
+#include <array>
 
 #include <map>
 #include <set>
@@ -11,7 +15,12 @@
 
 namespace bg {
 
+class EmotionControl;
+class Image;
 class NetworkView;
+class SceneObject;
+class Transform;
+class UiText;
 class PlayerArena;
 class TargetController;
 struct RpcInfo;
@@ -31,11 +40,20 @@ public:
     static inline int modePlay = 0;
     static inline int coinBonus = 0;
     static inline int gemBonus = 0;
+    /// The room server the hub's arena entry plays on (--server), and whether the next arena scene enters a match
+    /// there as it starts (the entry dialog's choice; a command line enters by itself).
+    static inline std::string serverHost;
+    static inline std::uint16_t serverPort = 0;
+    static inline bool enterOnStart = false;
 
     /// Seconds of a match once it starts.
     static constexpr float MatchSeconds = 180;
     /// Seconds a kill-feed row stays.
     static constexpr float FeedSeconds = 6;
+    /// The clocks show minutes of this many seconds, with this between minutes and seconds.
+    static constexpr int MinuteSeconds = 60;
+    static constexpr std::string_view ClockSeparator = ":";
+    static constexpr std::string_view KillRowTemplate = "arena/kill row";
 
     struct KillRow {
         std::string killer;
@@ -59,10 +77,30 @@ public:
     /// Kills of the local hero, and the kill feed's rows, newest last.
     int countKillArena = 0;
     std::vector<KillRow> feed;
-    /// The match's result here: 0 running, 1 won, -1 lost.
+    /// The match's result here: 0 running, 1 won, -1 lost; and the team the end named (NoTeam for none).
     int result = 0;
+    int winnerTeam = ArenaWire::NoTeam;
+
+    // --- the in-level display (ArenaHud.cpp); each part is optional ------------------------------------------------
+    /// The match clock and the flag-hold clocks of red and of blue (only the holder's shows).
+    Ref<UiText> timeArenaTxt;
+    Ref<UiText> _timeTeamRed;
+    Ref<UiText> _timeTeamBlue;
+    /// Shown while the heroes may not move yet: until both teams are full.
+    Ref<SceneObject> _waitTxt;
+    /// One slot icon per place of the red team and of the blue team.
+    std::array<Ref<Image>, ArenaWire::TeamSize> team1Players;
+    std::array<Ref<Image>, ArenaWire::TeamSize> team2Players;
+    /// The kill feed's rows hang here, one KillRowTemplate each.
+    Ref<SceneObject> contentListKiller;
+    /// The emote panel's buttons.
+    std::vector<Ref<EmotionControl>> _listIcon;
+
+    static std::string ClockText(int minutes, int seconds);
+    void CheckTeam();
 
     void Awake() override;
+    void Start() override;
     void OnDestroy() override;
     void Update() override;
     void StreamState(StateStream& stream) override;
@@ -107,6 +145,12 @@ public:
 
     // --- room callbacks ----------------------------------------------------------------------------------------------
     void OnConnectedToMaster() override;
+    void OnJoinRoomFailed(const std::string& reason) override;
+    void OnCreateRoomFailed(const std::string& reason) override;
+    /// The room of a mode's match `number` (from 1).
+    static std::string MatchRoomName(int mode, int number);
+    /// The numbered matches a player tries before giving up.
+    static constexpr int MostMatchRooms = 1000;
     void OnCreatedRoom() override;
     void OnJoinedRoom() override;
     void OnPlayerConnected(const RoomPlayer& player) override;
@@ -121,6 +165,9 @@ private:
     void AssignTeams();
     void CreditKill(const NetValues& content, int sender);
     TargetController* Flag() const;
+    void ShowHud();
+    void JoinOrCreateMatch();
+    void AddFeedRow(const KillRow& row);
 
     NetworkView* view_ = nullptr;
     std::map<int, int> teams_;
@@ -128,8 +175,11 @@ private:
     /// Lives of each victim hero already credited here, by view id.
     std::map<int, int> credited_;
     bool feeSent_ = false;
+    int roomNumber_ = 1;
     bool ended_ = false;
     bool paidOut_ = false;
+    std::array<int, 2> shownClock_{-1, -1};
+    std::array<std::array<int, 2>, ArenaWire::TeamCount> shownHold_{{{-1, -1}, {-1, -1}}};
 };
 
 } // namespace bg

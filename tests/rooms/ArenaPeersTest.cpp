@@ -6,6 +6,7 @@
 #include "level/LevelTuning.hpp"
 #include "menus/SelectMapController.hpp"
 #include "online/arena/ArenaController.hpp"
+#include "online/arena/ArenaHud.hpp"
 #include "online/arena/ArenaWire.hpp"
 #include "online/arena/PlayerArena.hpp"
 #include "online/arena/TargetController.hpp"
@@ -13,11 +14,15 @@
 #include "platform/net/NetworkView.hpp"
 #include "platform/net/RoomClient.hpp"
 #include "platform/object/SceneObject.hpp"
+#include "platform/render/TextMesh.hpp"
+#include "platform/ui/Image.hpp"
+#include "platform/ui/UiText.hpp"
 #include "tests/rooms/RoomTestSupport.hpp"
 #include "tests/support/WorldHarness.hpp"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 namespace bg::test {
@@ -42,7 +47,7 @@ protected:
             StepUntil([&] { return client.InRoom() && director->LocalHero() && director->LocalHero()->team >= 0; }));
         hero = director->LocalHero();
         ASSERT_TRUE(peer.ConnectTo(server.Port()));
-        ASSERT_TRUE(peer.JoinRoom(std::string(CoinRoom)));
+        ASSERT_TRUE(peer.JoinRoom(ArenaController::MatchRoomName(CoinMode, 1)));
         ASSERT_TRUE(StepUntil([&] { return peer.InRoom() && director->TeamOfActor(2) != NoTeam; }));
         const int ids[] = {PeerHeroId, PeerHeroId + 1};
         ASSERT_TRUE(peer.SendInstantiate(ArenaHeroTemplate, ids, {3, 1, 0}, 0, 0, PlayerPUN::SpawnData()));
@@ -162,6 +167,14 @@ TEST_F(ArenaPeersTest, AKillIsCreditedOnceAndOnlyForAHeroThisClientsHeroFelled) 
     EXPECT_EQ(director->feed[0].killer, "ana");
     EXPECT_EQ(director->feed[0].killerTeam, hero->team);
     EXPECT_EQ(director->feed[0].victimTeam, other->team);
+    // The row on screen: the names, each in its team's colour.
+    ASSERT_EQ(director->contentListKiller->GetTransform().ChildCount(), 1);
+    const LayerKill* row = director->contentListKiller->GetTransform().Child(0)->GetObject().GetComponent<LayerKill>();
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->txtKiller->text, "ana");
+    EXPECT_EQ(row->txtKiller->GetColor(), LayerKill::TeamColor(hero->team));
+    EXPECT_EQ(row->txtVictim->text, other->DisplayName());
+    EXPECT_EQ(row->txtVictim->GetColor(), LayerKill::TeamColor(other->team));
 
     // A dead hero takes no more hits.
     const float dead = other->HealthMaxPlayer;
@@ -204,6 +217,64 @@ TEST_F(ArenaPeersTest, EmotesAndRespawnsComeFromTheHerosOwnerOnly) {
     ASSERT_TRUE(StepUntil([&] { return other->shownEmote == 4; }));
     director->MakeEmo(2);
     ASSERT_TRUE(StepUntil([&] { return hero->shownEmote == 2; }));
+
+    // The panel: open, then an emote's button shows its face over the hero on every copy and closes the panel.
+    director->ShowEmotion();
+    ASSERT_TRUE(director->isShowEmo);
+    EmotionControl& button = *director->_listIcon.at(5).Get();
+    for (int i = 0; i < 30; ++i)
+        harness.Step();
+    const auto at = [&](Vector3 where) {
+        const Vector3 now = button.GetTransform().LocalPosition();
+        return std::abs(now.x - where.x) < 0.01f && std::abs(now.y - where.y) < 0.01f;
+    };
+    EXPECT_TRUE(at(EmotionControl::Slot(5)));
+    button.MakeEmo();
+    EXPECT_FALSE(director->isShowEmo);
+    ASSERT_TRUE(StepUntil([&] { return hero->shownEmote == 5; }));
+    harness.Step();
+    const TextMesh* face = hero->GetObject().GetComponentInChildren<EmoteBubble>()->face.Get();
+    EXPECT_EQ(face->text, ArenaHudTuning::Faces[5]);
+    // Toggled twice at once: the way out is cut short and the buttons go back to rest.
+    director->ShowEmotion();
+    director->ShowEmotion();
+    EXPECT_TRUE(at(EmotionControl::Slot(5)));
+    for (int i = 0; i < 30; ++i)
+        harness.Step();
+    EXPECT_TRUE(at(ArenaHudTuning::Rest));
+}
+
+TEST_F(ArenaPeersTest, TheDisplayShowsTheTeamsTheClocksAndTheWait) {
+    // One player in each team: one slot of each row taken, and the match waits for both teams to fill.
+    harness.Step();
+    const auto taken = [](const auto& row, Color colour) {
+        int count = 0;
+        for (const auto& slot : row)
+            count += slot->GetColor() == colour;
+        return count;
+    };
+    EXPECT_EQ(taken(director->team1Players, ArenaHudTuning::RedSlot), 1);
+    EXPECT_EQ(taken(director->team2Players, ArenaHudTuning::BlueSlot), 1);
+    EXPECT_TRUE(director->_waitTxt->ActiveSelf());
+    // The whole match on the clock until it starts; seconds with no leading zero.
+    EXPECT_EQ(director->timeArenaTxt->text, "3:0");
+    EXPECT_EQ(ArenaController::ClockText(1, 5), "1:5");
+    // Only the holder's clock shows.
+    struct Case {
+        int holder;
+        bool red;
+        bool blue;
+    };
+    for (const Case& c :
+         {Case{FlagCodeOf(Blue), false, true}, Case{FlagCodeOf(Red), true, false}, Case{0, false, false}}) {
+        director->SetTimeTeam(65.5f, c.holder);
+        harness.Step();
+        EXPECT_EQ(director->_timeTeamRed->GetObject().ActiveSelf(), c.red) << c.holder;
+        EXPECT_EQ(director->_timeTeamBlue->GetObject().ActiveSelf(), c.blue) << c.holder;
+        if (c.holder != 0) {
+            EXPECT_EQ((c.red ? director->_timeTeamRed : director->_timeTeamBlue)->text, "1:5");
+        }
+    }
 }
 
 } // namespace
