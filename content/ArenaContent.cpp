@@ -53,6 +53,8 @@ constexpr float RowFont = 18;
 constexpr Placement WaitAt{Anchor::Center, {0, 80}, {520, 40}};
 constexpr Placement EmoteToggleAt{Anchor::Right, {-24, 40}, {56, 56}};
 constexpr Vector2 EmoteButtonSize{50, 50};
+constexpr Placement ResultAt{Anchor::Center, {0, 0}, {500, 200}};
+constexpr Color ResultColor{0.1f, 0.1f, 0.15f, 0.92f};
 constexpr Color ClockColor{1, 1, 1, 1};
 constexpr Color ButtonColor{0.2f, 0.22f, 0.3f, 0.9f};
 
@@ -130,6 +132,15 @@ void BuildArenaDisplay(World& world, ArenaController& director) {
     }
     // The toggle draws over the buttons resting behind it.
     toggle.GetObject().GetComponent<UiRect>()->SetOrder(1);
+    Image& result = MakeImage(world, "arena result", nullptr, ResultAt, ResultColor);
+    result.GetComponent<UiRect>()->SetOrder(2);
+    director._resultTxt =
+        MakeText(world, "arena result/text", &result.GetTransform(), {Anchor::Top, {0, -30}, {460, 50}}, "", ClockFont);
+    MakeButton(world, "arena result/hub", &result.GetTransform(), {Anchor::Bottom, {0, 24}, {200, 56}}, ButtonColor,
+               "Hub")
+        .onClick.Add(director, &ArenaController::LeaveForHub);
+    director._resultPanel = result.GetObject();
+    result.GetObject().SetActive(false);
 }
 
 void BuildArena(World& world) {

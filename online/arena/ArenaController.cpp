@@ -11,6 +11,7 @@
 #include "platform/assets/Scenes.hpp"
 #include "platform/net/NetworkView.hpp"
 #include "platform/net/RoomClient.hpp"
+#include "platform/object/Application.hpp"
 #include "platform/object/Log.hpp"
 #include "platform/object/Random.hpp"
 #include "platform/object/SceneObject.hpp"
@@ -53,14 +54,17 @@ RoomClient& Client() {
 
 void ArenaController::Awake() {
     instance = this;
+    playerWhoIsIt = 0;
     coinBonus = 0;
     gemBonus = 0;
     GameManager::isArena = true;
+    Application::onPause.Add(*this, &ArenaController::OnApplicationPause);
     view_ = GetComponent<NetworkView>();
     if (view_) {
         view_->AddRpc("AssignTeam", *this, &ArenaController::AssignTeam);
         view_->AddRpc("PayEntryFee", *this, &ArenaController::PayEntryFee);
         view_->AddRpc("SetKillerWorld", *this, &ArenaController::SetKillerWorld);
+        view_->AddRpc("TaggedPlayer", *this, &ArenaController::TaggedPlayer);
     }
 }
 
@@ -132,12 +136,33 @@ void ArenaController::OnJoinedRoom() {
     }
     OnRoomPropertiesChanged(Client().Room()->customProperties);
     if (Client().IsMasterClient()) AssignTeams();
+    if (Client().PlayerList().size() == 1) playerWhoIsIt = Client().LocalActor();
 }
 
 void ArenaController::OnPlayerConnected(const RoomPlayer& /*player*/) {
-    if (Client().IsMasterClient()) AssignTeams();
+    if (Client().IsMasterClient()) {
+        AssignTeams();
+        // The newcomer learns the tagged player.
+        TagPlayer(playerWhoIsIt);
+    }
     // A newcomer learns the local hero's name and team from its owner.
     if (PlayerArena* hero = LocalHero(); hero && hero->team >= 0) hero->SetTeam(hero->team);
+}
+
+void ArenaController::OnApplicationPause() {
+    // A paused master would hold the match still for everyone: the next player takes it on.
+    if (!Client().IsMasterClient() || static_cast<int>(Client().PlayerList().size()) <= AloneCount) return;
+    const RoomPlayer* master = Client().LocalPlayer();
+    const RoomPlayer* next = master ? Client().NextPlayer(*master) : nullptr;
+    if (next && next->actorNumber != master->actorNumber) Client().SetMasterClient(*next);
+}
+
+void ArenaController::OnMasterClientSwitched(const RoomPlayer& newMaster) {
+    if (newMaster.actorNumber != Client().LocalActor()) return;
+    Log::Info("arena: this client is the master now");
+    // Every player with a team had its fee taken by the master before: none is taken again.
+    for (const auto& [actor, team] : teams_)
+        paid_.insert(actor);
 }
 
 void ArenaController::OnDisconnected(DisconnectCause cause) {
@@ -149,6 +174,7 @@ void ArenaController::OnDisconnected(DisconnectCause cause) {
 void ArenaController::OnPlayerDisconnected(const RoomPlayer& player) {
     // Its fee stays in the pot; its place in a team is free again.
     teams_.erase(player.actorNumber);
+    if (Client().IsMasterClient() && player.actorNumber == playerWhoIsIt) TagPlayer(Client().LocalActor());
 }
 
 void ArenaController::AssignTeams() {
@@ -306,6 +332,7 @@ void ArenaController::Win(int winner) {
         } else {
             GameManager::totalCoin += coinBonus;
             GameManager::totalGem += gemBonus;
+            ShowResult();
         }
     }
     if (Client().IsMasterClient()) Client().SetRoomOpen(false);
@@ -319,6 +346,8 @@ void ArenaController::Lose() {
     if (UIGamePlayController* display = UIGamePlayController::Current()) {
         display->countKillArena = countKillArena;
         display->Lose();
+    } else {
+        ShowResult();
     }
     if (Client().IsMasterClient()) {
         Log::Info("arena: the match is over");
@@ -356,6 +385,16 @@ void ArenaController::CreditKill(const NetValues& content, int sender) {
     ++countKillArena;
     if (UIGamePlayController* display = UIGamePlayController::Current()) ++display->countKillArena;
     SetKillLayer(killer->DisplayName(), killer->team, victim->DisplayName(), victim->team);
+}
+
+void ArenaController::TagPlayer(int playerID) {
+    if (view_) view_->RPC("TaggedPlayer", RpcTarget::All, playerID);
+}
+
+void ArenaController::TaggedPlayer(int playerID, const RpcInfo& info) {
+    if (!PeerChecks::FromMaster(info, "TaggedPlayer")) return;
+    if (!Client().FindPlayer(playerID)) return PeerChecks::Refuse(info.senderActor, "TaggedPlayer", "no such player");
+    playerWhoIsIt = playerID;
 }
 
 void ArenaController::SetKillLayer(const std::string& nameKiller, int teamKiller, const std::string& nameVictim,

@@ -45,6 +45,8 @@ public:
     static inline std::string serverHost;
     static inline std::uint16_t serverPort = 0;
     static inline bool enterOnStart = false;
+    /// The tagged player's actor number, kept the same on every client by the master (0 for none yet).
+    static inline int playerWhoIsIt = 0;
 
     /// Seconds of a match once it starts.
     static constexpr float MatchSeconds = 180;
@@ -95,9 +97,14 @@ public:
     Ref<SceneObject> contentListKiller;
     /// The emote panel's buttons.
     std::vector<Ref<EmotionControl>> _listIcon;
+    /// Where the scene has no level display of its own: the result, shown at the end with the way back.
+    Ref<SceneObject> _resultPanel;
+    Ref<UiText> _resultTxt;
 
     static std::string ClockText(int minutes, int seconds);
     void CheckTeam();
+    /// Leaves the match for the hub (the result panel's button).
+    void LeaveForHub();
 
     void Awake() override;
     void Start() override;
@@ -134,12 +141,15 @@ public:
     void ShowEmotion();
     void MakeEmo(int indexEmo);
 
+    /// Tells every client who the tagged player is.
+    void TagPlayer(int playerID);
     /// Sends a kill's row to every client's feed.
     void SetKillLayer(const std::string& nameKiller, int teamKiller, const std::string& nameVictim, int teamVictim);
 
     // --- remote calls ------------------------------------------------------------------------------------------------
     void AssignTeam(int actor, int team, const RpcInfo& info);
     void PayEntryFee(int mode, const RpcInfo& info);
+    void TaggedPlayer(int playerID, const RpcInfo& info);
     void SetKillerWorld(std::string nameKiller, int teamKiller, std::string nameVictim, int teamVictim,
                         const RpcInfo& info);
 
@@ -155,6 +165,10 @@ public:
     void OnJoinedRoom() override;
     void OnPlayerConnected(const RoomPlayer& player) override;
     void OnPlayerDisconnected(const RoomPlayer& player) override;
+    void OnMasterClientSwitched(const RoomPlayer& newMaster) override;
+    /// The application is paused: a master client that is not alone hands its role to the next player.
+    void OnApplicationPause();
+    static constexpr int AloneCount = 1;
     void OnRoomPropertiesChanged(const NetProperties& changed) override;
     void OnEvent(int code, const NetValues& content, int sender) override;
     /// A connection lost (not left) leaves the arena for the hub; the fee paid stays spent.
@@ -168,6 +182,7 @@ private:
     void ShowHud();
     void JoinOrCreateMatch();
     void AddFeedRow(const KillRow& row);
+    void ShowResult();
 
     NetworkView* view_ = nullptr;
     std::map<int, int> teams_;

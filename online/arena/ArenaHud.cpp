@@ -2,10 +2,13 @@
 // the emote panel and the emote over each hero. The director drives it from its frame (ArenaController::ShowHud).
 #include "online/arena/ArenaHud.hpp"
 
+#include "level/LevelTuning.hpp"
 #include "online/arena/ArenaController.hpp"
 #include "online/arena/ArenaWire.hpp"
 #include "online/arena/PlayerArena.hpp"
+#include "platform/assets/Scenes.hpp"
 #include "platform/assets/Templates.hpp"
+#include "platform/net/RoomClient.hpp"
 #include "platform/object/SceneObject.hpp"
 #include "platform/object/Transform.hpp"
 #include "platform/object/World.hpp"
@@ -141,6 +144,23 @@ void ArenaController::AddFeedRow(const KillRow& row) {
     made.GetTransform().SetParent(&rows->GetTransform(), RowKeepsWorldPosition);
     if (LayerKill* layer = made.GetComponent<LayerKill>())
         layer->SettingLayerKill(row.killer, row.killerTeam, row.victim, row.victimTeam);
+}
+
+void ArenaController::ShowResult() {
+    if (UiText* text = _resultTxt.Get()) {
+        if (result > 0) {
+            text->text = modePlay == ArenaWire::GemMode ? "Won! +" + std::to_string(gemBonus) + " gems"
+                                                        : "Won! +" + std::to_string(coinBonus) + " coins";
+        } else {
+            text->text = winnerTeam == ArenaWire::NoTeam ? "Nobody held the flag" : "Lost";
+        }
+    }
+    if (SceneObject* panel = _resultPanel.Get()) panel->SetActive(true);
+}
+
+void ArenaController::LeaveForHub() {
+    RoomClient::Instance().Disconnect();
+    if (Scenes::Exists(LevelTuning::MenuScene)) GetWorld().LoadScene(std::string(LevelTuning::MenuScene));
 }
 
 void ArenaController::ShowEmotion() {

@@ -13,6 +13,7 @@
 #include "online/hero/PeerChecks.hpp"
 #include "platform/net/NetworkView.hpp"
 #include "platform/net/RoomClient.hpp"
+#include "platform/object/Application.hpp"
 #include "platform/object/SceneObject.hpp"
 #include "platform/render/TextMesh.hpp"
 #include "platform/ui/Image.hpp"
@@ -192,6 +193,32 @@ TEST_F(ArenaPeersTest, TheLocalHerosStrikeHitsAHeroOfTheOtherTeamInFrontOfIt) {
     }));
     EXPECT_EQ(other->lastAttacker, hero->View()->ViewID());
     EXPECT_GE(other->HealthMaxPlayer, full - static_cast<float>(hero->HitCap()) * HeroTuning::spreadMax - 1);
+}
+
+TEST_F(ArenaPeersTest, APausedMasterHandsItsRoleToTheNextPlayer) {
+    ASSERT_TRUE(client.IsMasterClient());
+    // As the window raises it when it is minimised or sent to the background.
+    Application::onPause.Raise();
+    ASSERT_TRUE(StepUntil([&] { return !client.IsMasterClient() && peer.IsMasterClient(); }));
+}
+
+TEST_F(ArenaPeersTest, TheMasterKeepsTheTaggedPlayerTheSameEverywhere) {
+    // Alone at first, this client tagged itself; the newcomer was told so.
+    EXPECT_EQ(ArenaController::playerWhoIsIt, 1);
+    ASSERT_TRUE(PumpUntil({&peer}, [&] {
+        for (const auto& rpc : peer.rpcs)
+            if (rpc.method == "TaggedPlayer" && rpc.args == NetValues{1}) return true;
+        return false;
+    }));
+    // Only the master tags.
+    ASSERT_TRUE(Send(DirectorViewId, "TaggedPlayer", {2}));
+    Settle();
+    EXPECT_EQ(ArenaController::playerWhoIsIt, 1);
+    director->TagPlayer(2);
+    ASSERT_TRUE(StepUntil([] { return ArenaController::playerWhoIsIt == 2; }));
+    // The tagged player leaves: the master tags itself.
+    ASSERT_TRUE(peer.LeaveRoom());
+    ASSERT_TRUE(StepUntil([] { return ArenaController::playerWhoIsIt == 1; }));
 }
 
 TEST_F(ArenaPeersTest, ALostConnectionLeavesTheArenaForTheHub) {
