@@ -243,7 +243,7 @@ void PrintUsage(std::ostream& out) {
     out << " coop\n"
            "  --server HOST:PORT the room server: --mode coop joins a co-op room there or makes one, --mode arena\n"
            "                     enters its arena match for the coin fee, and without either the hub's co-op\n"
-           "                     lobby meets there\n"
+           "                     lobby meets there and its arena entry plays there\n"
            "  --name NAME        the player's name online (1 to "
         << MaxPlayerName
         << " characters; --mode coop needs it, the arena takes the saved one without it)\n"
@@ -251,7 +251,7 @@ void PrintUsage(std::ostream& out) {
            "  --autoplay         a simple bot plays the stage, any of the mode's (story: 1 to "
         << bg::StoryStageCount << ",\n                     then the boss stages " << bg::FirstBossStage + 1 << " to "
         << bg::EndlessStage << "; defence: 1 to " << bg::DefenceTuning::StageCount
-        << "; endless: 1);\n"
+        << "; endless: 1; arena: its bot plays the match);\n"
            "                     prints its result in one line and leaves the saved game as it was\n"
            "  --data-dir DIR     folder of the saved game (default $"
         << bg::DataFolder::EnvironmentVariable

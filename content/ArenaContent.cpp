@@ -17,6 +17,7 @@
 #include "platform/render/TextMesh.hpp"
 #include "platform/ui/Button.hpp"
 #include "platform/ui/Image.hpp"
+#include "platform/ui/Joystick.hpp"
 #include "platform/ui/UiText.hpp"
 
 #include <string>
@@ -53,6 +54,9 @@ constexpr float RowFont = 18;
 constexpr Placement WaitAt{Anchor::Center, {0, 80}, {520, 40}};
 constexpr Placement EmoteToggleAt{Anchor::Right, {-24, 40}, {56, 56}};
 constexpr Vector2 EmoteButtonSize{50, 50};
+constexpr Placement StickAt{Anchor::BottomLeft, {40, 24}, {170, 170}};
+constexpr Placement AttackAt{Anchor::BottomRight, {-40, 40}, {120, 120}};
+constexpr Placement JumpAt{Anchor::BottomRight, {-180, 30}, {90, 90}};
 constexpr Placement ResultAt{Anchor::Center, {0, 0}, {500, 200}};
 constexpr Color ResultColor{0.1f, 0.1f, 0.15f, 0.92f};
 constexpr Color ClockColor{1, 1, 1, 1};
@@ -132,6 +136,15 @@ void BuildArenaDisplay(World& world, ArenaController& director) {
     }
     // The toggle draws over the buttons resting behind it.
     toggle.GetObject().GetComponent<UiRect>()->SetOrder(1);
+    // The controls, bound to the director, which passes them on to the local hero once there is one.
+    SceneObject& stickObject = MakeScreenObject(world, "arena joystick", nullptr, StickAt);
+    auto& stick = stickObject.AddComponent<Joystick>();
+    stick.onMove.Add(director, &ArenaController::PlayerMove);
+    stick.onRelease.Add(director, &ArenaController::StopPlayeNetwork);
+    MakeButton(world, "arena attack", nullptr, AttackAt, ButtonColor, "Attack", "Attack")
+        .onClick.Add(director, &ArenaController::OnPlayerClickAttack);
+    MakeButton(world, "arena jump", nullptr, JumpAt, ButtonColor, "Jump", "Jump")
+        .onClick.Add(director, &ArenaController::OnClickJump);
     Image& result = MakeImage(world, "arena result", nullptr, ResultAt, ResultColor);
     result.GetComponent<UiRect>()->SetOrder(2);
     director._resultTxt =

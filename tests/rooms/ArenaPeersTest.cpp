@@ -17,6 +17,7 @@
 #include "platform/object/SceneObject.hpp"
 #include "platform/render/TextMesh.hpp"
 #include "platform/ui/Image.hpp"
+#include "platform/ui/Joystick.hpp"
 #include "platform/ui/UiText.hpp"
 #include "tests/rooms/RoomTestSupport.hpp"
 #include "tests/support/WorldHarness.hpp"
@@ -269,6 +270,15 @@ TEST_F(ArenaPeersTest, EmotesAndRespawnsComeFromTheHerosOwnerOnly) {
     for (int i = 0; i < 30; ++i)
         harness.Step();
     EXPECT_TRUE(at(ArenaHudTuning::Rest));
+}
+
+TEST_F(ArenaPeersTest, TheControlsActOnTheLocalHeroAndTheStickWaitsForFullTeams) {
+    harness.Press("arena attack");
+    ASSERT_TRUE(StepUntil([&] { return hero->isAttack; })) << "the attack button strikes";
+    const float x = hero->GetTransform().Position().x;
+    harness.Find("arena joystick")->GetComponent<Joystick>()->Hold({1, 0});
+    Settle();
+    EXPECT_FLOAT_EQ(hero->GetTransform().Position().x, x) << "one player a team: the match has not started";
 }
 
 TEST_F(ArenaPeersTest, TheDisplayShowsTheTeamsTheClocksAndTheWait) {

@@ -11,6 +11,7 @@
 #include "platform/net/NetworkView.hpp"
 #include "platform/net/RoomClient.hpp"
 #include "platform/object/SceneObject.hpp"
+#include "platform/ui/Joystick.hpp"
 #include "platform/ui/UiText.hpp"
 #include "tests/menus/MenuWorld.hpp"
 #include "tests/rooms/RoomTestSupport.hpp"
@@ -19,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <string>
@@ -140,8 +142,14 @@ TEST_F(ArenaRoomsTest, AMatchInGemsPaysItsWinnersInGems) {
     }
     ASSERT_TRUE(step(all, [&] { return director.moneyTeamA + director.moneyTeamB == RoomSize * GemFee; }));
     ASSERT_TRUE(step(all, [&] { return director.hasStartTime; }));
-    // This client's hero stands at the flag alone and holds it to the end.
+    // Both teams full: the stick moves the hero.
     PlayerArena& mine = *director.LocalHero();
+    const float from = mine.GetTransform().Position().x;
+    Joystick& stick = *harness.Find("arena joystick")->GetComponent<Joystick>();
+    stick.Hold({mine.GetTransform().Position().x < 0 ? 1.0f : -1.0f, 0});
+    ASSERT_TRUE(step(all, [&] { return std::fabs(mine.GetTransform().Position().x - from) > 0.5f; }));
+    stick.LetGo();
+    // This client's hero stands at the flag alone and holds it to the end.
     ASSERT_TRUE(step(all, [&] {
         Vector3 at = mine.GetTransform().Position();
         at.x = flag.GetTransform().Position().x;
