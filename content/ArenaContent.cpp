@@ -3,9 +3,11 @@
 #include "content/Registration.hpp"
 #include "content/UiParts.hpp"
 #include "level/LevelTuning.hpp"
+#include "menus/FlagController.hpp"
 #include "online/arena/ArenaController.hpp"
 #include "online/arena/ArenaHud.hpp"
 #include "online/arena/ArenaWire.hpp"
+#include "online/arena/CountryLookup.hpp"
 #include "online/arena/PlayerArena.hpp"
 #include "online/arena/TargetController.hpp"
 #include "online/hero/HeroPosition.hpp"
@@ -19,6 +21,7 @@
 #include "platform/ui/Image.hpp"
 #include "platform/ui/Joystick.hpp"
 #include "platform/ui/UiText.hpp"
+#include "platform/web/WebRequest.hpp"
 
 #include <string>
 
@@ -84,6 +87,9 @@ void BuildArenaHero(SceneObject& root) {
     auto& bubble = emote.AddComponent<EmoteBubble>();
     bubble.hero = hero;
     bubble.face = face;
+    // Its country: asked by the owner's copy, shown as a flag on every copy.
+    root.AddComponent<FlagController>();
+    root.AddComponent<CountryLookup>().hero = hero;
     // Its place travels on a view of its own: the owner writes it, copies ease to it and snap on a respawn.
     SceneObject& place = root.GetWorld().CreateObject("hero position", &root.GetTransform());
     place.AddComponent<NetworkView>();

@@ -4,10 +4,12 @@
 #include "core/GameManager.hpp"
 #include "hero/HeroTuning.hpp"
 #include "level/LevelTuning.hpp"
+#include "menus/FlagController.hpp"
 #include "menus/SelectMapController.hpp"
 #include "online/arena/ArenaController.hpp"
 #include "online/arena/ArenaHud.hpp"
 #include "online/arena/ArenaWire.hpp"
+#include "online/arena/CountryLookup.hpp"
 #include "online/arena/PlayerArena.hpp"
 #include "online/arena/TargetController.hpp"
 #include "online/hero/PeerChecks.hpp"
@@ -23,9 +25,12 @@
 #include "tests/support/WorldHarness.hpp"
 
 #include <gtest/gtest.h>
+#include <httplib.h>
 
 #include <cmath>
+#include <optional>
 #include <string>
+#include <thread>
 
 namespace bg::test {
 namespace {
@@ -38,6 +43,9 @@ class ArenaPeersTest : public WorldTest {
 protected:
     void SetUp() override {
         PeerChecks::Reset();
+        // Nothing here asks the world's services: the country and the flags are on closed ports of loopback.
+        CountryLookup::serviceUrl = "http://127.0.0.1:1/json";
+        FlagController::FlagUrlPrefix = "http://127.0.0.1:1/flags/";
         harness.Load(std::string(ArenaScene));
         director = ArenaController::instance;
         ASSERT_NE(director, nullptr);
@@ -220,6 +228,45 @@ TEST_F(ArenaPeersTest, TheMasterKeepsTheTaggedPlayerTheSameEverywhere) {
     // The tagged player leaves: the master tags itself.
     ASSERT_TRUE(peer.LeaveRoom());
     ASSERT_TRUE(StepUntil([] { return ArenaController::playerWhoIsIt == 1; }));
+}
+
+TEST_F(ArenaPeersTest, TheOwnersCopyAsksTheCountryAndEveryCopyShowsItsPlayersFlag) {
+    // The answers the country service may give.
+    struct Answer {
+        const char* reply;
+        std::optional<std::string> country;
+    };
+    for (const Answer& a : {Answer{R"({"countryCode":"FR"})", "FR"}, Answer{R"({"countryCode":"FRA"})", {}},
+                            Answer{R"({"country":"FR"})", {}}, Answer{"<html>no</html>", {}}, Answer{R"(["FR"])", {}}})
+        EXPECT_EQ(CountryLookup::CountryOf(a.reply), a.country) << a.reply;
+
+    httplib::Server service;
+    service.Get("/json", [](const httplib::Request&, httplib::Response& response) {
+        response.set_content(R"({"countryCode":"FR","city":"Lyon"})", "application/json");
+    });
+    service.set_keep_alive_max_count(1);
+    const int port = service.bind_to_any_port("127.0.0.1");
+    std::thread serving([&] { service.listen_after_bind(); });
+    CountryLookup::serviceUrl = "http://127.0.0.1:" + std::to_string(port) + "/json";
+    // A lookup of its own, as the hero's template gives every hero: this client's hero asks and tells everyone.
+    hero->GetObject().AddComponent<CountryLookup>().hero = hero;
+    const bool told = PumpUntil({&peer}, [&] {
+        harness.Step();
+        for (const auto& rpc : peer.rpcs)
+            if (rpc.method == "SetCountry" && rpc.args == NetValues{std::string("FR")}) return true;
+        return false;
+    });
+    service.stop();
+    serving.join();
+    ASSERT_TRUE(told);
+    ASSERT_TRUE(StepUntil([] { return GameManager::countryCode == "FR"; }));
+    EXPECT_EQ(hero->GetObject().GetComponent<FlagController>()->nameFlag, *FlagController::PictureOf("FR"));
+    // The other player's country shows on its hero, and is not taken for this client's.
+    ASSERT_TRUE(Send(PeerHeroId, "SetCountry", {std::string("DE")}));
+    ASSERT_TRUE(StepUntil([&] {
+        return other->GetObject().GetComponent<FlagController>()->nameFlag == *FlagController::PictureOf("DE");
+    }));
+    EXPECT_EQ(GameManager::countryCode, "FR");
 }
 
 TEST_F(ArenaPeersTest, ALostConnectionLeavesTheArenaForTheHub) {
