@@ -2,6 +2,7 @@
 #include "content/HeroContent.hpp"
 #include "content/Registration.hpp"
 #include "content/UiParts.hpp"
+#include "level/CameraFollow.hpp"
 #include "level/LevelTuning.hpp"
 #include "menus/FlagController.hpp"
 #include "online/arena/ArenaController.hpp"
@@ -16,6 +17,7 @@
 #include "platform/net/NetworkView.hpp"
 #include "platform/object/SceneObject.hpp"
 #include "platform/object/World.hpp"
+#include "platform/render/Camera.hpp"
 #include "platform/render/TextMesh.hpp"
 #include "platform/ui/Button.hpp"
 #include "platform/ui/Image.hpp"
@@ -35,6 +37,8 @@ constexpr Color NameColor{1.0f, 0.95f, 0.55f, 1};
 /// The ground the arena is fought on.
 constexpr int ArenaGround = 1;
 constexpr Vector3 FlagAt{0, 1.0f, 0};
+constexpr float ViewHalfHeight = 5.5f;
+constexpr Color Sky = Color::Hex(0x22314a);
 /// The emote over a hero's head, above its name.
 constexpr Vector3 EmoteAt{0, 3.1f, 0};
 constexpr float EmoteSize = 0.45f;
@@ -54,6 +58,8 @@ constexpr Vector2 BlueSlotsAt{-20, -16};
 constexpr Placement FeedAt{Anchor::TopRight, {-16, -64}, {300, 200}};
 constexpr Vector2 RowSize{300, 24};
 constexpr float RowFont = 18;
+/// Between each name and the sign between them.
+constexpr float RowGap = 14;
 constexpr Placement WaitAt{Anchor::Center, {0, 80}, {520, 40}};
 constexpr Placement EmoteToggleAt{Anchor::Right, {-24, 40}, {56, 56}};
 constexpr Vector2 EmoteButtonSize{50, 50};
@@ -101,7 +107,7 @@ void BuildKillRow(SceneObject& root) {
     World& world = root.GetWorld();
     root.AddComponent<UiRect>().Place(Anchor::TopRight, {}, RowSize);
     auto& layer = root.AddComponent<LayerKill>();
-    const Vector2 half{RowSize.x / 2, RowSize.y};
+    const Vector2 half{RowSize.x / 2 - RowGap, RowSize.y};
     layer.txtKiller =
         MakeText(world, "killer", &root.GetTransform(), {Anchor::Left, {}, half}, "", RowFont, TextAnchor::MiddleRight);
     MakeText(world, "felled", &root.GetTransform(), {Anchor::Center, {}, {30, RowSize.y}}, ">", RowFont);
@@ -128,10 +134,9 @@ void BuildArenaDisplay(World& world, ArenaController& director) {
     director.contentListKiller = MakeScreenObject(world, "kill feed", nullptr, FeedAt);
     director._waitTxt =
         MakeText(world, "waiting notice", nullptr, WaitAt, "Waiting for both teams to fill", HoldFont).GetObject();
-    Button& toggle = MakeButton(world, "emotes", nullptr, EmoteToggleAt, ButtonColor, ":)");
-    toggle.onClick.Add(director, &ArenaController::ShowEmotion);
+    SceneObject& panel = MakeScreenObject(world, "emote panel", nullptr, EmoteToggleAt);
     for (int i = 0; i < static_cast<int>(ArenaHudTuning::Faces.size()); ++i) {
-        Button& button = MakeButton(world, "emote " + std::to_string(i), &toggle.GetTransform(),
+        Button& button = MakeButton(world, "emote " + std::to_string(i), &panel.GetTransform(),
                                     {Anchor::Center, {}, EmoteButtonSize}, ButtonColor,
                                     std::string(ArenaHudTuning::Faces[static_cast<std::size_t>(i)]));
         auto& control = button.GetObject().AddComponent<EmotionControl>();
@@ -141,6 +146,9 @@ void BuildArenaDisplay(World& world, ArenaController& director) {
         director._listIcon.emplace_back(control);
     }
     // The toggle draws over the buttons resting behind it.
+    Button& toggle =
+        MakeButton(world, "emotes", &panel.GetTransform(), {Anchor::Center, {}, EmoteToggleAt.size}, ButtonColor, ":)");
+    toggle.onClick.Add(director, &ArenaController::ShowEmotion);
     toggle.GetObject().GetComponent<UiRect>()->SetOrder(1);
     // The controls, bound to the director, which passes them on to the local hero once there is one.
     SceneObject& stickObject = MakeScreenObject(world, "arena joystick", nullptr, StickAt);
@@ -163,10 +171,17 @@ void BuildArenaDisplay(World& world, ArenaController& director) {
 }
 
 void BuildArena(World& world) {
+    SceneObject& cameraObject = world.CreateObject("camera");
+    auto& camera = cameraObject.AddComponent<Camera>();
+    camera.orthographicSize = ViewHalfHeight;
+    camera.backgroundColor = Sky;
+    auto& follow = cameraObject.AddComponent<CameraFollow>();
     Instantiate(std::string(LevelTuning::PlatformPrefix) + std::to_string(ArenaGround), {});
     SceneObject& director = world.CreateObject("arena director");
     director.AddComponent<NetworkView>().SetViewID(ArenaWire::DirectorViewId);
-    BuildArenaDisplay(world, director.AddComponent<ArenaController>());
+    auto& arena = director.AddComponent<ArenaController>();
+    arena.cameraFL.emplace_back(follow);
+    BuildArenaDisplay(world, arena);
     SceneObject& flag = world.CreateObject("arena flag");
     flag.GetTransform().SetPosition(FlagAt);
     flag.AddComponent<NetworkView>().SetViewID(ArenaWire::FlagViewId);

@@ -15,6 +15,7 @@
 
 namespace bg {
 
+class CameraFollow;
 class EmotionControl;
 class Image;
 class NetworkView;
@@ -95,6 +96,8 @@ public:
     std::array<Ref<Image>, ArenaWire::TeamSize> team2Players;
     /// The kill feed's rows hang here, one KillRowTemplate each.
     Ref<SceneObject> contentListKiller;
+    /// The cameras that follow the local hero once it is there.
+    std::vector<Ref<CameraFollow>> cameraFL;
     /// The emote panel's buttons.
     std::vector<Ref<EmotionControl>> _listIcon;
     /// Where the scene has no level display of its own: the result, shown at the end with the way back.

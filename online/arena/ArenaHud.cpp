@@ -2,6 +2,7 @@
 // the emote panel and the emote over each hero. The director drives it from its frame (ArenaController::ShowHud).
 #include "online/arena/ArenaHud.hpp"
 
+#include "level/CameraFollow.hpp"
 #include "level/LevelTuning.hpp"
 #include "online/arena/ArenaController.hpp"
 #include "online/arena/ArenaWire.hpp"
@@ -101,6 +102,12 @@ void ArenaController::CheckTeam() {
 }
 
 void ArenaController::ShowHud() {
+    if (PlayerArena* hero = LocalHero()) {
+        for (const Ref<CameraFollow>& follow : cameraFL) {
+            if (CameraFollow* camera = follow.Get(); camera && camera->Player.Get() != &hero->GetObject())
+                camera->Player = hero->GetObject();
+        }
+    }
     if (SceneObject* wait = _waitTxt.Get(); wait && wait->ActiveSelf() == isCanMove) wait->SetActive(!isCanMove);
     if (UiText* clock = timeArenaTxt.Get()) {
         const int remaining = static_cast<int>(Remaining());

@@ -3,6 +3,7 @@
 // its own hero may do is refused.
 #include "core/GameManager.hpp"
 #include "hero/HeroTuning.hpp"
+#include "level/CameraFollow.hpp"
 #include "level/LevelTuning.hpp"
 #include "menus/FlagController.hpp"
 #include "menus/SelectMapController.hpp"
@@ -340,6 +341,9 @@ TEST_F(ArenaPeersTest, TheDisplayShowsTheTeamsTheClocksAndTheWait) {
     EXPECT_EQ(taken(director->team1Players, ArenaHudTuning::RedSlot), 1);
     EXPECT_EQ(taken(director->team2Players, ArenaHudTuning::BlueSlot), 1);
     EXPECT_TRUE(director->_waitTxt->ActiveSelf());
+    // The camera follows this client's hero.
+    ASSERT_EQ(director->cameraFL.size(), 1u);
+    EXPECT_EQ(director->cameraFL[0]->Player.Get(), &hero->GetObject());
     // The whole match on the clock until it starts; seconds with no leading zero.
     EXPECT_EQ(director->timeArenaTxt->text, "3:0");
     EXPECT_EQ(ArenaController::ClockText(1, 5), "1:5");
