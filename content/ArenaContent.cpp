@@ -84,6 +84,9 @@ void BuildArenaHero(SceneObject& root) {
     label.SetColor(NameColor);
     label.SetSortingLayer("Effects");
     hero.txtPlayerName = label;
+    auto& teamLabel = name.AddComponent<TeamLabel>();
+    teamLabel.hero = hero;
+    teamLabel.label = label;
     SceneObject& emote = root.GetWorld().CreateObject("player emote", &root.GetTransform());
     emote.GetTransform().SetLocalPosition(EmoteAt);
     auto& face = emote.AddComponent<TextMesh>();

@@ -73,6 +73,14 @@ void EmotionControl::MakeEmo() {
     if (ArenaController* director = arena.Get()) director->MakeEmo(indexEmo + ArenaWire::EmoteOffset);
 }
 
+void TeamLabel::Update() {
+    const PlayerArena* named = hero.Get();
+    TextMesh* text = label.Get();
+    if (!named || !text || named->team == shown_) return;
+    shown_ = named->team;
+    if (shown_ == ArenaWire::Red || shown_ == ArenaWire::Blue) text->SetColor(LayerKill::TeamColor(shown_));
+}
+
 void EmoteBubble::Update() {
     const PlayerArena* shownBy = hero.Get();
     const int now = shownBy ? shownBy->shownEmote : -1;

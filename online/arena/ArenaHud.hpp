@@ -72,6 +72,18 @@ private:
     Tween moveEmo_;
 };
 
+/// The name over an arena hero, in its team's colour once the master has given it a team, so the teams tell apart.
+class TeamLabel final : public Component {
+public:
+    Ref<PlayerArena> hero;
+    Ref<TextMesh> label;
+
+    void Update() override;
+
+private:
+    int shown_ = -2;
+};
+
 /// The emote over an arena hero, on every copy: the face of the emote it shows, while it shows one.
 class EmoteBubble final : public Component {
 public:

@@ -341,6 +341,9 @@ TEST_F(ArenaPeersTest, TheDisplayShowsTheTeamsTheClocksAndTheWait) {
     EXPECT_EQ(taken(director->team1Players, ArenaHudTuning::RedSlot), 1);
     EXPECT_EQ(taken(director->team2Players, ArenaHudTuning::BlueSlot), 1);
     EXPECT_TRUE(director->_waitTxt->ActiveSelf());
+    // Each hero's name in its team's colour.
+    EXPECT_EQ(hero->txtPlayerName->GetColor(), LayerKill::TeamColor(hero->team));
+    EXPECT_EQ(other->txtPlayerName->GetColor(), LayerKill::TeamColor(other->team));
     // The camera follows this client's hero.
     ASSERT_EQ(director->cameraFL.size(), 1u);
     EXPECT_EQ(director->cameraFL[0]->Player.Get(), &hero->GetObject());
