@@ -15,8 +15,10 @@
 #include "menus/SystemLoseController.hpp"
 #include "menus/SystemLoseGameDefense.hpp"
 #include "menus/SystemWinController.hpp"
+#include "online/arena/ArenaBot.hpp"
 #include "online/arena/ArenaController.hpp"
 #include "online/arena/ArenaWire.hpp"
+#include "online/arena/PlayerArena.hpp"
 #include "online/defence/CoopMatch.hpp"
 #include "online/lobby/SystemDefenseOnline.hpp"
 #include "platform/assets/Registry.hpp"
@@ -146,11 +148,18 @@ constexpr PlayMode Modes[] = {
      },
      [](const bg::UIGamePlayController* /*director*/, long long /*experienceBefore*/) {
          const bg::ArenaController* arena = bg::ArenaController::instance;
-         std::printf("arena: %s, kills %d, coins won %d, frames %d\n",
+         const bg::PlayerArena* hero = arena ? arena->LocalHero() : nullptr;
+         const bg::RoomState* room = bg::RoomClient::Instance().Room();
+         const auto teamName = [](int team) {
+             return team == bg::ArenaWire::Red ? "red" : team == bg::ArenaWire::Blue ? "blue" : "none";
+         };
+         std::printf("arena: %s, kills %d, coins won %d, frames %d, match %s, team %s, winner %s\n",
                      !arena || arena->result == 0 ? "unfinished"
                      : arena->result > 0          ? "win"
                                                   : "lose",
-                     arena ? arena->countKillArena : 0, bg::ArenaController::coinBonus, bg::Time::frameCount);
+                     arena ? arena->countKillArena : 0, bg::ArenaController::coinBonus, bg::Time::frameCount,
+                     room ? room->name.c_str() : "none", teamName(hero ? hero->team : bg::ArenaWire::NoTeam),
+                     teamName(arena ? arena->winnerTeam : bg::ArenaWire::NoTeam));
      }},
     // The endless run: one stage, open from the start, that goes on until the hero falls.
     {"endless", bg::LevelTuning::LevelScene, 1, [] { return 0; },
@@ -243,7 +252,7 @@ void PrintUsage(std::ostream& out) {
     out << " coop\n"
            "  --server HOST:PORT the room server: --mode coop joins a co-op room there or makes one, --mode arena\n"
            "                     enters its arena match for the coin fee, and without either the hub's co-op\n"
-           "                     lobby meets there\n"
+           "                     lobby meets there and its arena entry plays there\n"
            "  --name NAME        the player's name online (1 to "
         << MaxPlayerName
         << " characters; --mode coop needs it, the arena takes the saved one without it)\n"
@@ -254,7 +263,7 @@ void PrintUsage(std::ostream& out) {
            "  --autoplay         a simple bot plays the stage, any of the mode's (story: 1 to "
         << bg::StoryStageCount << ",\n                     then the boss stages " << bg::FirstBossStage + 1 << " to "
         << bg::EndlessStage << "; defence: 1 to " << bg::DefenceTuning::StageCount
-        << "; endless: 1);\n"
+        << "; endless: 1; arena: its bot plays the match);\n"
            "                     prints its result in one line and leaves the saved game as it was\n"
            "  --data-dir DIR     folder of the saved game (default $"
         << bg::DataFolder::EnvironmentVariable
@@ -797,11 +806,13 @@ int Run(const Options& options) {
     if (options.campaign) return RunCampaign(options);
     if (!OpenSavedGame(options)) return 1;
     if (options.coop) return RunCoop(options);
-    // The hub's co-op lobby finds its room server here.
+    // The hub's co-op lobby and its arena entry find their room server here.
     if (options.server) {
         const auto server = SplitServer(*options.server);
         bg::SystemDefenseOnline::host = server->first;
         bg::SystemDefenseOnline::port = server->second;
+        bg::ArenaController::serverHost = server->first;
+        bg::ArenaController::serverPort = server->second;
     }
     const bool savedBefore = bg::SettingsStore::Current().HasKey(bg::AppFaceMgr::LocalCopyKey);
     // The saved game is read before the first scene, which plays from it.
@@ -846,6 +857,7 @@ int Run(const Options& options) {
     if (options.verbose && !window)
         std::printf("scene %s loaded: frame %d, %.2f s\n", scene.c_str(), bg::Time::frameCount, bg::Time::time);
     if (PlaysArena(options) && !EnterArena(options)) return 1;
+    if (PlaysArena(options) && options.autoplay) world.CreateObject("arena bot").AddComponent<bg::ArenaBot>();
     bg::Ref<bg::UIGamePlayController> director = bg::UIGamePlayController::Current();
     if (options.autoplay && director) world.CreateObject("autoplay").AddComponent<bg::AutoPlayer>().director = director;
     bool resultShown = false;
@@ -883,7 +895,7 @@ int Run(const Options& options) {
         mode.printAutoplay(director.Get(), experienceBefore);
         bg::RoomClient::Instance().Disconnect();
     }
-    if (options.autoplay) {
+    if (options.autoplay && !PlaysArena(options)) {
         mode.printAutoplay(director.Get(), experienceBefore);
         if (options.account) {
             // The bot's copy is what the account gets.

@@ -2,14 +2,19 @@
 #include "content/ArenaContent.hpp"
 #include "content/HeroContent.hpp"
 #include "content/Registration.hpp"
+#include "content/UiParts.hpp"
 #include "core/GameTexts.hpp"
 #include "core/SceneNames.hpp"
+#include "level/CameraFollow.hpp"
 #include "level/LevelTuning.hpp"
+#include "menus/FlagController.hpp"
 #include "online/arena/ArenaBoxes.hpp"
 #include "online/arena/ArenaController.hpp"
+#include "online/arena/ArenaHud.hpp"
 #include "online/arena/ArenaProtect.hpp"
 #include "online/arena/ArenaWire.hpp"
 #include "online/arena/BoxWeapon.hpp"
+#include "online/arena/CountryLookup.hpp"
 #include "online/arena/PlayerArena.hpp"
 #include "online/arena/PlayerPUN2.hpp"
 #include "online/arena/TargetController.hpp"
@@ -21,8 +26,14 @@
 #include "platform/object/SceneObject.hpp"
 #include "platform/object/World.hpp"
 #include "platform/physics/BoxCollider2D.hpp"
+#include "platform/render/Camera.hpp"
 #include "platform/render/SpriteRenderer.hpp"
 #include "platform/render/TextMesh.hpp"
+#include "platform/ui/Button.hpp"
+#include "platform/ui/Image.hpp"
+#include "platform/ui/Joystick.hpp"
+#include "platform/ui/UiText.hpp"
+#include "platform/web/WebRequest.hpp"
 
 #include <string>
 
@@ -46,6 +57,39 @@ constexpr float ZoneX[2] = {-9.0f, 9.0f};
 constexpr float ZoneY = 0.2f;
 constexpr Vector2 ZoneSize{2 * ArenaProtect::Radius, 0.2f};
 constexpr Color ZoneColor[2] = {{0.9f, 0.3f, 0.3f, 0.4f}, {0.3f, 0.5f, 0.95f, 0.4f}};
+constexpr float ViewHalfHeight = 5.5f;
+constexpr Color Sky = Color::Hex(0x22314a);
+/// The emote over a hero's head, above its name.
+constexpr Vector3 EmoteAt{0, 3.1f, 0};
+constexpr float EmoteSize = 0.45f;
+constexpr Color EmoteColor{1, 1, 1, 1};
+
+// The display, in pixels: the match clock at the top with the holder's clock beside it, each team's slot icons
+// on its side, the feed under blue's, the notice in the middle, the emote panel at the right.
+constexpr Placement ClockAt{Anchor::Top, {0, -12}, {120, 40}};
+constexpr Placement RedHoldAt{Anchor::Top, {-120, -14}, {90, 34}};
+constexpr Placement BlueHoldAt{Anchor::Top, {120, -14}, {90, 34}};
+constexpr float ClockFont = 30;
+constexpr float HoldFont = 24;
+constexpr Vector2 SlotSize{30, 30};
+constexpr float SlotGap = 40;
+constexpr Vector2 RedSlotsAt{20, -16};
+constexpr Vector2 BlueSlotsAt{-20, -16};
+constexpr Placement FeedAt{Anchor::TopRight, {-16, -64}, {300, 200}};
+constexpr Vector2 RowSize{300, 24};
+constexpr float RowFont = 18;
+/// Between each name and the sign between them.
+constexpr float RowGap = 14;
+constexpr Placement WaitAt{Anchor::Center, {0, 80}, {520, 40}};
+constexpr Placement EmoteToggleAt{Anchor::Right, {-24, 40}, {56, 56}};
+constexpr Vector2 EmoteButtonSize{50, 50};
+constexpr Placement StickAt{Anchor::BottomLeft, {40, 24}, {170, 170}};
+constexpr Placement AttackAt{Anchor::BottomRight, {-40, 40}, {120, 120}};
+constexpr Placement JumpAt{Anchor::BottomRight, {-180, 30}, {90, 90}};
+constexpr Placement ResultAt{Anchor::Center, {0, 0}, {500, 200}};
+constexpr Color ResultColor{0.1f, 0.1f, 0.15f, 0.92f};
+constexpr Color ClockColor{1, 1, 1, 1};
+constexpr Color ButtonColor{0.2f, 0.22f, 0.3f, 0.9f};
 
 void BuildWeaponBox(SceneObject& root) {
     root.SetLayer(Layers::Pickup);
@@ -82,6 +126,21 @@ void BuildArenaHeroOf(SceneObject& root) {
     seconds.SetColor(NameColor);
     seconds.SetSortingLayer("Effects");
     hero._timeHoiSinhTxt = seconds;
+    auto& teamLabel = name.AddComponent<TeamLabel>();
+    teamLabel.hero = hero;
+    teamLabel.label = label;
+    SceneObject& emote = root.GetWorld().CreateObject("player emote", &root.GetTransform());
+    emote.GetTransform().SetLocalPosition(EmoteAt);
+    auto& face = emote.AddComponent<TextMesh>();
+    face.characterSize = EmoteSize;
+    face.SetColor(EmoteColor);
+    face.SetSortingLayer("Effects");
+    auto& bubble = emote.AddComponent<EmoteBubble>();
+    bubble.hero = hero;
+    bubble.face = face;
+    // Its country: asked by the owner's copy, shown as a flag on every copy.
+    root.AddComponent<FlagController>();
+    root.AddComponent<CountryLookup>().hero = hero;
     // Its place travels on a view of its own: the owner writes it, copies ease to it and snap on a respawn.
     SceneObject& place = root.GetWorld().CreateObject("hero position", &root.GetTransform());
     place.AddComponent<NetworkView>();
@@ -92,12 +151,87 @@ void BuildArenaHero(SceneObject& root) {
     BuildArenaHeroOf<PlayerArena>(root);
 }
 
+/// A row of the kill feed: the killer's name, then the victim's.
+void BuildKillRow(SceneObject& root) {
+    World& world = root.GetWorld();
+    root.AddComponent<UiRect>().Place(Anchor::TopRight, {}, RowSize);
+    auto& layer = root.AddComponent<LayerKill>();
+    const Vector2 half{RowSize.x / 2 - RowGap, RowSize.y};
+    layer.txtKiller =
+        MakeText(world, "killer", &root.GetTransform(), {Anchor::Left, {}, half}, "", RowFont, TextAnchor::MiddleRight);
+    MakeText(world, "felled", &root.GetTransform(), {Anchor::Center, {}, {30, RowSize.y}}, ">", RowFont);
+    layer.txtVictim =
+        MakeText(world, "victim", &root.GetTransform(), {Anchor::Right, {}, half}, "", RowFont, TextAnchor::MiddleLeft);
+}
+
+void BuildArenaDisplay(World& world, ArenaController& director) {
+    director.timeArenaTxt = MakeText(world, "match clock", nullptr, ClockAt, "", ClockFont);
+    director.timeArenaTxt->SetColor(ClockColor);
+    director._timeTeamRed = MakeText(world, "red hold clock", nullptr, RedHoldAt, "", HoldFont);
+    director._timeTeamRed->SetColor(ArenaHudTuning::RedTeam);
+    director._timeTeamBlue = MakeText(world, "blue hold clock", nullptr, BlueHoldAt, "", HoldFont);
+    director._timeTeamBlue->SetColor(ArenaHudTuning::BlueTeam);
+    for (std::size_t i = 0; i < director.team1Players.size(); ++i) {
+        const float step = SlotGap * static_cast<float>(i);
+        director.team1Players[i] =
+            MakeImage(world, "red slot " + std::to_string(i + 1), nullptr,
+                      {Anchor::TopLeft, {RedSlotsAt.x + step, RedSlotsAt.y}, SlotSize}, ArenaHudTuning::FreeSlot);
+        director.team2Players[i] =
+            MakeImage(world, "blue slot " + std::to_string(i + 1), nullptr,
+                      {Anchor::TopRight, {BlueSlotsAt.x - step, BlueSlotsAt.y}, SlotSize}, ArenaHudTuning::FreeSlot);
+    }
+    director.contentListKiller = MakeScreenObject(world, "kill feed", nullptr, FeedAt);
+    director._waitTxt =
+        MakeText(world, "waiting notice", nullptr, WaitAt, "Waiting for both teams to fill", HoldFont).GetObject();
+    SceneObject& panel = MakeScreenObject(world, "emote panel", nullptr, EmoteToggleAt);
+    for (int i = 0; i < static_cast<int>(ArenaHudTuning::Faces.size()); ++i) {
+        Button& button = MakeButton(world, "emote " + std::to_string(i), &panel.GetTransform(),
+                                    {Anchor::Center, {}, EmoteButtonSize}, ButtonColor,
+                                    std::string(ArenaHudTuning::Faces[static_cast<std::size_t>(i)]));
+        auto& control = button.GetObject().AddComponent<EmotionControl>();
+        control.indexEmo = i;
+        control.arena = director;
+        button.onClick.Add(control, &EmotionControl::MakeEmo);
+        director._listIcon.emplace_back(control);
+    }
+    // The toggle draws over the buttons resting behind it.
+    Button& toggle =
+        MakeButton(world, "emotes", &panel.GetTransform(), {Anchor::Center, {}, EmoteToggleAt.size}, ButtonColor, ":)");
+    toggle.onClick.Add(director, &ArenaController::ShowEmotion);
+    toggle.GetObject().GetComponent<UiRect>()->SetOrder(1);
+    // The controls, bound to the director, which passes them on to the local hero once there is one.
+    SceneObject& stickObject = MakeScreenObject(world, "arena joystick", nullptr, StickAt);
+    auto& stick = stickObject.AddComponent<Joystick>();
+    stick.onMove.Add(director, &ArenaController::PlayerMove);
+    stick.onRelease.Add(director, &ArenaController::StopPlayeNetwork);
+    MakeButton(world, "arena attack", nullptr, AttackAt, ButtonColor, "Attack", "Attack")
+        .onClick.Add(director, &ArenaController::OnPlayerClickAttack);
+    MakeButton(world, "arena jump", nullptr, JumpAt, ButtonColor, "Jump", "Jump")
+        .onClick.Add(director, &ArenaController::OnClickJump);
+    Image& result = MakeImage(world, "arena result", nullptr, ResultAt, ResultColor);
+    result.GetComponent<UiRect>()->SetOrder(2);
+    director._resultTxt =
+        MakeText(world, "arena result/text", &result.GetTransform(), {Anchor::Top, {0, -30}, {460, 50}}, "", ClockFont);
+    MakeButton(world, "arena result/hub", &result.GetTransform(), {Anchor::Bottom, {0, 24}, {200, 56}}, ButtonColor,
+               "Hub")
+        .onClick.Add(director, &ArenaController::LeaveForHub);
+    director._resultPanel = result.GetObject();
+    result.GetObject().SetActive(false);
+}
+
 void BuildArena(World& world) {
     GameTexts::Ensure();
+    SceneObject& cameraObject = world.CreateObject("camera");
+    auto& camera = cameraObject.AddComponent<Camera>();
+    camera.orthographicSize = ViewHalfHeight;
+    camera.backgroundColor = Sky;
+    auto& follow = cameraObject.AddComponent<CameraFollow>();
     Instantiate(std::string(LevelTuning::PlatformPrefix) + std::to_string(ArenaGround), {});
     SceneObject& director = world.CreateObject("arena director");
     director.AddComponent<NetworkView>().SetViewID(ArenaWire::DirectorViewId);
-    director.AddComponent<ArenaController>();
+    auto& arena = director.AddComponent<ArenaController>();
+    arena.cameraFL.emplace_back(follow);
+    BuildArenaDisplay(world, arena);
     director.AddComponent<ArenaBoxes>();
     for (int team : {ArenaWire::Red, ArenaWire::Blue}) {
         SceneObject& zone = world.CreateObject(team == ArenaWire::Red ? "red zone" : "blue zone");
@@ -124,6 +258,7 @@ void BuildArenaTwin(SceneObject& root) {
 void RegisterArena() {
     Templates::Register(std::string(ArenaWire::ArenaHeroTemplate), BuildArenaHero);
     Templates::Register(std::string(ArenaWire::BoxTemplate), BuildWeaponBox);
+    Templates::Register(std::string(ArenaController::KillRowTemplate), BuildKillRow);
     Scenes::Register(std::string(ArenaWire::ArenaScene), BuildArena);
 }
 

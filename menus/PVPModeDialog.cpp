@@ -1,6 +1,7 @@
 #include "menus/PVPModeDialog.hpp"
 
 #include "core/GameManager.hpp"
+#include "menus/Notice.hpp"
 #include "menus/SelectMapController.hpp"
 #include "online/arena/ArenaController.hpp"
 #include "online/arena/ArenaWire.hpp"
@@ -34,9 +35,14 @@ PVPModeDialog::Entry PVPModeDialog::Choose(int mode) {
             coins ? hub->ChangeColortextCoin() : hub->ChangeColortextGem();
         return Entry::TooPoor;
     }
+    if (ArenaController::serverPort == 0) {
+        Notice::Show(GetTransform(), "Arena", "No room server: start the game with --server HOST:PORT");
+        return Entry::NoServer;
+    }
     total -= fee;
     ArenaController::modePlay = mode;
     GameManager::isArena = true;
+    ArenaController::enterOnStart = true;
     if (Scenes::Exists(ArenaWire::ArenaScene)) GetWorld().LoadScene(std::string(ArenaWire::ArenaScene));
     return Entry::Entered;
 }

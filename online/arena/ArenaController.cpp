@@ -3,6 +3,7 @@
 #include "core/GameManager.hpp"
 #include "level/LevelTuning.hpp"
 #include "level/UIGamePlayController.hpp"
+#include "menus/MenuTuning.hpp"
 #include "online/arena/ArenaWire.hpp"
 #include "online/arena/PlayerArena.hpp"
 #include "online/arena/TargetController.hpp"
@@ -10,6 +11,7 @@
 #include "platform/assets/Scenes.hpp"
 #include "platform/net/NetworkView.hpp"
 #include "platform/net/RoomClient.hpp"
+#include "platform/object/Application.hpp"
 #include "platform/object/Log.hpp"
 #include "platform/object/Random.hpp"
 #include "platform/object/SceneObject.hpp"
@@ -52,14 +54,30 @@ RoomClient& Client() {
 
 void ArenaController::Awake() {
     instance = this;
+    playerWhoIsIt = 0;
     coinBonus = 0;
     gemBonus = 0;
     GameManager::isArena = true;
+    Application::onPause.Add(*this, &ArenaController::OnApplicationPause);
     view_ = GetComponent<NetworkView>();
     if (view_) {
         view_->AddRpc("AssignTeam", *this, &ArenaController::AssignTeam);
         view_->AddRpc("PayEntryFee", *this, &ArenaController::PayEntryFee);
         view_->AddRpc("SetKillerWorld", *this, &ArenaController::SetKillerWorld);
+        view_->AddRpc("TaggedPlayer", *this, &ArenaController::TaggedPlayer);
+    }
+}
+
+void ArenaController::Start() {
+    if (!enterOnStart) return;
+    enterOnStart = false;
+    // A connection the hub's co-op lobby left open goes on to the match; the server is the same one.
+    const ClientState state = Client().State();
+    if (state == ClientState::ConnectedToMaster || state == ClientState::JoinedLobby) return OnConnectedToMaster();
+    Client().SetNickName(GameManager::userName);
+    if (!Enter(serverHost, serverPort, std::string(MenuTuning::AppVersion))) {
+        Log::Warning("arena: the room server ", serverHost, ":", serverPort, " cannot be reached");
+        if (Scenes::Exists(LevelTuning::MenuScene)) GetWorld().LoadScene(std::string(LevelTuning::MenuScene));
     }
 }
 
@@ -72,11 +90,36 @@ bool ArenaController::Enter(const std::string& host, std::uint16_t port, const s
 }
 
 void ArenaController::OnConnectedToMaster() {
+    roomNumber_ = 1;
+    JoinOrCreateMatch();
+}
+
+void ArenaController::JoinOrCreateMatch() {
+    // The matches of a mode are numbered rooms, each closed by the server the moment its four are in: the first
+    // that takes this player, or a new one after the last.
     RoomOptions options;
     options.maxPlayers = RoomSize;
+    options.closeWhenFull = true;
     options.masterOnlyProperties = {std::string(StartTimeKey), std::string(MoneyAKey), std::string(MoneyBKey),
                                     std::string(BoxesLeftKey)};
-    Client().JoinOrCreateRoom(std::string(modePlay == GemMode ? GemRoom : CoinRoom), options);
+    Client().JoinOrCreateRoom(MatchRoomName(modePlay, roomNumber_), options);
+}
+
+std::string ArenaController::MatchRoomName(int mode, int number) {
+    return std::string(mode == GemMode ? GemRoom : CoinRoom) + "-" + std::to_string(number);
+}
+
+void ArenaController::OnJoinRoomFailed(const std::string& reason) {
+    // That match is full or over: the next one.
+    if (++roomNumber_ > MostMatchRooms) {
+        Log::Warning("arena: no match has room for another player (", reason, ")");
+        return;
+    }
+    JoinOrCreateMatch();
+}
+
+void ArenaController::OnCreateRoomFailed(const std::string& reason) {
+    Log::Warning("arena: no match can be made: ", reason);
 }
 
 void ArenaController::OnCreatedRoom() {
@@ -94,12 +137,33 @@ void ArenaController::OnJoinedRoom() {
     }
     OnRoomPropertiesChanged(Client().Room()->customProperties);
     if (Client().IsMasterClient()) AssignTeams();
+    if (Client().PlayerList().size() == 1) playerWhoIsIt = Client().LocalActor();
 }
 
 void ArenaController::OnPlayerConnected(const RoomPlayer& /*player*/) {
-    if (Client().IsMasterClient()) AssignTeams();
+    if (Client().IsMasterClient()) {
+        AssignTeams();
+        // The newcomer learns the tagged player.
+        TagPlayer(playerWhoIsIt);
+    }
     // A newcomer learns the local hero's name and team from its owner.
     if (PlayerArena* hero = LocalHero(); hero && hero->team >= 0) hero->SetTeam(hero->team);
+}
+
+void ArenaController::OnApplicationPause() {
+    // A paused master would hold the match still for everyone: the next player takes it on.
+    if (!Client().IsMasterClient() || static_cast<int>(Client().PlayerList().size()) <= AloneCount) return;
+    const RoomPlayer* master = Client().LocalPlayer();
+    const RoomPlayer* next = master ? Client().NextPlayer(*master) : nullptr;
+    if (next && next->actorNumber != master->actorNumber) Client().SetMasterClient(*next);
+}
+
+void ArenaController::OnMasterClientSwitched(const RoomPlayer& newMaster) {
+    if (newMaster.actorNumber != Client().LocalActor()) return;
+    Log::Info("arena: this client is the master now");
+    // Every player with a team had its fee taken by the master before: none is taken again.
+    for (const auto& [actor, team] : teams_)
+        paid_.insert(actor);
 }
 
 void ArenaController::OnDisconnected(DisconnectCause cause) {
@@ -111,6 +175,7 @@ void ArenaController::OnDisconnected(DisconnectCause cause) {
 void ArenaController::OnPlayerDisconnected(const RoomPlayer& player) {
     // Its fee stays in the pot; its place in a team is free again.
     teams_.erase(player.actorNumber);
+    if (Client().IsMasterClient() && player.actorNumber == playerWhoIsIt) TagPlayer(Client().LocalActor());
 }
 
 void ArenaController::AssignTeams() {
@@ -214,6 +279,7 @@ TargetController* ArenaController::Flag() const {
 void ArenaController::Update() {
     std::erase_if(feed, [](const KillRow& row) { return row.until < Time::time; });
     if (ended_ || !Client().InRoom()) return;
+    ShowHud();
     // The match starts once both teams are full: the master client sets the clock going for everyone.
     if (Client().IsMasterClient() && !hasStartTime && TeamCount(Red) == TeamSize && TeamCount(Blue) == TeamSize) {
         startTime = Client().Time();
@@ -236,6 +302,7 @@ void ArenaController::Update() {
 void ArenaController::EndMatch(int winner) {
     PlayerArena* hero = LocalHero();
     if (!hero) return;
+    if (!ended_) winnerTeam = winner;
     if (winner != NoTeam && hero->team == winner)
         Win(winner);
     else
@@ -266,6 +333,7 @@ void ArenaController::Win(int winner) {
         } else {
             GameManager::totalCoin += coinBonus;
             GameManager::totalGem += gemBonus;
+            ShowResult();
         }
     }
     if (Client().IsMasterClient()) Client().SetRoomOpen(false);
@@ -279,6 +347,8 @@ void ArenaController::Lose() {
     if (UIGamePlayController* display = UIGamePlayController::Current()) {
         display->countKillArena = countKillArena;
         display->Lose();
+    } else {
+        ShowResult();
     }
     if (Client().IsMasterClient()) {
         Log::Info("arena: the match is over");
@@ -318,6 +388,16 @@ void ArenaController::CreditKill(const NetValues& content, int sender) {
     SetKillLayer(killer->DisplayName(), killer->team, victim->DisplayName(), victim->team);
 }
 
+void ArenaController::TagPlayer(int playerID) {
+    if (view_) view_->RPC("TaggedPlayer", RpcTarget::All, playerID);
+}
+
+void ArenaController::TaggedPlayer(int playerID, const RpcInfo& info) {
+    if (!PeerChecks::FromMaster(info, "TaggedPlayer")) return;
+    if (!Client().FindPlayer(playerID)) return PeerChecks::Refuse(info.senderActor, "TaggedPlayer", "no such player");
+    playerWhoIsIt = playerID;
+}
+
 void ArenaController::SetKillLayer(const std::string& nameKiller, int teamKiller, const std::string& nameVictim,
                                    int teamVictim) {
     if (view_) view_->RPC("SetKillerWorld", RpcTarget::All, nameKiller, teamKiller, nameVictim, teamVictim);
@@ -331,6 +411,7 @@ void ArenaController::SetKillerWorld(std::string nameKiller, int teamKiller, std
         !PeerChecks::InRange(teamVictim, 0, ArenaWire::TeamCount))
         return PeerChecks::Refuse(info.senderActor, "SetKillerWorld", "not a kill of the sender's team");
     feed.push_back({Shown(nameKiller), teamKiller, Shown(nameVictim), teamVictim, Time::time + FeedSeconds});
+    AddFeedRow(feed.back());
     Log::Info("arena: ", feed.back().killer, " (", teamKiller, ") felled ", feed.back().victim, " (", teamVictim, ")");
 }
 
@@ -363,14 +444,6 @@ void ArenaController::StopPlayeNetwork() {
 void ArenaController::OnClickJump() {
     if (PlayerArena* hero = LocalHero()) hero->OnclickJump();
 }
-void ArenaController::ShowEmotion() {
-    isShowEmo = !isShowEmo;
-}
-void ArenaController::MakeEmo(int indexEmo) {
-    if (PlayerArena* hero = LocalHero()) hero->ShowEmo(indexEmo + EmoteOffset);
-    isShowEmo = false;
-}
-
 // --- the stream
 // --------------------------------------------------------------------------------------------------------
 

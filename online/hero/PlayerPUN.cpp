@@ -5,6 +5,7 @@
 #include "hero/EquipmentClothes.hpp"
 #include "hero/HeroRules.hpp"
 #include "level/LevelTuning.hpp"
+#include "menus/FlagController.hpp"
 #include "online/defence/DefensePUN.hpp"
 #include "online/hero/PeerChecks.hpp"
 #include "platform/net/NetworkView.hpp"
@@ -285,8 +286,11 @@ void PlayerPUN::SetCountry(std::string country, const RpcInfo& info) {
                           return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
                       });
     if (!code) country.clear();
-    GameManager::countryCode = country;
+    // Only this client's own hero speaks for this client's country; a copy shows its player's.
+    if (OwnsHero()) GameManager::countryCode = country;
     if (txtCountry) txtCountry->text = country;
+    if (FlagController* flag = GetObject().GetComponentInChildren<FlagController>())
+        flag->GetFlag(country, std::string(BadgeLayer), BadgeOrder, BadgeScale);
 }
 
 // --- the state stream ----------------------------------------------------------------------------------------------

@@ -82,7 +82,11 @@ public:
     void SetEquipmentWpRpc(int id, const RpcInfo& info);
     void SetEquipmentGunRpc(int id, const RpcInfo& info);
     void SetName(std::string _name, const RpcInfo& info);
+    /// Shows the country on every copy: its code as text and, where the hero has a flag badge, its flag.
     void SetCountry(std::string country, const RpcInfo& info);
+    static constexpr std::string_view BadgeLayer = "Effects";
+    static constexpr int BadgeOrder = 0;
+    static constexpr Vector3 BadgeScale{0.4f, 0.4f, 1};
 
     NetworkView* View() const { return view_; }
 

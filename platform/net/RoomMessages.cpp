@@ -227,7 +227,7 @@ ClientMessageWriter::Bytes ClientMessageWriter::CreateRoom(std::string_view name
     auto master = wire::WriteStrings(b, options.masterOnlyProperties);
     return impl_->Finish(wire::CreateCreateRoom(b, roomName, static_cast<std::uint8_t>(options.maxPlayers),
                                                 options.isOpen, options.isVisible, properties, listed, master,
-                                                joinExisting));
+                                                joinExisting, options.closeWhenFull));
 }
 
 ClientMessageWriter::Bytes ClientMessageWriter::JoinRoom(std::string_view name) {

@@ -53,6 +53,9 @@ struct RoomOptions {
     std::vector<std::string> customRoomPropertiesForLobby;
     /// Room property keys that only the master client may write.
     std::vector<std::string> masterOnlyProperties;
+    /// The server closes the room the moment it fills: a match of a fixed size takes nobody in later, even into
+    /// a place a leaver freed.
+    bool closeWhenFull = false;
 };
 
 /// A room operation the server can refuse.

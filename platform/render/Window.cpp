@@ -65,6 +65,12 @@ WindowEvent WindowEvent::FocusLost() {
     return event;
 }
 
+WindowEvent WindowEvent::Paused() {
+    WindowEvent event;
+    event.kind = Kind::Paused;
+    return event;
+}
+
 std::unique_ptr<Window> Window::Open(const std::string& title, std::string& error) {
     if (current) {
         error = "a window is open already";
@@ -129,6 +135,10 @@ const std::vector<WindowEvent>& Window::PollEvents() {
             break;
         case SDL_WINDOWEVENT:
             if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) events_.push_back(WindowEvent::FocusLost());
+            if (event.window.event == SDL_WINDOWEVENT_MINIMIZED) events_.push_back(WindowEvent::Paused());
+            break;
+        case SDL_APP_WILLENTERBACKGROUND:
+            events_.push_back(WindowEvent::Paused());
             break;
         case SDL_TEXTINPUT:
             events_.push_back(WindowEvent::Text(event.text.text));

@@ -20,7 +20,8 @@ enum class PointerPhase { Down, Move, Up };
 /// One thing the player did to the window. Pointer positions are screen positions (logical pixels from the
 /// bottom-left); the mouse is finger 0.
 struct WindowEvent {
-    enum class Kind { Key, Pointer, FocusLost, Text };
+    /// Paused: the window was minimised, or the system sent the application to the background.
+    enum class Kind { Key, Pointer, FocusLost, Text, Paused };
     Kind kind = Kind::Key;
     KeyCode key = UnknownKey;
     bool down = false;
@@ -33,6 +34,7 @@ struct WindowEvent {
     static WindowEvent Key(KeyCode key, bool down);
     static WindowEvent Pointer(int finger, PointerPhase phase, Vector2 position);
     static WindowEvent FocusLost();
+    static WindowEvent Paused();
     static WindowEvent Text(std::string typed);
 };
 

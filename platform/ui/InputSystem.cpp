@@ -1,5 +1,6 @@
 #include "ui/InputSystem.hpp"
 
+#include "object/Application.hpp"
 #include "object/Guard.hpp"
 #include "object/Log.hpp"
 #include "object/SceneObject.hpp"
@@ -171,6 +172,10 @@ void InputSystem::Take(const WindowEvent& event) {
         break;
     case WindowEvent::Kind::FocusLost:
         ReleaseEverything();
+        break;
+    case WindowEvent::Kind::Paused:
+        ReleaseEverything();
+        Application::onPause.Raise();
         break;
     case WindowEvent::Kind::Text:
         typed_ += event.text;

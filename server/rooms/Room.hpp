@@ -33,6 +33,8 @@ struct Room {
     int maxPlayers = 0;
     bool open = true;
     bool visible = true;
+    /// Closed for good the moment the last place is taken.
+    bool closeWhenFull = false;
     NetProperties properties;
     std::vector<std::string> listedKeys;
     std::vector<std::string> masterKeys;

@@ -269,6 +269,7 @@ void RoomService::CreateRoom(NetPeerId id, const wire::CreateRoom& request) {
     room.maxPlayers =
         request.max_players() == 0 ? DefaultMaxPlayers : std::min<int>(request.max_players(), MostPlayers);
     room.open = request.open();
+    room.closeWhenFull = request.close_when_full();
     room.visible = request.visible();
     Room& made = rooms_.emplace(room.name, std::move(room)).first->second;
     Say("room " + made.name + " created by " + peers_[static_cast<std::size_t>(id)].nickname);
@@ -322,6 +323,7 @@ void RoomService::Enter(NetPeerId id, Room& room, bool created) {
     Member member{PlayerInfo{actor, peer.nickname, {}}, id};
     room.members.push_back(member);
     if (room.master == 0) room.master = actor;
+    if (room.closeWhenFull && room.IsFull()) room.open = false;
     Send(id, writer_.RoomJoined(room, actor, created));
     SendToRoom(room, writer_.PlayerJoined(member.info), actor);
     // The room's networked objects, as their spawners sent them.

@@ -2,6 +2,7 @@
 #include "menus/PVPModeDialog.hpp"
 #include "online/arena/ArenaController.hpp"
 #include "online/arena/ArenaWire.hpp"
+#include "platform/net/RoomClient.hpp"
 #include "tests/menus/MenuWorld.hpp"
 
 #include <gtest/gtest.h>
@@ -24,6 +25,7 @@ TEST_F(ArenaEntryTest, AModeIsEnteredWithANameAndItsFeeOnly) {
         bool enters;
         int coinsAfter;
         int gemsAfter;
+        bool server = true;
     };
     const Case cases[] = {
         {"no name: the name panel opens, no fee", "arena dialog/coins", "", 1000, 50, false, 1000, 50},
@@ -31,8 +33,13 @@ TEST_F(ArenaEntryTest, AModeIsEnteredWithANameAndItsFeeOnly) {
         {"the coin fee exactly", "arena dialog/coins", "ana", CoinFee, 50, true, 0, 50},
         {"one gem short", "arena dialog/gems", "ana", 1000, GemFee - 1, false, 1000, GemFee - 1},
         {"the gem fee exactly", "arena dialog/gems", "ana", 1000, GemFee, true, 1000, 0},
+        {"no room server to play on: nothing taken", "arena dialog/coins", "ana", 1000, 50, false, 1000, 50, false},
     };
     for (const Case& c : cases) {
+        // A room server on a closed port of loopback: the match is never reached here (the room tests reach it).
+        ArenaController::serverHost = "127.0.0.1";
+        ArenaController::serverPort = c.server ? 1 : 0;
+        RoomClient::Instance().Disconnect();
         SelectMapController& hub = OpenHub();
         G::userName = c.name;
         G::totalCoin = c.coins;
@@ -54,6 +61,8 @@ TEST_F(ArenaEntryTest, AModeIsEnteredWithANameAndItsFeeOnly) {
             EXPECT_EQ(enterName->ActiveSelf(), *c.name == '\0') << c.why;
         }
     }
+    RoomClient::Instance().Disconnect();
+    ArenaController::serverPort = 0;
 }
 
 } // namespace

@@ -5,14 +5,18 @@
 #include "core/Data.hpp"
 #include "core/GameManager.hpp"
 #include "hero/HeroTuning.hpp"
+#include "level/CameraFollow.hpp"
 #include "level/LevelTuning.hpp"
+#include "menus/FlagController.hpp"
 #include "menus/SelectMapController.hpp"
 #include "online/arena/ArenaBoxes.hpp"
 #include "online/arena/ArenaController.hpp"
+#include "online/arena/ArenaHud.hpp"
 #include "online/arena/ArenaLoadout.hpp"
 #include "online/arena/ArenaProtect.hpp"
 #include "online/arena/ArenaWire.hpp"
 #include "online/arena/BoxWeapon.hpp"
+#include "online/arena/CountryLookup.hpp"
 #include "online/arena/PlayerArena.hpp"
 #include "online/arena/PlayerPUN2.hpp"
 #include "online/arena/TargetController.hpp"
@@ -20,15 +24,24 @@
 #include "platform/assets/Templates.hpp"
 #include "platform/net/NetworkView.hpp"
 #include "platform/net/RoomClient.hpp"
+#include "platform/object/Application.hpp"
 #include "platform/object/SceneObject.hpp"
+#include "platform/render/TextMesh.hpp"
+#include "platform/ui/Image.hpp"
+#include "platform/ui/Joystick.hpp"
+#include "platform/ui/UiText.hpp"
 #include "tests/rooms/RoomTestSupport.hpp"
 #include "tests/support/WorldHarness.hpp"
 
 #include <gtest/gtest.h>
+#include <httplib.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
+#include <optional>
 #include <string>
+#include <thread>
 
 namespace bg::test {
 namespace {
@@ -41,6 +54,9 @@ class ArenaPeersTest : public WorldTest {
 protected:
     void SetUp() override {
         PeerChecks::Reset();
+        // Nothing here asks the world's services: the country and the flags are on closed ports of loopback.
+        CountryLookup::serviceUrl = "http://127.0.0.1:1/json";
+        FlagController::FlagUrlPrefix = "http://127.0.0.1:1/flags/";
         harness.Load(std::string(ArenaScene));
         director = ArenaController::instance;
         ASSERT_NE(director, nullptr);
@@ -52,7 +68,7 @@ protected:
             StepUntil([&] { return client.InRoom() && director->LocalHero() && director->LocalHero()->team >= 0; }));
         hero = director->LocalHero();
         ASSERT_TRUE(peer.ConnectTo(server.Port()));
-        ASSERT_TRUE(peer.JoinRoom(std::string(CoinRoom)));
+        ASSERT_TRUE(peer.JoinRoom(ArenaController::MatchRoomName(CoinMode, 1)));
         ASSERT_TRUE(StepUntil([&] { return peer.InRoom() && director->TeamOfActor(2) != NoTeam; }));
         const int ids[] = {PeerHeroId, PeerHeroId + 1};
         ASSERT_TRUE(peer.SendInstantiate(ArenaHeroTemplate, ids, {3, 1, 0}, 0, 0, PlayerPUN::SpawnData()));
@@ -172,6 +188,14 @@ TEST_F(ArenaPeersTest, AKillIsCreditedOnceAndOnlyForAHeroThisClientsHeroFelled) 
     EXPECT_EQ(director->feed[0].killer, "ana");
     EXPECT_EQ(director->feed[0].killerTeam, hero->team);
     EXPECT_EQ(director->feed[0].victimTeam, other->team);
+    // The row on screen: the names, each in its team's colour.
+    ASSERT_EQ(director->contentListKiller->GetTransform().ChildCount(), 1);
+    const LayerKill* row = director->contentListKiller->GetTransform().Child(0)->GetObject().GetComponent<LayerKill>();
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->txtKiller->text, "ana");
+    EXPECT_EQ(row->txtKiller->GetColor(), LayerKill::TeamColor(hero->team));
+    EXPECT_EQ(row->txtVictim->text, other->DisplayName());
+    EXPECT_EQ(row->txtVictim->GetColor(), LayerKill::TeamColor(other->team));
 
     // A dead hero takes no more hits.
     const float dead = other->HealthMaxPlayer;
@@ -189,6 +213,71 @@ TEST_F(ArenaPeersTest, TheLocalHerosStrikeHitsAHeroOfTheOtherTeamInFrontOfIt) {
     }));
     EXPECT_EQ(other->lastAttacker, hero->View()->ViewID());
     EXPECT_GE(other->HealthMaxPlayer, full - static_cast<float>(hero->HitCap()) * HeroTuning::spreadMax - 1);
+}
+
+TEST_F(ArenaPeersTest, APausedMasterHandsItsRoleToTheNextPlayer) {
+    ASSERT_TRUE(client.IsMasterClient());
+    // As the window raises it when it is minimised or sent to the background.
+    Application::onPause.Raise();
+    ASSERT_TRUE(StepUntil([&] { return !client.IsMasterClient() && peer.IsMasterClient(); }));
+}
+
+TEST_F(ArenaPeersTest, TheMasterKeepsTheTaggedPlayerTheSameEverywhere) {
+    // Alone at first, this client tagged itself; the newcomer was told so.
+    EXPECT_EQ(ArenaController::playerWhoIsIt, 1);
+    ASSERT_TRUE(PumpUntil({&peer}, [&] {
+        for (const auto& rpc : peer.rpcs)
+            if (rpc.method == "TaggedPlayer" && rpc.args == NetValues{1}) return true;
+        return false;
+    }));
+    // Only the master tags.
+    ASSERT_TRUE(Send(DirectorViewId, "TaggedPlayer", {2}));
+    Settle();
+    EXPECT_EQ(ArenaController::playerWhoIsIt, 1);
+    director->TagPlayer(2);
+    ASSERT_TRUE(StepUntil([] { return ArenaController::playerWhoIsIt == 2; }));
+    // The tagged player leaves: the master tags itself.
+    ASSERT_TRUE(peer.LeaveRoom());
+    ASSERT_TRUE(StepUntil([] { return ArenaController::playerWhoIsIt == 1; }));
+}
+
+TEST_F(ArenaPeersTest, TheOwnersCopyAsksTheCountryAndEveryCopyShowsItsPlayersFlag) {
+    // The answers the country service may give.
+    struct Answer {
+        const char* reply;
+        std::optional<std::string> country;
+    };
+    for (const Answer& a : {Answer{R"({"countryCode":"FR"})", "FR"}, Answer{R"({"countryCode":"FRA"})", {}},
+                            Answer{R"({"country":"FR"})", {}}, Answer{"<html>no</html>", {}}, Answer{R"(["FR"])", {}}})
+        EXPECT_EQ(CountryLookup::CountryOf(a.reply), a.country) << a.reply;
+
+    httplib::Server service;
+    service.Get("/json", [](const httplib::Request&, httplib::Response& response) {
+        response.set_content(R"({"countryCode":"FR","city":"Lyon"})", "application/json");
+    });
+    service.set_keep_alive_max_count(1);
+    const int port = service.bind_to_any_port("127.0.0.1");
+    std::thread serving([&] { service.listen_after_bind(); });
+    CountryLookup::serviceUrl = "http://127.0.0.1:" + std::to_string(port) + "/json";
+    // A lookup of its own, as the hero's template gives every hero: this client's hero asks and tells everyone.
+    hero->GetObject().AddComponent<CountryLookup>().hero = hero;
+    const bool told = PumpUntil({&peer}, [&] {
+        harness.Step();
+        for (const auto& rpc : peer.rpcs)
+            if (rpc.method == "SetCountry" && rpc.args == NetValues{std::string("FR")}) return true;
+        return false;
+    });
+    service.stop();
+    serving.join();
+    ASSERT_TRUE(told);
+    ASSERT_TRUE(StepUntil([] { return GameManager::countryCode == "FR"; }));
+    EXPECT_EQ(hero->GetObject().GetComponent<FlagController>()->nameFlag, *FlagController::PictureOf("FR"));
+    // The other player's country shows on its hero, and is not taken for this client's.
+    ASSERT_TRUE(Send(PeerHeroId, "SetCountry", {std::string("DE")}));
+    ASSERT_TRUE(StepUntil([&] {
+        return other->GetObject().GetComponent<FlagController>()->nameFlag == *FlagController::PictureOf("DE");
+    }));
+    EXPECT_EQ(GameManager::countryCode, "FR");
 }
 
 TEST_F(ArenaPeersTest, ALostConnectionLeavesTheArenaForTheHub) {
@@ -214,6 +303,79 @@ TEST_F(ArenaPeersTest, EmotesAndRespawnsComeFromTheHerosOwnerOnly) {
     ASSERT_TRUE(StepUntil([&] { return other->shownEmote == 4; }));
     director->MakeEmo(2);
     ASSERT_TRUE(StepUntil([&] { return hero->shownEmote == 2; }));
+
+    // The panel: open, then an emote's button shows its face over the hero on every copy and closes the panel.
+    director->ShowEmotion();
+    ASSERT_TRUE(director->isShowEmo);
+    EmotionControl& button = *director->_listIcon.at(5).Get();
+    for (int i = 0; i < 30; ++i)
+        harness.Step();
+    const auto at = [&](Vector3 where) {
+        const Vector3 now = button.GetTransform().LocalPosition();
+        return std::abs(now.x - where.x) < 0.01f && std::abs(now.y - where.y) < 0.01f;
+    };
+    EXPECT_TRUE(at(EmotionControl::Slot(5)));
+    button.MakeEmo();
+    EXPECT_FALSE(director->isShowEmo);
+    ASSERT_TRUE(StepUntil([&] { return hero->shownEmote == 5; }));
+    harness.Step();
+    const TextMesh* face = hero->GetObject().GetComponentInChildren<EmoteBubble>()->face.Get();
+    EXPECT_EQ(face->text, ArenaHudTuning::Faces[5]);
+    // Toggled twice at once: the way out is cut short and the buttons go back to rest.
+    director->ShowEmotion();
+    director->ShowEmotion();
+    EXPECT_TRUE(at(EmotionControl::Slot(5)));
+    for (int i = 0; i < 30; ++i)
+        harness.Step();
+    EXPECT_TRUE(at(ArenaHudTuning::Rest));
+}
+
+TEST_F(ArenaPeersTest, TheControlsActOnTheLocalHeroAndTheStickWaitsForFullTeams) {
+    harness.Press("arena attack");
+    ASSERT_TRUE(StepUntil([&] { return hero->isAttack; })) << "the attack button strikes";
+    const float x = hero->GetTransform().Position().x;
+    harness.Find("arena joystick")->GetComponent<Joystick>()->Hold({1, 0});
+    Settle();
+    EXPECT_FLOAT_EQ(hero->GetTransform().Position().x, x) << "one player a team: the match has not started";
+}
+
+TEST_F(ArenaPeersTest, TheDisplayShowsTheTeamsTheClocksAndTheWait) {
+    // One player in each team: one slot of each row taken, and the match waits for both teams to fill.
+    harness.Step();
+    const auto taken = [](const auto& row, Color colour) {
+        int count = 0;
+        for (const auto& slot : row)
+            count += slot->GetColor() == colour;
+        return count;
+    };
+    EXPECT_EQ(taken(director->team1Players, ArenaHudTuning::RedSlot), 1);
+    EXPECT_EQ(taken(director->team2Players, ArenaHudTuning::BlueSlot), 1);
+    EXPECT_TRUE(director->_waitTxt->ActiveSelf());
+    // Each hero's name in its team's colour.
+    EXPECT_EQ(hero->txtPlayerName->GetColor(), LayerKill::TeamColor(hero->team));
+    EXPECT_EQ(other->txtPlayerName->GetColor(), LayerKill::TeamColor(other->team));
+    // The camera follows this client's hero.
+    ASSERT_EQ(director->cameraFL.size(), 1u);
+    EXPECT_EQ(director->cameraFL[0]->Player.Get(), &hero->GetObject());
+    // The whole match on the clock until it starts; seconds with no leading zero.
+    EXPECT_EQ(director->timeArenaTxt->text, "3:0");
+    EXPECT_EQ(ArenaController::ClockText(1, 5), "1:5");
+    // Only the holder's clock shows.
+    struct Case {
+        int holder;
+        bool red;
+        bool blue;
+    };
+    for (const Case& c :
+         {Case{FlagCodeOf(Blue), false, true}, Case{FlagCodeOf(Red), true, false}, Case{0, false, false}}) {
+        director->SetTimeTeam(65.5f, c.holder);
+        harness.Step();
+        EXPECT_EQ(director->_timeTeamRed->GetObject().ActiveSelf(), c.red) << c.holder;
+        EXPECT_EQ(director->_timeTeamBlue->GetObject().ActiveSelf(), c.blue) << c.holder;
+        if (c.holder != 0) {
+            EXPECT_EQ((c.red ? director->_timeTeamRed : director->_timeTeamBlue)->text, "1:5");
+        }
+    }
 }
 
 // What the arena hero does otherwise than the offline hero, each rule on this client's own hero in the room.
