@@ -2,6 +2,7 @@
 
 #include "core/GameManager.hpp"
 #include "online/defence/CoopBot.hpp"
+#include "online/defence/CoopTuning.hpp"
 #include "online/defence/DefensePUN.hpp"
 #include "platform/net/RoomClient.hpp"
 #include "platform/object/Log.hpp"
@@ -20,8 +21,6 @@ namespace bg {
 namespace {
 
 constexpr std::string_view MatchScene = "coop";
-/// Where this client's hero comes in, a little beside the castle.
-constexpr Vector3 HeroStart{-2, 1, 0};
 /// How long a client may take to reach a room, in frames.
 constexpr int JoinPatience = 60 * 20;
 /// The frames the hero waits before it comes in, as the match's own start does.
@@ -100,7 +99,7 @@ int RunCoopMatch(World& world, const CoopMatchOptions& options) {
         DefensePUN* director = DefensePUN::instance;
         if (!director) continue;
         if (!spawned && played >= HeroDelay) {
-            spawned = director->SpawnPlayer(HeroStart) != nullptr;
+            spawned = director->SpawnPlayer(CoopTuning::HeroStart) != nullptr;
             if (spawned && options.autoplay) world.CreateObject("co-op bot").AddComponent<CoopBot>();
         }
         if (director->checkLose || director->checkWin || !client.InRoom()) break;

@@ -48,6 +48,9 @@ inline constexpr float ArenaLow = -10;
 inline constexpr float ArenaHigh = 30;
 
 inline constexpr std::string_view WavePrefix = DefenceTuning::WavePrefix;
+/// Where a player's hero comes in, a little beside the castle, and how long after the match's scene opens.
+inline constexpr Vector3 HeroStart{-2, 1, 0};
+inline constexpr float HeroDelaySeconds = 0.5f;
 /// The match is won when the heroes have cleared this many waves: five rounds of five, each round ended by a rest.
 inline constexpr int WinWaves = 25;
 /// The caption over the match, and where the scene's background stands.

@@ -80,6 +80,14 @@ void DefensePUN::Start() {
     InstanceBackground();
     // Opened from the lobby, inside the room: this client has the match loaded.
     if (RoomClient::Instance().InRoom()) ConfirmLoaded();
+    if (spawnOnStart) {
+        spawnOnStart = false;
+        Invoke(&DefensePUN::SpawnOwnHero, HeroDelaySeconds);
+    }
+}
+
+void DefensePUN::SpawnOwnHero() {
+    if (!localHero.Get() && RoomClient::Instance().InRoom()) SpawnPlayer(HeroStart);
 }
 
 void DefensePUN::OnDestroy() {

@@ -30,6 +30,9 @@ class DefensePUN final : public RoomBehaviour {
 public:
     /// The director of the loaded co-op scene, or null.
     static inline DefensePUN* instance = nullptr;
+    /// Set by the lobby's match start: the next match scene spawns this player's hero a moment after it opens (the
+    /// command line and the tests spawn it themselves).
+    static inline bool spawnOnStart = false;
 
     /// The local player's hero, once spawned.
     Ref<PlayerPUN> localHero;
@@ -129,6 +132,7 @@ public:
 private:
     void StartSpawners();
     void CatchUp(int actor);
+    void SpawnOwnHero();
     void DropPickup(std::string_view pickup, Vector3 at);
     void ShowWave();
     void ShowDiamonds();

@@ -2,6 +2,7 @@
 
 #include "core/GameManager.hpp"
 #include "online/defence/CoopMatch.hpp"
+#include "online/defence/DefensePUN.hpp"
 #include "online/lobby/RoomItem.hpp"
 #include "platform/assets/Templates.hpp"
 #include "platform/net/RoomClient.hpp"
@@ -293,6 +294,7 @@ void SystemDefenseOnline::OnPlayerPropertiesChanged(const RoomPlayer&, const Net
 
 void LoadDefenseMultiplayer::Start() {
     SystemDefenseOnline::isFlagDisconnect = true;
+    DefensePUN::spawnOnStart = true;
     RoomClient::Instance().LoadLevel(std::string(MatchScene));
 }
 

@@ -3,6 +3,7 @@
 // a player ready alone starts nothing. The lobby lists the open rooms in rows, a full one not clickable, and a row
 // clicked from inside another room leaves that room and joins the row's.
 #include "online/defence/DefensePUN.hpp"
+#include "online/hero/PlayerPUN.hpp"
 #include "online/lobby/RoomItem.hpp"
 #include "online/lobby/SystemDefenseOnline.hpp"
 #include "platform/net/RoomClient.hpp"
@@ -93,6 +94,12 @@ TEST_F(CoopLobbyTest, TheMatchStartsOnceWhenEveryPlayerOfTheRoomIsReady) {
     EXPECT_TRUE(client.InRoom());
     EXPECT_TRUE(SystemDefenseOnline::isFlagDisconnect);
     EXPECT_FALSE(client.Room()->isOpen) << "the room no longer takes players";
+    // The player's own hero comes into the match a moment after it opens, once.
+    ASSERT_TRUE(StepUntil([&] { return DefensePUN::instance->localHero.Get() != nullptr; }));
+    Settle();
+    const auto heroes = std::count_if(peer.spawns.begin(), peer.spawns.end(),
+                                      [](const auto& spawn) { return spawn.templateName == CoopHeroTemplate; });
+    EXPECT_EQ(heroes, 1) << "one hero of this player, made for the room";
 }
 
 RoomOptions ListedRoom(int number, const std::string& owner, int maxPlayers) {
