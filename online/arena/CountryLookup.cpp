@@ -9,8 +9,20 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 
 namespace bg {
+
+namespace {
+
+std::string ServiceFromEnvironment() {
+    const char* given = std::getenv(std::string(CountryLookup::ServiceEnvironment).c_str());
+    return given ? given : "";
+}
+
+} // namespace
+
+std::string CountryLookup::serviceUrl = ServiceFromEnvironment();
 
 CountryLookup::CountryLookup() = default;
 CountryLookup::~CountryLookup() = default;
@@ -34,6 +46,7 @@ void CountryLookup::Update() {
     if (!asked_) {
         if (!owner->View()->IsMine() || owner->team < 0) return;
         asked_ = true;
+        if (serviceUrl.empty()) return;
         WebRequest::Limits limits;
         limits.timeout = std::chrono::milliseconds(timeoutMilliseconds);
         limits.maxReplyBytes = MaxReplyBytes;
