@@ -11,6 +11,7 @@
 // working on it; the figures are the full run's.
 
 #include "bench/support/Figures.hpp"
+#include "bench/support/ProcessTime.hpp"
 #include "menus/MenuTuning.hpp"
 #include "tests/rooms/RoomTestSupport.hpp"
 #include "tests/support/TempFolder.hpp"
@@ -50,21 +51,6 @@ int FromEnvironment(const char* name, int fallback) {
     const char* text = std::getenv(name);
     const int value = text ? std::atoi(text) : 0;
     return value > 0 ? value : fallback;
-}
-
-/// A process's processor time so far, in seconds; -1 once it is gone.
-double ProcessSeconds(int pid) {
-    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
-    std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
-    const auto close = text.rfind(')');
-    if (close == std::string::npos) return -1;
-    std::istringstream fields(text.substr(close + 2));
-    std::string field;
-    double ticks = 0;
-    for (int i = 3; i <= 15 && fields >> field; ++i) {
-        if (i == 14 || i == 15) ticks += std::stod(field); // utime, stime
-    }
-    return ticks / static_cast<double>(sysconf(_SC_CLK_TCK));
 }
 
 /// One player: its game, its saved game's folder, and what it said at the end.
@@ -121,7 +107,7 @@ void BM_ArenaMatches(benchmark::State& state) {
         }
         // The server's share is read over the play: from when the last player is in until the measure is up.
         const auto start = Clock::now();
-        const double serverAtStart = ProcessSeconds(server.Process().Pid());
+        const double serverAtStart = bench::ProcessSeconds(server.Process().Pid());
         double serverCpu = -1;
         const auto until = start + MostMatch;
         while (Clock::now() < until) {
@@ -129,7 +115,7 @@ void BM_ArenaMatches(benchmark::State& state) {
             for (auto& player : players) {
                 if (player->ended) continue;
                 // Sampled before it is reaped: its /proc entry goes with it.
-                if (const double cpu = ProcessSeconds(player->game->Pid()); cpu >= 0) player->cpuSeconds = cpu;
+                if (const double cpu = bench::ProcessSeconds(player->game->Pid()); cpu >= 0) player->cpuSeconds = cpu;
                 if (!player->game->Running()) {
                     player->ended = true;
                     ReadResult(*player);
@@ -138,11 +124,11 @@ void BM_ArenaMatches(benchmark::State& state) {
                 all = false;
             }
             if (serverCpu < 0 && Clock::now() >= start + measured)
-                serverCpu = ProcessSeconds(server.Process().Pid()) - serverAtStart;
+                serverCpu = bench::ProcessSeconds(server.Process().Pid()) - serverAtStart;
             if (all && serverCpu >= 0) break;
             std::this_thread::sleep_for(SampleGap);
         }
-        if (serverCpu < 0) serverCpu = ProcessSeconds(server.Process().Pid()) - serverAtStart;
+        if (serverCpu < 0) serverCpu = bench::ProcessSeconds(server.Process().Pid()) - serverAtStart;
         const double serverSeconds = std::min(std::chrono::duration<double>(Clock::now() - start).count(),
                                               std::chrono::duration<double>(measured).count());
 

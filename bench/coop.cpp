@@ -13,6 +13,7 @@
 // The machine is shared: BLADEGUARD_COOP_ROOMS and BLADEGUARD_COOP_SECONDS give a smaller run while iterating.
 
 #include "bench/support/Figures.hpp"
+#include "bench/support/ProcessTime.hpp"
 #include "tests/rooms/RoomTestSupport.hpp"
 #include "tests/support/TempFolder.hpp"
 
@@ -50,21 +51,6 @@ int FromEnvironment(const char* name, int fallback) {
     if (!text) return fallback;
     const int value = std::atoi(text);
     return value > 0 ? value : fallback;
-}
-
-/// A process's processor time so far, in seconds.
-double ProcessSeconds(int pid) {
-    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
-    std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
-    const auto close = text.rfind(')');
-    if (close == std::string::npos) return 0;
-    std::istringstream fields(text.substr(close + 2));
-    std::string field;
-    double ticks = 0;
-    for (int i = 3; i <= 15 && fields >> field; ++i) {
-        if (i == 14 || i == 15) ticks += std::stod(field); // utime, stime
-    }
-    return ticks / static_cast<double>(sysconf(_SC_CLK_TCK));
 }
 
 struct ClientLine {
@@ -119,10 +105,10 @@ void BM_CoopRooms(benchmark::State& state) {
         }
         std::this_thread::sleep_for(AllIn);
 
-        const double serverAtStart = ProcessSeconds(server.Process().Pid());
+        const double serverAtStart = bench::ProcessSeconds(server.Process().Pid());
         const auto start = std::chrono::steady_clock::now();
         std::this_thread::sleep_for(duration);
-        const double serverCpu = ProcessSeconds(server.Process().Pid()) - serverAtStart;
+        const double serverCpu = bench::ProcessSeconds(server.Process().Pid()) - serverAtStart;
         const double played = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         // Every client at once: each ends at its next frame and prints its line.
         for (auto& client : clients)

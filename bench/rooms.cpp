@@ -10,6 +10,7 @@
 // server.
 
 #include "bench/support/Figures.hpp"
+#include "bench/support/ProcessTime.hpp"
 #include "bench/support/RealTimePriority.hpp"
 #include "platform/net/RoomConnection.hpp"
 #include "tests/rooms/RoomTestSupport.hpp"
@@ -110,19 +111,6 @@ private:
     std::vector<std::uint32_t> words_;
     std::map<int, int> nextFrom_;
 };
-
-/// The server process's processor time so far, in seconds.
-double ProcessSeconds(int pid) {
-    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
-    std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
-    std::istringstream fields(text.substr(text.rfind(')') + 2));
-    std::string field;
-    double ticks = 0;
-    for (int i = 3; i <= 15 && fields >> field; ++i) {
-        if (i == 14 || i == 15) ticks += std::stod(field); // utime, stime
-    }
-    return ticks / static_cast<double>(sysconf(_SC_CLK_TCK));
-}
 
 /// Polls `clients` until `done` holds for every one, or the patience runs out.
 template <class Done>
@@ -261,9 +249,9 @@ void BM_RoomServerUnderLoad(benchmark::State& state) {
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         const Clock::time_point start{Clock::duration(startTicks.load())};
         std::this_thread::sleep_until(start);
-        const double cpuAtStart = ProcessSeconds(server.Process().Pid());
+        const double cpuAtStart = bench::ProcessSeconds(server.Process().Pid());
         std::this_thread::sleep_until(start + Duration);
-        const double cpu = ProcessSeconds(server.Process().Pid()) - cpuAtStart;
+        const double cpu = bench::ProcessSeconds(server.Process().Pid()) - cpuAtStart;
         for (auto& thread : threads)
             thread.join();
         if (failed) {
