@@ -11,7 +11,7 @@
 // working on it; the figures are the full run's.
 
 #include "bench/support/Figures.hpp"
-#include "bench/support/ProcessTime.hpp"
+#include "bench/support/Soak.hpp"
 #include "menus/MenuTuning.hpp"
 #include "tests/rooms/RoomTestSupport.hpp"
 #include "tests/support/TempFolder.hpp"
@@ -47,12 +47,6 @@ constexpr double DisagreementGoal = 0;
 
 using Clock = std::chrono::steady_clock;
 
-int FromEnvironment(const char* name, int fallback) {
-    const char* text = std::getenv(name);
-    const int value = text ? std::atoi(text) : 0;
-    return value > 0 ? value : fallback;
-}
-
 /// One player: its game, its saved game's folder, and what it said at the end.
 struct Player {
     test::TempFolder saved;
@@ -87,8 +81,8 @@ double Percentile(std::vector<double> values, double share) {
 }
 
 void BM_ArenaMatches(benchmark::State& state) {
-    const int matches = FromEnvironment("BLADEGUARD_BENCH_ARENA_MATCHES", DefaultMatches);
-    const std::chrono::seconds measured{FromEnvironment("BLADEGUARD_BENCH_ARENA_SECONDS", DefaultSeconds)};
+    const int matches = bench::SizeFromEnvironment("BLADEGUARD_BENCH_ARENA_MATCHES", DefaultMatches);
+    const std::chrono::seconds measured{bench::SizeFromEnvironment("BLADEGUARD_BENCH_ARENA_SECONDS", DefaultSeconds)};
     const std::string version{MenuTuning::AppVersion};
     for (auto _ : state) {
         test::RoomServerProcess server({"--game-version", version, "--max-rooms", std::to_string(matches * 2)});

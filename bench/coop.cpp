@@ -10,10 +10,11 @@
 // frame a wave opened in may differ by one, and a client whose hero fell before the end ("fallen") stops early, at its
 // own wave; both are counted.
 //
-// The machine is shared: BLADEGUARD_COOP_ROOMS and BLADEGUARD_COOP_SECONDS give a smaller run while iterating.
+// The machine is shared: BLADEGUARD_BENCH_COOP_ROOMS and BLADEGUARD_BENCH_COOP_SECONDS give a smaller run while
+// iterating.
 
 #include "bench/support/Figures.hpp"
-#include "bench/support/ProcessTime.hpp"
+#include "bench/support/Soak.hpp"
 #include "tests/rooms/RoomTestSupport.hpp"
 #include "tests/support/TempFolder.hpp"
 
@@ -46,13 +47,6 @@ constexpr std::chrono::seconds AllIn{15};
 /// Frames enough that no client ends before it is told to.
 constexpr int MaxFrames = 60 * 60 * 30;
 
-int FromEnvironment(const char* name, int fallback) {
-    const char* text = std::getenv(name);
-    if (!text) return fallback;
-    const int value = std::atoi(text);
-    return value > 0 ? value : fallback;
-}
-
 struct ClientLine {
     std::string outcome;
     int wave = 0;
@@ -80,8 +74,8 @@ bool ReadLine(const std::string& output, ClientLine& line) {
 }
 
 void BM_CoopRooms(benchmark::State& state) {
-    const int rooms = FromEnvironment("BLADEGUARD_COOP_ROOMS", DefaultRooms);
-    const std::chrono::seconds duration{FromEnvironment("BLADEGUARD_COOP_SECONDS", DefaultSeconds)};
+    const int rooms = bench::SizeFromEnvironment("BLADEGUARD_BENCH_COOP_ROOMS", DefaultRooms);
+    const std::chrono::seconds duration{bench::SizeFromEnvironment("BLADEGUARD_BENCH_COOP_SECONDS", DefaultSeconds)};
     for (auto _ : state) {
         test::RoomServerProcess server({"--max-rooms", std::to_string(rooms * 2), "--game-version", "1.0"});
         test::TempFolder saves;

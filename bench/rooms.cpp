@@ -10,8 +10,8 @@
 // server.
 
 #include "bench/support/Figures.hpp"
-#include "bench/support/ProcessTime.hpp"
 #include "bench/support/RealTimePriority.hpp"
+#include "bench/support/Soak.hpp"
 #include "platform/net/RoomConnection.hpp"
 #include "tests/rooms/RoomTestSupport.hpp"
 

@@ -1,7 +1,8 @@
 #pragma once
 
-// The processor time another process of the benchmark has used, read from its /proc entry: how the soaks weigh
-// the servers and the game processes they start.
+// What the soaks share: the processor time of another process (the servers and game processes they start), read
+// from its /proc entry, and their sizes, which the environment may make smaller on a shared machine.
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -24,6 +25,13 @@ inline double ProcessSeconds(int pid) {
         if (i == 14 || i == 15) ticks += std::stod(field); // utime, stime
     }
     return ticks / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
+/// A whole number above 0 that the environment variable gives, or the fallback.
+inline int SizeFromEnvironment(const char* name, int fallback) {
+    const char* text = std::getenv(name);
+    const int value = text ? std::atoi(text) : 0;
+    return value > 0 ? value : fallback;
 }
 
 } // namespace bg::bench
