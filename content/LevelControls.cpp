@@ -261,6 +261,10 @@ SceneObject& BuildCoopControls(World& world, Transform& camera, DefensePUN& dire
     director._healthClip = shade;
     director.txtTimeClipHealth = seconds;
     director.btnHpUI = heal.object;
+
+    SceneObject& combo = Instantiate(FeedbackTemplates::Combo, {}, 0, &camera);
+    combo.GetTransform().SetLocalPosition(ComboAt);
+    director.comboController = combo.GetComponent<ComBoController>();
     return controls;
 }
 

@@ -8,6 +8,7 @@
 #include "hero/HeroItems.hpp"
 #include "hero/HeroTuning.hpp"
 #include "level/CoinDrop.hpp"
+#include "level/ComBoController.hpp"
 #include "level/DefenceTuning.hpp"
 #include "level/IconSkillController.hpp"
 #include "level/LevelTuning.hpp"
@@ -465,6 +466,7 @@ void DefensePUN::BindControls(PlayerPUN& hero) {
             hidden->SetActive(false);
     }
     hero.lightThumb = lightThumb;
+    hero.combo = comboController;
     hero.btnAtk = btnAttackUI;
     hero.btnGun = btnGunUI;
     if (!checkLose && !checkWin) ShowControls(true);

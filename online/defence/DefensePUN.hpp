@@ -10,6 +10,7 @@
 namespace bg {
 
 class ClippedSprite;
+class ComBoController;
 class EnemyPUN;
 class TextMesh;
 class NetworkView;
@@ -81,6 +82,8 @@ public:
     /// The three skill buttons, and the stick's light, which the local hero drives.
     std::array<Ref<SceneObject>, 3> skillPlayer;
     Ref<SceneObject> lightThumb;
+    /// The hit counter the local hero shows its combos on.
+    Ref<ComBoController> comboController;
     /// The health button: its cooldown, its seconds and its overlay.
     Tween healthTween;
     int timeCoutHealth = 0;

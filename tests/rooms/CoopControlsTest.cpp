@@ -90,6 +90,7 @@ TEST_F(CoopControlsTest, TheScenesControlsSteerTheLocalHeroAndItsPressesReachThe
     EXPECT_EQ(hero->allSkill[0].Get(),
               harness.Get(std::string(ControlNames::Skill1)).GetComponent<IconSkillController>())
         << "the hero counts its skills down on the scene's buttons";
+    EXPECT_NE(hero->combo.Get(), nullptr) << "and its hits on the scene's counter";
 
     // The stick walks the hero; letting it go stops it.
     const float startX = hero->GetTransform().Position().x;
