@@ -2,8 +2,10 @@
 #include "content/CoopContent.hpp"
 
 #include "content/HeroContent.hpp"
+#include "content/LevelControls.hpp"
 #include "content/LevelScene.hpp"
 #include "content/Registration.hpp"
+#include "content/UpgradePanel.hpp"
 #include "core/EnemyKinds.hpp"
 #include "core/GameTexts.hpp"
 #include "enemies/EnemyTuning.hpp"
@@ -11,6 +13,7 @@
 #include "level/BulletTuning.hpp"
 #include "level/CannonGun.hpp"
 #include "level/DefenceTuning.hpp"
+#include "level/DefenceTurret.hpp"
 #include "level/LevelTuning.hpp"
 #include "level/MyTowerController.hpp"
 #include "level/NormalGun.hpp"
@@ -31,6 +34,7 @@
 #include "platform/object/World.hpp"
 #include "platform/render/Camera.hpp"
 #include "platform/render/TextMesh.hpp"
+#include "platform/ui/Button.hpp"
 
 #include <array>
 #include <string>
@@ -50,12 +54,16 @@ constexpr int CoopGround = 1;
 struct CoopTurret {
     std::string_view templateName;
     Vector3 at;
+    /// Its button's label on the upgrade panel.
+    const char* label;
 };
 constexpr int CoopGateViewId = CoopDirectorViewId + 1;
 /// The castle's own view, after the turrets'.
 constexpr int CoopCastleViewId = CoopGateViewId + 6;
 constexpr Vector3 CastleAt{0, 0, 0.2f};
 constexpr Vector3 GateAt{0, 0, -0.1f};
+/// The touch area over the tower that opens its panel.
+constexpr std::string_view CastleTapName = "tower";
 /// The gate's push bullet as every client holds a copy of it.
 constexpr std::string_view CoopGatePush = "coop/gatePush";
 /// The camera over the castle, and the captions at the top of its view.
@@ -67,11 +75,11 @@ constexpr Vector3 DiamondCaptionAt{6.2f, 4.85f, 0};
 constexpr float CaptionSize = 0.32f;
 constexpr int CaptionOrder = 2;
 constexpr std::array<CoopTurret, 5> CoopTurrets{{
-    {DefenceTuning::NormalGunTemplate, {0.9f, 1.2f, -0.05f}},
-    {DefenceTuning::LazeGunTemplate, {0.7f, 2.8f, -0.05f}},
-    {DefenceTuning::IceGunTemplate, {0.9f, 2.0f, -0.05f}},
-    {DefenceTuning::LightingGunTemplate, {-0.7f, 2.8f, -0.05f}},
-    {DefenceTuning::CannonGunTemplate, {-0.9f, 2.0f, -0.05f}},
+    {DefenceTuning::NormalGunTemplate, {0.9f, 1.2f, -0.05f}, "level.gun.right"},
+    {DefenceTuning::LazeGunTemplate, {0.7f, 2.8f, -0.05f}, "level.laser"},
+    {DefenceTuning::IceGunTemplate, {0.9f, 2.0f, -0.05f}, "level.ice"},
+    {DefenceTuning::LightingGunTemplate, {-0.7f, 2.8f, -0.05f}, "level.lightning"},
+    {DefenceTuning::CannonGunTemplate, {-0.9f, 2.0f, -0.05f}, "level.cannon"},
 }};
 
 void BuildCoopHero(SceneObject& root) {
@@ -109,7 +117,50 @@ void BuildCoopEnemy(SceneObject& root, int kind) {
 void BuildCoopCastle(SceneObject& root) {
     root.AddComponent<NetworkView>();
     Templates::Build(Templates::Find(DefenceTuning::TowerTemplate), root);
-    root.AddComponent<CastlePUN>();
+    auto& castle = root.AddComponent<CastlePUN>();
+    // A tap on the castle opens its panel only while the match is played.
+    if (Transform* tap = root.GetTransform().Find(std::string(CastleTapName))) {
+        if (auto* button = tap->GetObject().GetComponent<Button>()) {
+            if (auto* tower = root.GetComponent<MyTowerController>())
+                button->onClick.Remove(*tower, &MyTowerController::OnclickTower);
+            button->onClick.Add(castle, &CastlePUN::OnClickOpen);
+        }
+    }
+}
+
+/// The castle's upgrade panel, as the single-player tower's: the castle, the gate and each turret, whose slots
+/// the castle's level opens; every purchase goes through the master client.
+void BuildCoopUpgradePanel(World& world, Transform& view, SceneObject& castleObject, SceneObject& gateObject,
+                           const std::array<SceneObject*, CoopTurrets.size()>& turrets) {
+    using namespace UpgradePanel;
+    auto& castle = *castleObject.GetComponent<CastlePUN>();
+    auto& tower = *castleObject.GetComponent<MyTowerController>();
+    SceneObject& panel = MakeBoard(world, view);
+    Transform& board = panel.GetTransform();
+    tower.systemUpgrade = panel;
+    const Control castleButton = UpgradeButton(world, board, "upgrade tower", TowerButtonAt, "level.tower", castle,
+                                               &CastlePUN::OnClickUpgradeCastle);
+    tower.textMeshPrice = castleButton.price;
+    tower.textMeshLevelTowerBtn = LevelAboveButton(world, castleButton, "tower");
+    if (auto* gate = gateObject.GetComponent<DefenceTurret>()) {
+        const Control gateButton = UpgradeButton(world, board, "upgrade gate", GateButtonAt, "level.gate",
+                                                 *gateObject.GetComponent<TurretPUN>(), &TurretPUN::OnclickUpgrade);
+        gate->textMeshprice = gateButton.price;
+        gate->textMeshLevel = LevelAboveButton(world, gateButton, "gate");
+    }
+    for (std::size_t i = 0; i < turrets.size(); ++i) {
+        auto* turret = turrets[i]->GetComponent<DefenceTurret>();
+        if (!turret) continue;
+        const std::string name = "upgrade slot " + std::to_string(i + 1);
+        const Control button = UpgradeButton(world, board, name, SlotButtonAt(i), CoopTurrets[i].label,
+                                             *turrets[i]->GetComponent<TurretPUN>(), &TurretPUN::OnclickUpgrade);
+        turret->textMeshprice = button.price;
+        turret->textMeshLevel = LevelAboveButton(world, button, name);
+        tower.systemGun.push_back(*turrets[i]);
+        tower.systemBtn.push_back(button.place);
+    }
+    CloseButton(world, board, castle, &CastlePUN::OnClickClose);
+    panel.SetActive(false);
 }
 
 /// A turret's bullet as every client holds a copy of it: the single-player one, networked.
@@ -135,12 +186,17 @@ void BuildCoop(World& world) {
     match.txtStage = LevelText(world, "stage", view, StageCaptionAt, CaptionSize, CaptionOrder);
     match.txtWave = LevelText(world, "wave", view, WaveCaptionAt, CaptionSize, CaptionOrder);
     match.txtDiamond = LevelText(world, "diamonds", view, DiamondCaptionAt, CaptionSize, CaptionOrder);
+    // The hero's controls, which the director passes on to the local player's hero once it is in.
+    BuildCoopControls(world, view, match);
     // The castle, under its scene id.
     SceneObject& castle = Instantiate(std::string(CoopTuning::CastleTemplate), CastleAt);
     castle.GetComponent<NetworkView>()->SetViewID(CoopCastleViewId);
     int viewId = CoopGateViewId;
-    for (const CoopTurret& turret : CoopTurrets) {
+    std::array<SceneObject*, CoopTurrets.size()> turrets{};
+    for (std::size_t i = 0; i < CoopTurrets.size(); ++i) {
+        const CoopTurret& turret = CoopTurrets[i];
         SceneObject& made = Instantiate(std::string(turret.templateName), turret.at);
+        turrets[i] = &made;
         made.AddComponent<NetworkView>().SetViewID(++viewId);
         made.AddComponent<TurretPUN>();
         if (auto* gun = made.GetComponent<NormalGun>()) gun->bullet = Templates::Find(CoopTurretBullet);
@@ -151,6 +207,7 @@ void BuildCoop(World& world) {
     gate.AddComponent<NetworkView>().SetViewID(CoopGateViewId);
     gate.AddComponent<TurretPUN>();
     if (auto* door = gate.GetComponent<BuffaloDoor>()) door->bullet = Templates::Find(CoopGatePush);
+    BuildCoopUpgradePanel(world, view, castle, gate, turrets);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "content/LevelControls.hpp"
 #include "content/LevelScene.hpp"
 #include "content/Registration.hpp"
+#include "content/UpgradePanel.hpp"
 #include "core/SceneNames.hpp"
 #include "enemies/EnemyLaser.hpp"
 #include "level/BuffaloDoor.hpp"
@@ -83,11 +84,6 @@ constexpr Vector3 DiamondsAt{5.6f, 4.85f, 0};
 constexpr Vector3 TutorialAt{0, 0.3f, 0};
 constexpr Vector2 TutorialSize{9, 4.4f};
 constexpr Color TutorialColor = Color::Hex(0x212f3d);
-constexpr Vector3 UpgradeAt{0, 0.6f, 0};
-constexpr Vector2 UpgradeSize{11, 6.2f};
-constexpr Vector2 UpgradeButtonSize{3.2f, 0.8f};
-constexpr Color PanelColor = Color::Hex(0x212f3d);
-constexpr Color UpgradeColor = Color::Hex(0x2874a6);
 constexpr Color DiamondColor = Color::Hex(0x5dade2);
 constexpr float LabelSize = 0.32f;
 constexpr int PanelOrder = 3;
@@ -267,34 +263,9 @@ void BuildWaveBanner(SceneObject& root) {
     banner.textMeshWave->GetObject().SetActive(false);
 }
 
-/// A button drawn at `order` over the panels, its label over it.
-void OverPanel(SceneObject& button, int order) {
-    button.GetComponent<SpriteRenderer>()->SetSortingOrder(order);
-    for (Transform* child : button.GetTransform().Children()) {
-        if (auto* text = child->GetObject().GetComponent<TextMesh>()) text->SetSortingOrder(PanelTextOrder);
-    }
-}
-
 /// Each turret kind's template, by TurretKind.
 constexpr std::array<std::string_view, 5> TurretTemplates{NormalGunTemplate, LazeGunTemplate, IceGunTemplate,
                                                           LightingGunTemplate, CannonGunTemplate};
-
-/// A button of the upgrade panel: its place on the panel, and the price label beside it.
-struct UpgradeControl {
-    SceneObject& place;
-    TextMesh& price;
-};
-template <class C>
-UpgradeControl UpgradeButton(World& world, Transform& panel, const std::string& name, Vector3 at, const char* label,
-                             C& target, void (C::*handler)()) {
-    TouchButton made = MakeTouchButton(world, name, panel, at, Shape::Rect, UpgradeButtonSize, UpgradeColor,
-                                       Locale::Text(label).c_str(), {});
-    made.button.onClick.Add(target, handler);
-    OverPanel(made.object, PanelOrder + 1);
-    Transform& place = *made.object.GetTransform().Parent();
-    return {place.GetObject(), LevelText(world, name + " price", place, {UpgradeButtonSize.x / 2 + 0.5f, 0, 0},
-                                         LabelSize, PanelTextOrder)};
-}
 
 DefenceTurret& MakeTurret(Transform& tower, const Slot& slot) {
     SceneObject& made =
@@ -327,43 +298,38 @@ void BuildDefence(World& world) {
     tower.TextMeshDiamond = LevelText(world, "diamond count", counter.GetTransform(), {0.6f, 0, 0}, 0.36f, 2);
 
     // The upgrade panel: the tower, the gate and each slot's turret, shown as the tower's tier opens them.
-    SceneObject& panel = LevelSprite(world, "upgrades", view, UpgradeAt, Shape::Rect, UpgradeSize, PanelColor,
-                                     ControlsLayer, PanelOrder);
+    using namespace UpgradePanel;
+    SceneObject& panel = MakeBoard(world, view);
     Transform& board = panel.GetTransform();
     tower.systemUpgrade = panel;
-    tower.textMeshPrice = UpgradeButton(world, board, "upgrade tower", {-2.8f, 2.3f, 0}, "level.tower", tower,
-                                        &MyTowerController::OnclickUpgradeTower)
-                              .price;
-    tower.textMeshLevelTowerBtn = LevelText(world, "tower level", board, {-2.8f, 2.85f, 0}, LabelSize, PanelTextOrder);
+    const Control towerButton = UpgradeButton(world, board, "upgrade tower", TowerButtonAt, "level.tower", tower,
+                                              &MyTowerController::OnclickUpgradeTower);
+    tower.textMeshPrice = towerButton.price;
+    tower.textMeshLevelTowerBtn = LevelAboveButton(world, towerButton, "tower");
     DefenceTurret& gateLevels = gate;
-    gate.textMeshprice = UpgradeButton(world, board, "upgrade gate", {2.8f, 2.3f, 0}, "level.gate", gateLevels,
-                                       &DefenceTurret::OnclickUpgrade)
-                             .price;
-    gate.textMeshLevel = LevelText(world, "gate level", board, {2.8f, 2.85f, 0}, LabelSize, PanelTextOrder);
+    const Control gateButton = UpgradeButton(world, board, "upgrade gate", GateButtonAt, "level.gate", gateLevels,
+                                             &DefenceTurret::OnclickUpgrade);
+    gate.textMeshprice = gateButton.price;
+    gate.textMeshLevel = LevelAboveButton(world, gateButton, "gate");
     for (std::size_t i = 0; i < Slots.size(); ++i) {
         const Slot& slot = Slots[i];
         DefenceTurret& turret = MakeTurret(towerObject.GetTransform(), slot);
-        const Vector3 at{i % 2 == 0 ? -2.8f : 2.8f, 1.0f - 1.3f * static_cast<float>(i / 2), 0};
         const std::string name = "upgrade slot " + std::to_string(i + 1);
-        UpgradeControl button =
-            UpgradeButton(world, board, name, at, slot.label, turret, &DefenceTurret::OnclickUpgrade);
+        const Control button =
+            UpgradeButton(world, board, name, SlotButtonAt(i), slot.label, turret, &DefenceTurret::OnclickUpgrade);
         turret.textMeshprice = button.price;
-        turret.textMeshLevel =
-            LevelText(world, name + " level", button.place.GetTransform(), {0, 0.55f, 0}, LabelSize, PanelTextOrder);
+        turret.textMeshLevel = LevelAboveButton(world, button, name);
         tower.systemGun.push_back(turret.GetObject());
         tower.systemBtn.push_back(button.place);
     }
-    TouchButton close = MakeTouchButton(world, "close upgrades", board, {4.9f, 2.7f, 0}, Shape::Circle, {0.7f, 0.7f},
-                                        Color::Hex(0xc0392b), "X", {});
-    close.button.onClick.Add(tower, &MyTowerController::OnclickCloseUpgrade);
-    OverPanel(close.object, PanelOrder + 1);
+    CloseButton(world, board, tower, &MyTowerController::OnclickCloseUpgrade);
     panel.SetActive(false);
 
     // Play begins with a tap on the panel, once it has been up a moment.
     TouchButton tutorial = MakeTouchButton(world, "tutorial", view, TutorialAt, Shape::Rect, TutorialSize,
                                            TutorialColor, Locale::Text("level.defence.tutorial").c_str(), {});
     tutorial.button.onClick.Add(director, &UIGamePlayController::OnclickTutDefense);
-    OverPanel(tutorial.object, PanelOrder);
+    UpgradePanel::OverPanel(tutorial.object, PanelOrder);
     director.tut = tutorial.object;
 }
 

@@ -8,11 +8,13 @@
 #include "hero/PlayerController.hpp"
 #include "level/ComBoController.hpp"
 #include "level/IconSkillController.hpp"
+#include "online/defence/DefensePUN.hpp"
 #include "platform/assets/Templates.hpp"
 #include "platform/locale/Locale.hpp"
 #include "platform/object/World.hpp"
 #include "platform/physics/BoxCollider2D.hpp"
 #include "platform/physics/Physics2D.hpp"
+#include "platform/render/ClippedSprite.hpp"
 #include "platform/render/SpriteRenderer.hpp"
 #include "platform/render/TextMesh.hpp"
 #include "platform/ui/Button.hpp"
@@ -52,6 +54,13 @@ constexpr Color StickLightColor{1, 0.95f, 0.6f, 0.5f};
 
 /// The hit counter, high on the right, clear of the level's bars and the pause button.
 constexpr Vector3 ComboAt{6.2f, 3.3f, 0};
+
+/// The health button, above the skills, with its cooldown's shade and seconds over it.
+constexpr Vector3 HealAt{4.85f, -2.55f, 0};
+constexpr Vector2 HealSize{1.0f, 1.0f};
+constexpr Color HealColor = Color::Hex(0x27ae60);
+constexpr Color HealShadeColor{0, 0, 0, 0.55f};
+constexpr float HealSecondsSize = 0.36f;
 
 constexpr Color ArrowColor = Color::Hex(0x5d6d7e);
 constexpr Color AttackColor = Color::Hex(0xc0392b);
@@ -104,21 +113,43 @@ SceneObject& MakeLamp(World& world, SceneObject& arrow) {
     return lamp;
 }
 
-void AddAttackAdapter(SceneObject& button, int kind, PlayerController& hero) {
+BtnAttackController& AddAttackAdapter(SceneObject& button, int kind) {
     auto& adapter = button.AddComponent<BtnAttackController>();
     adapter.typeOFBtn = kind;
-    adapter.Player = hero;
     adapter.nameLayer = {Physics2D::LayerToName(Layers::Touch), Physics2D::LayerToName(Layers::Touch)};
+    return adapter;
+}
+
+void AddAttackAdapter(SceneObject& button, int kind, PlayerController& hero) {
+    AddAttackAdapter(button, kind).Player = hero;
+}
+
+/// Touch buttons take no part in the physics of the level.
+void KeepTouchOutOfPhysics(World& world) {
+    auto& physics = world.GetSystem<Physics2D>();
+    for (int layer = 0; layer < Physics2D::LayerCount; ++layer)
+        physics.IgnoreLayerCollision(Layers::Touch, layer);
+}
+
+/// The stick on the screen, under `under`, with its light, hidden until it is touched.
+Joystick& MakeStick(World& world, Transform& under, Ref<SceneObject>& lightThumb) {
+    SceneObject& stickObject =
+        MakeScreenObject(world, std::string(ControlNames::Joystick), nullptr, {Anchor::BottomLeft, StickAt, StickSize});
+    stickObject.GetTransform().SetParent(&under, false);
+    auto& stick = stickObject.AddComponent<Joystick>();
+    Image& light = MakeImage(world, std::string(ControlNames::Joystick) + "/light", &stick.GetTransform(),
+                             {Anchor::Center, {}, StickLightSize}, StickLightColor);
+    light.shape = Shape::Circle;
+    light.GetObject().SetActive(false);
+    lightThumb = light.GetObject();
+    return stick;
 }
 
 } // namespace
 
 SceneObject& BuildLevelControls(World& world, Transform& camera, PlayerController& hero) {
     GameTexts::Ensure();
-    // Touch buttons take no part in the physics of the level.
-    auto& physics = world.GetSystem<Physics2D>();
-    for (int layer = 0; layer < Physics2D::LayerCount; ++layer)
-        physics.IgnoreLayerCollision(Layers::Touch, layer);
+    KeepTouchOutOfPhysics(world);
     SceneObject& controls = world.CreateObject(std::string(ControlNames::Controls), &camera);
     Transform& under = controls.GetTransform();
 
@@ -133,17 +164,9 @@ SceneObject& BuildLevelControls(World& world, Transform& camera, PlayerControlle
     right.button.onUp.Add(hero, &PlayerController::OnStopPlayer);
     hero.lightright = MakeLamp(world, right.object);
 
-    SceneObject& stickObject =
-        MakeScreenObject(world, std::string(ControlNames::Joystick), nullptr, {Anchor::BottomLeft, StickAt, StickSize});
-    stickObject.GetTransform().SetParent(&under, false);
-    auto& stick = stickObject.AddComponent<Joystick>();
+    Joystick& stick = MakeStick(world, under, hero.lightThumb);
     stick.onMove.Add(hero, &PlayerController::OnMoveJoy);
     stick.onRelease.Add(hero, &PlayerController::OnStopPlayer);
-    Image& light = MakeImage(world, std::string(ControlNames::Joystick) + "/light", &stick.GetTransform(),
-                             {Anchor::Center, {}, StickLightSize}, StickLightColor);
-    light.shape = Shape::Circle;
-    light.GetObject().SetActive(false);
-    hero.lightThumb = light.GetObject();
 
     TouchButton attack = MakeTouchButton(world, ControlNames::Attack, under, AttackAt, Shape::Circle, AttackSize,
                                          AttackColor, Locale::Text("level.attack").c_str(), "Attack");
@@ -174,6 +197,74 @@ SceneObject& BuildLevelControls(World& world, Transform& camera, PlayerControlle
     SceneObject& combo = Instantiate(FeedbackTemplates::Combo, {}, 0, &camera);
     combo.GetTransform().SetLocalPosition(ComboAt);
     hero.combo = combo.GetComponent<ComBoController>();
+    return controls;
+}
+
+SceneObject& BuildCoopControls(World& world, Transform& camera, DefensePUN& director) {
+    GameTexts::Ensure();
+    KeepTouchOutOfPhysics(world);
+    SceneObject& controls = world.CreateObject(std::string(ControlNames::Controls), &camera);
+    Transform& under = controls.GetTransform();
+
+    Joystick& stick = MakeStick(world, under, director.lightThumb);
+    stick.onMove.Add(director, &DefensePUN::OnPlayerJoyMove);
+    stick.onRelease.Add(director, &DefensePUN::OnPlayerStopMove);
+    director.goJoystickUI = stick.GetObject();
+
+    TouchButton attack = MakeTouchButton(world, ControlNames::Attack, under, AttackAt, Shape::Circle, AttackSize,
+                                         AttackColor, Locale::Text("level.attack").c_str(), "Attack");
+    AddAttackAdapter(attack.object, BtnAttackController::AttackButton).defensePUN = director;
+    director.btnAttackUI = attack.object;
+    TouchButton gun = MakeTouchButton(world, ControlNames::Gun, under, GunAt, Shape::Circle, RoundSize, GunColor,
+                                      Locale::Text("level.gun").c_str(), "Gun");
+    AddAttackAdapter(gun.object, BtnAttackController::GunButton).defensePUN = director;
+    // Letting the gun button go releases a gun held down, on every copy of the hero.
+    gun.button.onUp.Add(director, &DefensePUN::OnPlayerGun6);
+    director.btnGunUI = gun.object;
+    TouchButton jump = MakeTouchButton(world, ControlNames::Jump, under, JumpAt, Shape::Circle, RoundSize, JumpColor,
+                                       Locale::Text("level.jump").c_str(), "Jump");
+    jump.button.onClick.Add(director, &DefensePUN::OnPlayerJump);
+    director.btnJumpUI = jump.object;
+
+    SceneObject& skills = world.CreateObject("skills", &under);
+    constexpr std::array<std::string_view, 3> skillNames{ControlNames::Skill1, ControlNames::Skill2,
+                                                         ControlNames::Skill3};
+    constexpr std::array<void (DefensePUN::*)(), 3> skillHandlers{
+        &DefensePUN::OnPlayerSkill1, &DefensePUN::OnPlayerSkill2, &DefensePUN::OnPlayerSkill3};
+    for (std::size_t slot = 0; slot < skillNames.size(); ++slot) {
+        SceneObject& skill = MakeOnCamera(world, skillNames[slot], skills.GetTransform(), SkillAt[slot]);
+        BuildSkillButton(skill, static_cast<int>(slot));
+        skill.GetComponent<Button>()->onClick.Add(director, skillHandlers[slot]);
+        director.skillPlayer[slot] = skill;
+    }
+    director.btnSkillUI = skills;
+
+    TouchButton heal =
+        MakeTouchButton(world, ControlNames::Heal, under, HealAt, Shape::Circle, HealSize, HealColor, "+", "Heal");
+    heal.button.onClick.Add(director, &DefensePUN::OnClickHealth);
+    SceneObject& shadeObject =
+        world.CreateObject(std::string(ControlNames::Heal) + "/cooldown", &heal.object.GetTransform());
+    auto& shade = shadeObject.AddComponent<ClippedSprite>();
+    shade.size = HealSize;
+    shade.SetColor(HealShadeColor);
+    shade.SetSortingLayer(ControlsLayer);
+    shade.SetSortingOrder(2);
+    shade.SetClipRect(0, 0, 1, 0);
+    SceneObject& secondsObject =
+        world.CreateObject(std::string(ControlNames::Heal) + "/seconds", &heal.object.GetTransform());
+    auto& seconds = secondsObject.AddComponent<TextMesh>();
+    seconds.characterSize = HealSecondsSize;
+    seconds.SetColor(LabelColor);
+    seconds.SetSortingLayer(ControlsLayer);
+    seconds.SetSortingOrder(3);
+    secondsObject.SetActive(false);
+    director._healthClip = shade;
+    director.txtTimeClipHealth = seconds;
+    director.btnHpUI = heal.object;
+
+    SceneObject& combo = Instantiate(FeedbackTemplates::Combo, {}, 0, &camera);
+    combo.GetTransform().SetLocalPosition(ComboAt);
+    director.comboController = combo.GetComponent<ComBoController>();
     return controls;
 }
 

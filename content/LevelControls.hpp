@@ -8,6 +8,7 @@
 namespace bg {
 
 class Button;
+class DefensePUN;
 class PlayerController;
 class SceneObject;
 class Transform;
@@ -24,6 +25,7 @@ inline constexpr std::string_view Skill3 = "skill 3";
 inline constexpr std::string_view LeftArrow = "left arrow";
 inline constexpr std::string_view RightArrow = "right arrow";
 inline constexpr std::string_view Joystick = "joystick";
+inline constexpr std::string_view Heal = "heal";
 /// What holds them all.
 inline constexpr std::string_view Controls = "controls";
 } // namespace ControlNames
@@ -42,5 +44,10 @@ TouchButton MakeTouchButton(World& world, std::string_view name, Transform& pare
 /// All of them hang under the object returned, which rides on the camera, so hiding it takes every control away.
 /// Every control is bound to the hero, and the hero to their lamps and buttons.
 SceneObject& BuildLevelControls(World& world, Transform& camera, PlayerController& hero);
+
+/// The co-op match's controls: the stick, attack, gun, jump, the three skills and the health button, where the
+/// level has them and on the same keys. Each goes to the match director, which passes it on to the local player's
+/// hero once there is one; the director holds them, shows them when that hero comes in and binds it to them.
+SceneObject& BuildCoopControls(World& world, Transform& camera, DefensePUN& director);
 
 } // namespace bg

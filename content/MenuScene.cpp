@@ -28,6 +28,7 @@
 #include "platform/assets/Templates.hpp"
 #include "platform/locale/Language.hpp"
 #include "platform/locale/Locale.hpp"
+#include "platform/net/NetworkView.hpp"
 #include "platform/object/World.hpp"
 #include "platform/render/Camera.hpp"
 #include "platform/ui/Button.hpp"
@@ -337,6 +338,8 @@ void BuildDefenceBoard(SceneObject& root) {
     MakeText(world, "defence/online text", &online, {Anchor::Top, {0, -6}, {900, 36}},
              Locale::Text("defence.online.text"), 24);
     // The lobby lives on the online tab: it connects as the tab opens and lets go as it closes.
+    // Its view carries the master's call to break the room up.
+    defence.systemShopAll[1]->AddComponent<NetworkView>().SetViewID(SystemDefenseOnline::LobbyViewId);
     auto& lobby = defence.systemShopAll[1]->AddComponent<SystemDefenseOnline>();
     // The player's own room at the top, the rooms to join under it.
     lobby.roomParent = MakeScreenObject(world, "defence/online own room", &online, {Anchor::Top, {0, -44}, {900, 60}});

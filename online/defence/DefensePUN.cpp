@@ -5,8 +5,12 @@
 #include "core/GameTexts.hpp"
 #include "enemies/EnemyController.hpp"
 #include "enemies/EnemyTuning.hpp"
+#include "hero/HeroItems.hpp"
+#include "hero/HeroTuning.hpp"
 #include "level/CoinDrop.hpp"
+#include "level/ComBoController.hpp"
 #include "level/DefenceTuning.hpp"
+#include "level/IconSkillController.hpp"
 #include "level/LevelTuning.hpp"
 #include "menus/SystemLoseGameDefense.hpp"
 #include "menus/SystemWinController.hpp"
@@ -24,6 +28,7 @@
 #include "platform/object/Time.hpp"
 #include "platform/object/World.hpp"
 #include "platform/physics/RigidBody2D.hpp"
+#include "platform/render/ClippedSprite.hpp"
 #include "platform/render/TextMesh.hpp"
 
 #include <algorithm>
@@ -75,6 +80,8 @@ void DefensePUN::Awake() {
 
 void DefensePUN::Start() {
     if (TextMesh* text = txtStage.Get()) text->text = std::string(StageCaption);
+    // No hero yet: nothing for the controls to steer.
+    ShowControls(localHero.Get() != nullptr);
     ShowWave();
     ShowDiamonds();
     InstanceBackground();
@@ -391,6 +398,7 @@ void DefensePUN::Win() {
     checkWin = true;
     GameManager::isStop = true;
     StopSpawners();
+    ShowControls(false);
     Log::Info("co-op: the defence is won at wave ", countWave + 1, " with ", kills, " kills");
     if (!Templates::Exists(LevelTuning::WinDialogTemplate)) return;
     // The kills are the match's own: every client has counted each enemy's death once.
@@ -404,6 +412,7 @@ PlayerPUN* DefensePUN::SpawnPlayer(Vector3 at) {
     if (!player) return nullptr;
     player->SetLocal(true);
     localHero = *player;
+    BindControls(*player);
     player->SetEquipment(GameManager::idSkin);
     player->SendIdentity();
     return player;
@@ -440,6 +449,57 @@ void DefensePUN::OnPlayerSpecial() {
     if (PlayerPUN* hero = localHero.Get()) hero->OnclickSpecial();
 }
 
+void DefensePUN::ShowControls(bool shown) {
+    for (Ref<SceneObject>* control : {&goJoystickUI, &btnGunUI, &btnAttackUI, &btnJumpUI, &btnSkillUI, &btnHpUI}) {
+        if (SceneObject* object = control->Get()) object->SetActive(shown);
+    }
+}
+
+void DefensePUN::BindControls(PlayerPUN& hero) {
+    // The local hero lights and counts down the scene's own buttons, as the single-player hero does.
+    for (std::size_t slot = 0; slot < skillPlayer.size(); ++slot) {
+        SceneObject* button = skillPlayer[slot].Get();
+        hero.allSkill[slot] = button ? button->GetComponent<IconSkillController>() : nullptr;
+    }
+    if (HeroItems::WeaponOf(hero.idWp).twoSkills) {
+        if (SceneObject* hidden = skillPlayer[static_cast<std::size_t>(HeroTuning::weaponZeroHiddenSlot)].Get())
+            hidden->SetActive(false);
+    }
+    hero.lightThumb = lightThumb;
+    hero.combo = comboController;
+    hero.btnAtk = btnAttackUI;
+    hero.btnGun = btnGunUI;
+    if (!checkLose && !checkWin) ShowControls(true);
+}
+
+void DefensePUN::OnClickHealth() {
+    PlayerPUN* hero = localHero.Get();
+    if (!canBuffHealth || !hero || !hero->View() || !hero->View()->IsMine()) return;
+    hero->OnclickBuffHealth();
+    SetHealthClip(LevelTuning::HealCooldownSeconds);
+    if (TextMesh* text = txtTimeClipHealth.Get()) text->GetObject().SetActive(true);
+    canBuffHealth = false;
+    const float seconds = healTweened_ ? LevelTuning::HealSeconds : LevelTuning::FirstHealSeconds;
+    healTweened_ = true;
+    healthTween = Tweens::Value(GetObject(), static_cast<float>(HealthClip()), 0, seconds, [this](float left) {
+                      SetHealthClip(static_cast<int>(std::lround(left)));
+                  }).OnComplete([this] { CompleteHealthBuff(); });
+}
+
+void DefensePUN::SetHealthClip(int seconds) {
+    timeCoutHealth = seconds;
+    if (TextMesh* text = txtTimeClipHealth.Get()) text->text = std::to_string(seconds);
+    const float share =
+        seconds < 0 ? 0
+                    : LevelTuning::HealOverlayFactor * static_cast<float>(seconds) / LevelTuning::HealCooldownSeconds;
+    if (ClippedSprite* overlay = _healthClip.Get()) overlay->SetClipRect(0, 0, 1, std::clamp(share, 0.0f, 1.0f));
+}
+
+void DefensePUN::CompleteHealthBuff() {
+    canBuffHealth = true;
+    if (TextMesh* text = txtTimeClipHealth.Get()) text->GetObject().SetActive(false);
+}
+
 void DefensePUN::SetDiamond(int total) {
     total = std::clamp(total, 0, MaxCount);
     if (!view_ || !RoomClient::Instance().InRoom()) {
@@ -463,6 +523,7 @@ void DefensePUN::Lose() {
     checkLose = true;
     GameManager::isStop = true;
     StopSpawners();
+    ShowControls(false);
     Log::Info("co-op: the defence is lost at wave ", countWave + 1);
     // A master whose own match has ended decides no more for the others: the next player takes the waves on.
     RoomClient& client = RoomClient::Instance();

@@ -3,9 +3,14 @@
 #include "platform/net/RoomBehaviour.hpp"
 #include "platform/object/Math.hpp"
 #include "platform/object/Tracked.hpp"
+#include "platform/tween/Tween.hpp"
+
+#include <array>
 
 namespace bg {
 
+class ClippedSprite;
+class ComBoController;
 class EnemyPUN;
 class TextMesh;
 class NetworkView;
@@ -67,6 +72,24 @@ public:
     Ref<TextMesh> txtDiamond;
     /// Where the background is made, when the scene has the place.
     Ref<SceneObject> pointInstanceBG;
+    /// The co-op controls, when the scene has them: hidden until the local hero is in, then bound to it.
+    Ref<SceneObject> goJoystickUI;
+    Ref<SceneObject> btnGunUI;
+    Ref<SceneObject> btnAttackUI;
+    Ref<SceneObject> btnJumpUI;
+    Ref<SceneObject> btnSkillUI;
+    Ref<SceneObject> btnHpUI;
+    /// The three skill buttons, and the stick's light, which the local hero drives.
+    std::array<Ref<SceneObject>, 3> skillPlayer;
+    Ref<SceneObject> lightThumb;
+    /// The hit counter the local hero shows its combos on.
+    Ref<ComBoController> comboController;
+    /// The health button: its cooldown, its seconds and its overlay.
+    Tween healthTween;
+    int timeCoutHealth = 0;
+    bool canBuffHealth = true;
+    Ref<TextMesh> txtTimeClipHealth;
+    Ref<ClippedSprite> _healthClip;
 
     void Awake() override;
     void Start() override;
@@ -121,6 +144,11 @@ public:
     void OnPlayerJoyMove(Vector2 value);
     void OnPlayerStopMove();
     void OnPlayerSpecial();
+    /// The health button: a potion for the local hero, then the cooldown; nothing while it runs or with no hero.
+    void OnClickHealth();
+    int HealthClip() const { return timeCoutHealth; }
+    void SetHealthClip(int seconds);
+    void CompleteHealthBuff();
 
     /// The master client's new diamond total, given to every client (this one through its own copy of the call).
     void SetDiamond(int total);
@@ -139,8 +167,12 @@ private:
     void InstanceBackground();
     void StopSpawners();
     bool Master() const;
+    void ShowControls(bool shown);
+    void BindControls(PlayerPUN& hero);
 
     NetworkView* view_ = nullptr;
+    /// The first heal of the match comes back sooner.
+    bool healTweened_ = false;
 };
 
 } // namespace bg

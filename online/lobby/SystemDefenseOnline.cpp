@@ -3,8 +3,10 @@
 #include "core/GameManager.hpp"
 #include "online/defence/CoopMatch.hpp"
 #include "online/defence/DefensePUN.hpp"
+#include "online/hero/PeerChecks.hpp"
 #include "online/lobby/RoomItem.hpp"
 #include "platform/assets/Templates.hpp"
+#include "platform/net/NetworkView.hpp"
 #include "platform/net/RoomClient.hpp"
 #include "platform/object/Log.hpp"
 #include "platform/object/SceneObject.hpp"
@@ -41,6 +43,11 @@ std::string_view ButtonLabel(SystemDefenseOnline::ButtonType type) {
 }
 
 } // namespace
+
+void SystemDefenseOnline::Awake() {
+    view_ = GetComponent<NetworkView>();
+    if (view_) view_->AddRpc("LeaveRoom", *this, &SystemDefenseOnline::LeaveRoom);
+}
 
 void SystemDefenseOnline::OnEnable() {
     RoomBehaviour::OnEnable();
@@ -167,6 +174,17 @@ RoomItem* SystemDefenseOnline::CreateRoomUI(SceneObject* parent, const std::stri
 }
 
 void SystemDefenseOnline::LeftRoom() {
+    RoomClient& client = RoomClient::Instance();
+    if (view_ && client.InRoom() && client.IsMasterClient()) {
+        view_->RPC("LeaveRoom", RpcTarget::All);
+        return;
+    }
+    client.LeaveRoom();
+}
+
+void SystemDefenseOnline::LeaveRoom(const RpcInfo& info) {
+    // Only the room's master breaks it up; anyone else's call would send every player away.
+    if (!PeerChecks::FromMaster(info, "LeaveRoom")) return;
     RoomClient::Instance().LeaveRoom();
 }
 

@@ -10,6 +10,8 @@
 
 namespace bg {
 
+class NetworkView;
+struct RpcInfo;
 class RoomItem;
 class SceneObject;
 class UiText;
@@ -41,6 +43,8 @@ public:
     static constexpr int MinPlayers = 2;
     /// The template every client gets when the match starts: it loads the match.
     static constexpr std::string_view StartTemplate = "coop/start";
+    /// The scene view id of the lobby's own network view, which carries the master's call to break the room up.
+    static constexpr int LobbyViewId = 1;
 
     /// A match is starting: the panel goes with the hub without leaving the room.
     static inline bool isFlagDisconnect = false;
@@ -68,6 +72,7 @@ public:
     /// The own room's row, while in a room.
     Ref<RoomItem> roomItem;
 
+    void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
     void Update() override;
@@ -77,8 +82,11 @@ public:
     void Connect();
     void CreateRoom();
     void JoinRoom(const std::string& roomName);
-    /// Leaves the room the player is in.
+    /// Leaves the room the player is in. The master takes every player of the room with it: it tells them all to
+    /// leave (LeaveRoom), itself too; any other player leaves alone.
     void LeftRoom();
+    /// The master's call to leave the room, on every client; from any other player it is refused.
+    void LeaveRoom(const RpcInfo& info);
     /// One row under `parent`, `yOffset` pixels down from the first place.
     RoomItem* CreateRoomUI(SceneObject* parent, const std::string& roomOwner, float yOffset);
     /// A row for every listed room.
@@ -107,6 +115,7 @@ public:
 
 private:
     void ClearRows(SceneObject* parent);
+    NetworkView* view_ = nullptr;
     bool starting_ = false;
 };
 

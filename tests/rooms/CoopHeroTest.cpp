@@ -8,7 +8,9 @@
 #include "enemies/EnemyController.hpp"
 #include "enemies/EnemyTuning.hpp"
 #include "hero/HeroTuning.hpp"
+#include "level/DefenceTuning.hpp"
 #include "level/DefenceTurret.hpp"
+#include "level/MyTowerController.hpp"
 #include "online/defence/DefensePUN.hpp"
 #include "online/defence/TurretPUN.hpp"
 #include "online/hero/PeerChecks.hpp"
@@ -454,6 +456,7 @@ constexpr int LazeGunViewId = 4;
 constexpr int IceGunViewId = 5;
 constexpr int LightingGunViewId = 6;
 constexpr int CannonGunViewId = 7;
+constexpr int CastleViewId = 8;
 constexpr float Sturdy = 1e6f;
 
 /// The co-op match's turrets and bullets against a networked enemy the master client placed.
@@ -465,6 +468,10 @@ protected:
             Templates::Build(Templates::Find(EnemyKinds::TemplateName(EnemyKinds::FootSoldier)), root);
         });
         CoopHeroTest::SetUp();
+        // Every turret's slot open: the castle at its top tier.
+        auto& castle = *client.FindView(CastleViewId)->GetComponent<MyTowerController>();
+        castle.level = DefenceTuning::TierStep * DefenceTuning::MaxTier;
+        castle.checkLevelTower();
     }
     /// A listed enemy at `x` that neither moves nor strikes, with more health than any test takes.
     EnemyController& Enemy(float x) {

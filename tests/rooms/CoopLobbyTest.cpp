@@ -3,9 +3,11 @@
 // a player ready alone starts nothing. The lobby lists the open rooms in rows, a full one not clickable, and a row
 // clicked from inside another room leaves that room and joins the row's.
 #include "online/defence/DefensePUN.hpp"
+#include "online/hero/PeerChecks.hpp"
 #include "online/hero/PlayerPUN.hpp"
 #include "online/lobby/RoomItem.hpp"
 #include "online/lobby/SystemDefenseOnline.hpp"
+#include "platform/net/NetworkView.hpp"
 #include "platform/net/RoomClient.hpp"
 #include "platform/object/SceneObject.hpp"
 #include "platform/object/World.hpp"
@@ -168,6 +170,57 @@ TEST_F(CoopLobbyTest, TheListShowsTheOpenRoomsAndARowClickedFromARoomJoinsItsRoo
     ASSERT_NE(lobby.roomItem.Get(), nullptr);
     EXPECT_EQ(lobby.roomItem->txtPlayerName->text, "peer");
     EXPECT_EQ(lobby.roomItem->SlotLook(1), RoomItem::Slot::NotReady) << "this player came second";
+}
+
+TEST_F(CoopLobbyTest, TheMastersLeaveCallBreaksTheRoomUpAndNoOtherPlayersDoes) {
+    harness.Load("sandbox");
+    PeerChecks::Reset();
+    SystemDefenseOnline::host = "127.0.0.1";
+    SystemDefenseOnline::port = server.Port();
+    ASSERT_TRUE(peer.ConnectTo(server.Port()));
+    ASSERT_TRUE(peer.Create(SystemDefenseOnline::RoomName(3), ListedRoom(3, "peer", 4)));
+    SceneObject& panel = harness.GetWorld().CreateObject("lobby");
+    panel.SetActive(false);
+    panel.AddComponent<NetworkView>().SetViewID(SystemDefenseOnline::LobbyViewId);
+    auto& lobby = panel.AddComponent<SystemDefenseOnline>();
+    lobby.gameVersion = TestGameVersion;
+    panel.SetActive(true);
+    ASSERT_TRUE(StepUntil([&] { return lobby.isLobbyJoined; }));
+    lobby.JoinRoom(SystemDefenseOnline::RoomName(3));
+    ASSERT_TRUE(StepUntil([&] { return client.InRoom(); }));
+    RecordingPeer bad{"bad"};
+    ASSERT_TRUE(bad.ConnectTo(server.Port()));
+    ASSERT_TRUE(bad.Join(SystemDefenseOnline::RoomName(3)));
+    ASSERT_TRUE(StepUntil([&] { return client.PlayerList().size() == 3; }));
+
+    // A player who is not the master cannot send the room away.
+    ASSERT_TRUE(bad.SendRpc(SystemDefenseOnline::LobbyViewId, "LeaveRoom", RpcTarget::All, 0, {}));
+    for (int i = 0; i < 30; ++i) {
+        harness.Step();
+        PumpFor({&peer, &bad}, std::chrono::milliseconds(2));
+    }
+    EXPECT_TRUE(client.InRoom());
+    EXPECT_EQ(PeerChecks::LoggedRefusals(), 1);
+    // The master's call does.
+    ASSERT_TRUE(peer.SendRpc(SystemDefenseOnline::LobbyViewId, "LeaveRoom", RpcTarget::All, 0, {}));
+    ASSERT_TRUE(StepUntil([&] { return !client.InRoom(); }));
+
+    // Back in the lobby, in a room of its own with a guest: this client is the master, and leaving calls the guest
+    // away too.
+    ASSERT_TRUE(StepUntil([&] { return lobby.isLobbyJoined && client.State() == ClientState::JoinedLobby; }));
+    lobby.OnClickCreateRoom();
+    ASSERT_TRUE(StepUntil([&] { return client.InRoom(); }));
+    const std::string room = client.Room()->name;
+    RecordingPeer guest{"guest"};
+    ASSERT_TRUE(guest.ConnectTo(server.Port()));
+    ASSERT_TRUE(guest.Join(room));
+    ASSERT_TRUE(StepUntil([&] { return client.PlayerList().size() == 2; }));
+    lobby.LeftRoom();
+    ASSERT_TRUE(PumpUntil({&guest}, [&] {
+        harness.Step();
+        return !client.InRoom() && std::any_of(guest.rpcs.begin(), guest.rpcs.end(),
+                                               [](const auto& rpc) { return rpc.method == "LeaveRoom"; });
+    }));
 }
 
 } // namespace
