@@ -62,6 +62,8 @@ protected:
         WorldTest::TearDown();
     }
 
+    static constexpr float NoCapture = 1e9f;
+
     /// The room on loopback with the four players in it, until the match starts with both teams full and every
     /// hero named: this client's world is the master and plays "ana".
     void StartMatch() {
@@ -71,8 +73,9 @@ protected:
         ArenaController& director = *director_;
         flag_ = client.FindView(FlagViewId)->GetComponent<TargetController>();
         TargetController& flag = *flag_;
-        // This client's match is the room's: a short capture and hold, so the test ends soon.
-        flag.captureSeconds = 1;
+        // This client's match is the room's: no capture until a test lets it (a hero of the other team that a
+        // loaded machine leaves near the flag must not take it first), then a short one and a short hold.
+        flag.captureSeconds = NoCapture;
         flag.holdSeconds = 2;
         ArenaController::modePlay = CoinMode;
         GameManager::userName = "ana";
@@ -162,12 +165,23 @@ TEST_F(ArenaClientsTest, TwoAgainstTwoPlayAMatchToItsEnd) {
         << Outputs();
 
     // This client's hero stands at the flag alone and holds it to the end.
+    flag.captureSeconds = 1;
+    // Who stood where the frame the flag went to the other team, should it: the test's own account of a failure.
+    std::string wrongCapture;
     ASSERT_TRUE(FrameUntil([&] {
         Vector3 at = mine.GetTransform().Position();
         at.x = flag.GetTransform().Position().x;
         mine.GetTransform().SetPosition(at);
+        if (wrongCapture.empty() && flag.isTeam != 0 && flag.isTeam != FlagCodeOf(mine.team)) {
+            wrongCapture = "master " + std::to_string(client.IsMasterClient()) + ";";
+            for (const PlayerArena* hero : PlayerArena::All())
+                wrongCapture += " " + hero->DisplayName() + " team " + std::to_string(hero->team) + " x " +
+                                std::to_string(hero->GetTransform().Position().x) + " dead " +
+                                std::to_string(hero->isDeath) + ";";
+        }
         return director.Ended();
     })) << Outputs();
+    EXPECT_EQ(wrongCapture, "");
     for (std::size_t i = 0; i + 1 < probes.size(); ++i)
         EXPECT_TRUE(Says(*probes[i], "flag taken by team " + std::to_string(mine.team))) << probes[i]->Output();
     EXPECT_EQ(director.result, 1);
