@@ -1,6 +1,11 @@
 #include "online/arena/ArenaController.hpp"
 
 #include "core/GameManager.hpp"
+#include "hero/BtnAttackController.hpp"
+#include "level/CameraFollow.hpp"
+#include "level/ComBoController.hpp"
+#include "level/ComboNoti.hpp"
+#include "level/IconSkillController.hpp"
 #include "level/LevelTuning.hpp"
 #include "level/UIGamePlayController.hpp"
 #include "menus/MenuTuning.hpp"
@@ -264,6 +269,16 @@ PlayerArena* ArenaController::LocalHero() const {
 
 void ArenaController::HeroArrived(PlayerArena& hero) {
     if (hero.View()) hero.team = TeamOfActor(hero.View()->OwnerActorNr());
+    // Only the local hero (never a twin) has the controls, the counters and a camera to shake.
+    if (!hero.View() || !hero.View()->IsMine() || !hero.Listed()) return;
+    hero.btnGun = btnGun;
+    hero.allSkill = allSkill;
+    hero.combo = combo;
+    if (!cameraFL.empty()) hero.CMR = cameraFL.front();
+    if (SceneObject* gun = btnGun.Get()) {
+        if (auto* adapter = gun->GetComponent<BtnAttackController>()) adapter->playerArena = hero;
+    }
+    hero.RefreshControls();
 }
 
 float ArenaController::Remaining() const {
@@ -383,6 +398,8 @@ void ArenaController::CreditKill(const NetValues& content, int sender) {
     if (!fresh && credited->second >= victim->life)
         return PeerChecks::Refuse(sender, "a death", "that death is counted already");
     credited->second = victim->life;
+    killer->CountCombo();
+    SetCombo(killer->comboTimes);
     ++countKillArena;
     if (UIGamePlayController* display = UIGamePlayController::Current()) ++display->countKillArena;
     SetKillLayer(killer->DisplayName(), killer->team, victim->DisplayName(), victim->team);
@@ -443,6 +460,12 @@ void ArenaController::StopPlayeNetwork() {
 }
 void ArenaController::OnClickJump() {
     if (PlayerArena* hero = LocalHero()) hero->OnclickJump();
+}
+void ArenaController::OnClickHealth() {
+    if (PlayerArena* hero = LocalHero()) hero->OnclickBuffHealth();
+}
+void ArenaController::SetCombo(int timesCombo) {
+    if (ComboNoti* notice = _arenaCombo.Get()) notice->SetNewCombo(timesCombo);
 }
 // --- the stream
 // --------------------------------------------------------------------------------------------------------
