@@ -105,6 +105,8 @@ constexpr Vector2 HealSize{1.0f, 1.0f};
 constexpr Color HealColor = Color::Hex(0x27ae60);
 constexpr Vector3 ComboAt{6.2f, 2.6f, 0};
 constexpr Vector3 ComboNoticeAt{0, 1.6f, 0};
+/// The win and lose dialogs open in the middle of the view, in front of the scene.
+constexpr Vector3 DialogAt{0, 0.3f, 0};
 constexpr Placement ResultAt{Anchor::Center, {0, 0}, {500, 200}};
 constexpr Color ResultColor{0.1f, 0.1f, 0.15f, 0.92f};
 constexpr Color ClockColor{1, 1, 1, 1};
@@ -244,6 +246,10 @@ void BuildArenaHeroControls(World& world, Transform& camera, ArenaController& di
     for (int layer = 0; layer < Physics2D::LayerCount; ++layer)
         physics.IgnoreLayerCollision(Layers::Touch, layer);
     SceneObject& controls = world.CreateObject("arena hero controls", &camera);
+    director.heroControls = controls;
+    SceneObject& mid = world.CreateObject("arena dialogs", &camera);
+    mid.GetTransform().SetLocalPosition(DialogAt);
+    director.pointMid = mid;
     Transform& under = controls.GetTransform();
     TouchButton gun = MakeTouchButton(world, "arena gun", under, GunAt, Shape::Circle, GunSize, GunColor, "Gun", "Gun");
     auto& adapter = gun.object.AddComponent<BtnAttackController>();

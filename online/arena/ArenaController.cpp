@@ -9,11 +9,14 @@
 #include "level/LevelTuning.hpp"
 #include "level/UIGamePlayController.hpp"
 #include "menus/MenuTuning.hpp"
+#include "menus/SystemLoseController.hpp"
+#include "menus/SystemWinController.hpp"
 #include "online/arena/ArenaWire.hpp"
 #include "online/arena/PlayerArena.hpp"
 #include "online/arena/TargetController.hpp"
 #include "online/hero/PeerChecks.hpp"
 #include "platform/assets/Scenes.hpp"
+#include "platform/assets/Templates.hpp"
 #include "platform/net/NetworkView.hpp"
 #include "platform/net/RoomClient.hpp"
 #include "platform/object/Application.hpp"
@@ -88,6 +91,8 @@ void ArenaController::Start() {
 
 void ArenaController::OnDestroy() {
     if (instance == this) instance = nullptr;
+    // A player who leaves an ended match by its dialog's way home leaves its room too.
+    if (ended_) Client().Disconnect();
 }
 
 bool ArenaController::Enter(const std::string& host, std::uint16_t port, const std::string& gameVersion) {
@@ -345,7 +350,7 @@ void ArenaController::Win(int winner) {
         if (UIGamePlayController* display = UIGamePlayController::Current()) {
             display->countKillArena = countKillArena;
             display->Win();
-        } else {
+        } else if (!OpenResultDialog(true)) {
             GameManager::totalCoin += coinBonus;
             GameManager::totalGem += gemBonus;
             ShowResult();
@@ -362,13 +367,30 @@ void ArenaController::Lose() {
     if (UIGamePlayController* display = UIGamePlayController::Current()) {
         display->countKillArena = countKillArena;
         display->Lose();
-    } else {
+    } else if (!OpenResultDialog(false)) {
         ShowResult();
     }
     if (Client().IsMasterClient()) {
         Log::Info("arena: the match is over");
         Client().SetRoomOpen(false);
     }
+}
+
+bool ArenaController::OpenResultDialog(bool won) {
+    const std::string_view name = won ? LevelTuning::WinDialogTemplate : LevelTuning::LoseDialogTemplate;
+    SceneObject* anchor = pointMid.Get();
+    if (!anchor || !Templates::Exists(name)) return false;
+    SceneObject& dialog = Instantiate(name, anchor->GetTransform().Position(), 0, &anchor->GetTransform());
+    dialog.GetTransform().SetLocalPosition({});
+    if (auto* win = dialog.GetComponent<SystemWinController>()) {
+        win->coinPVP = coinBonus;
+        win->gemPVP = gemBonus;
+        win->countKillE = countKillArena;
+    } else if (auto* lose = dialog.GetComponent<SystemLoseController>()) {
+        lose->countKillE = countKillArena;
+    }
+    if (SceneObject* controls = heroControls.Get()) controls->SetActive(false);
+    return true;
 }
 
 // --- kills

@@ -109,6 +109,9 @@ public:
     std::array<Ref<IconSkillController>, 3> allSkill;
     Ref<ComBoController> combo;
     Ref<ComboNoti> _arenaCombo;
+    /// Where the win and lose dialogs open, and the hero's controls they take away.
+    Ref<SceneObject> pointMid;
+    Ref<SceneObject> heroControls;
     /// Where the scene has no level display of its own: the result, shown at the end with the way back.
     Ref<SceneObject> _resultPanel;
     Ref<UiText> _resultTxt;
@@ -201,6 +204,9 @@ private:
     void JoinOrCreateMatch();
     void AddFeedRow(const KillRow& row);
     void ShowResult();
+    /// Opens the win or lose dialog, which shows the kills and, for a win, pays the share; false where the scene
+    /// has no place or template for it.
+    bool OpenResultDialog(bool won);
 
     NetworkView* view_ = nullptr;
     std::map<int, int> teams_;

@@ -9,6 +9,7 @@
 #include "level/LevelTuning.hpp"
 #include "menus/FlagController.hpp"
 #include "menus/SelectMapController.hpp"
+#include "menus/SystemLoseController.hpp"
 #include "online/arena/ArenaBoxes.hpp"
 #include "online/arena/ArenaController.hpp"
 #include "online/arena/ArenaHud.hpp"
@@ -312,6 +313,24 @@ TEST_F(ArenaPeersTest, TheGunAndSkillButtonsActOnTheLocalHeroAndReachTheOtherCli
     }
     EXPECT_LT(hero->countBullet, rounds);
     EXPECT_TRUE(struck());
+}
+
+// A lost match: the lose dialog with the kills, nothing paid, the hero's controls gone; its way home leaves the room.
+TEST_F(ArenaPeersTest, ALostMatchOpensTheLoseDialogAndItsWayHomeLeavesTheRoom) {
+    director->countKillArena = 2;
+    const int coins = GameManager::totalCoin;
+    director->EndMatch(other->team);
+    ASSERT_TRUE(StepUntil([&] { return harness.GetWorld().FindObjectOfType<SystemLoseController>() != nullptr; }));
+    Settle();
+    SystemLoseController& dialog = *harness.GetWorld().FindObjectOfType<SystemLoseController>();
+    EXPECT_EQ(director->result, -1);
+    EXPECT_EQ(dialog.countKillE, 2);
+    EXPECT_EQ(GameManager::totalCoin, coins);
+    EXPECT_FALSE(director->heroControls->ActiveSelf());
+    EXPECT_FALSE(director->_resultPanel->ActiveSelf()) << "the dialog, not the plain panel";
+    dialog.OnclickHome();
+    EXPECT_TRUE(
+        StepUntil([&] { return ArenaController::instance == nullptr && client.State() == ClientState::Disconnected; }));
 }
 
 TEST_F(ArenaPeersTest, TheLocalHerosStrikeHitsAHeroOfTheOtherTeamInFrontOfIt) {
