@@ -874,7 +874,11 @@ int Run(const Options& options) {
                             row.victimTeam);
                 std::fflush(stdout);
             }
-            return arena->Ended();
+            if (!arena->Ended()) return false;
+            // A won match pays as its dialog opens: the run goes on until the dialog has shown its first frame.
+            if (resultShown) return true;
+            resultShown = true;
+            return false;
         }
         if (!options.autoplay || !director || !(director->checkWin || director->checkLose)) return false;
         // The run is over once its result dialog has opened and shown its first frame, with the progress recorded.

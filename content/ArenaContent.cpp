@@ -1,11 +1,17 @@
 // The team arena's content: the arena hero's template and the arena scene, with its director and its flag.
 #include "content/ArenaContent.hpp"
 #include "content/HeroContent.hpp"
+#include "content/LevelControls.hpp"
+#include "content/LevelFeedback.hpp"
 #include "content/Registration.hpp"
 #include "content/UiParts.hpp"
 #include "core/GameTexts.hpp"
 #include "core/SceneNames.hpp"
+#include "hero/BtnAttackController.hpp"
 #include "level/CameraFollow.hpp"
+#include "level/ComBoController.hpp"
+#include "level/ComboNoti.hpp"
+#include "level/IconSkillController.hpp"
 #include "level/LevelTuning.hpp"
 #include "menus/FlagController.hpp"
 #include "online/arena/ArenaBoxes.hpp"
@@ -26,6 +32,7 @@
 #include "platform/object/SceneObject.hpp"
 #include "platform/object/World.hpp"
 #include "platform/physics/BoxCollider2D.hpp"
+#include "platform/physics/Physics2D.hpp"
 #include "platform/render/Camera.hpp"
 #include "platform/render/SpriteRenderer.hpp"
 #include "platform/render/TextMesh.hpp"
@@ -35,6 +42,7 @@
 #include "platform/ui/UiText.hpp"
 #include "platform/web/WebRequest.hpp"
 
+#include <array>
 #include <string>
 
 namespace bg {
@@ -86,6 +94,19 @@ constexpr Vector2 EmoteButtonSize{50, 50};
 constexpr Placement StickAt{Anchor::BottomLeft, {40, 24}, {170, 170}};
 constexpr Placement AttackAt{Anchor::BottomRight, {-40, 40}, {120, 120}};
 constexpr Placement JumpAt{Anchor::BottomRight, {-180, 30}, {90, 90}};
+// The hero's own buttons ride on the camera, in world units from its centre, left of the attack and jump buttons:
+// the gun, the three skills in a row and the health button over the first skill. The counters sit high.
+constexpr Vector3 GunAt{5.9f, -4.55f, 0};
+constexpr Vector2 GunSize{1.2f, 1.2f};
+constexpr Color GunColor = Color::Hex(0xd35400);
+constexpr std::array<Vector3, 3> SkillAt{{{4.5f, -4.55f, 0}, {3.15f, -4.55f, 0}, {1.8f, -4.55f, 0}}};
+constexpr Vector3 HealAt{4.5f, -2.75f, 0};
+constexpr Vector2 HealSize{1.0f, 1.0f};
+constexpr Color HealColor = Color::Hex(0x27ae60);
+constexpr Vector3 ComboAt{6.2f, 2.6f, 0};
+constexpr Vector3 ComboNoticeAt{0, 1.6f, 0};
+/// The win and lose dialogs open in the middle of the view, in front of the scene.
+constexpr Vector3 DialogAt{0, 0.3f, 0};
 constexpr Placement ResultAt{Anchor::Center, {0, 0}, {500, 200}};
 constexpr Color ResultColor{0.1f, 0.1f, 0.15f, 0.92f};
 constexpr Color ClockColor{1, 1, 1, 1};
@@ -219,6 +240,45 @@ void BuildArenaDisplay(World& world, ArenaController& director) {
     result.GetObject().SetActive(false);
 }
 
+/// The gun, skill and health buttons and the counters, bound to the director, which hands them to the local hero.
+void BuildArenaHeroControls(World& world, Transform& camera, ArenaController& director) {
+    auto& physics = world.GetSystem<Physics2D>();
+    for (int layer = 0; layer < Physics2D::LayerCount; ++layer)
+        physics.IgnoreLayerCollision(Layers::Touch, layer);
+    SceneObject& controls = world.CreateObject("arena hero controls", &camera);
+    director.heroControls = controls;
+    SceneObject& mid = world.CreateObject("arena dialogs", &camera);
+    mid.GetTransform().SetLocalPosition(DialogAt);
+    director.pointMid = mid;
+    Transform& under = controls.GetTransform();
+    TouchButton gun = MakeTouchButton(world, "arena gun", under, GunAt, Shape::Circle, GunSize, GunColor, "Gun", "Gun");
+    auto& adapter = gun.object.AddComponent<BtnAttackController>();
+    adapter.typeOFBtn = BtnAttackController::GunButton;
+    adapter.nameLayer = {Physics2D::LayerToName(Layers::Touch), Physics2D::LayerToName(Layers::Touch)};
+    // Letting the gun button go releases a gun held down.
+    gun.button.onUp.Add(director, &ArenaController::OnPlayerGun6);
+    director.btnGun = gun.object;
+    constexpr std::array<void (ArenaController::*)(), 3> skillHandlers{
+        &ArenaController::OnclickSkill1, &ArenaController::OnclickSkill2, &ArenaController::OnclickSkill3};
+    for (std::size_t slot = 0; slot < SkillAt.size(); ++slot) {
+        const std::string name = "arena skill " + std::to_string(slot + 1);
+        SceneObject& place = world.CreateObject(name + " place", &under);
+        place.GetTransform().SetLocalPosition(SkillAt[slot]);
+        SceneObject& skill = world.CreateObject(name, &place.GetTransform());
+        BuildSkillButton(skill, static_cast<int>(slot));
+        skill.GetComponent<Button>()->onClick.Add(director, skillHandlers[slot]);
+        director.allSkill[slot] = skill.GetComponent<IconSkillController>();
+    }
+    MakeTouchButton(world, "arena heal", under, HealAt, Shape::Circle, HealSize, HealColor, "+", "Heal")
+        .button.onClick.Add(director, &ArenaController::OnClickHealth);
+    SceneObject& hits = Instantiate(FeedbackTemplates::Combo, {}, 0, &camera);
+    hits.GetTransform().SetLocalPosition(ComboAt);
+    director.combo = hits.GetComponent<ComBoController>();
+    SceneObject& notice = Instantiate(FeedbackTemplates::ArenaCombo, {}, 0, &camera);
+    notice.GetTransform().SetLocalPosition(ComboNoticeAt);
+    director._arenaCombo = notice.GetComponent<ComboNoti>();
+}
+
 void BuildArena(World& world) {
     GameTexts::Ensure();
     SceneObject& cameraObject = world.CreateObject("camera");
@@ -232,6 +292,7 @@ void BuildArena(World& world) {
     auto& arena = director.AddComponent<ArenaController>();
     arena.cameraFL.emplace_back(follow);
     BuildArenaDisplay(world, arena);
+    BuildArenaHeroControls(world, cameraObject.GetTransform(), arena);
     director.AddComponent<ArenaBoxes>();
     for (int team : {ArenaWire::Red, ArenaWire::Blue}) {
         SceneObject& zone = world.CreateObject(team == ArenaWire::Red ? "red zone" : "blue zone");

@@ -572,7 +572,7 @@ private:
     Ref<SceneObject> AttachEffect(std::string_view resource, Vector3 at);
     static void DropEffect(Ref<SceneObject>& effect);
     /// One burn tick of a share of the maximum health, less the resist talent's part.
-    void BurnTick(float divisor, int resistTalent);
+    virtual void BurnTick(float divisor, int resistTalent);
     /// A stun or slow duration, shortened by whole seconds of the resist talent's part.
     static float ResistedSeconds(float seconds, int resistTalent);
     void SetSkeletonTimeScale(int child, float scale);

@@ -1,14 +1,22 @@
 #include "online/arena/ArenaController.hpp"
 
 #include "core/GameManager.hpp"
+#include "hero/BtnAttackController.hpp"
+#include "level/CameraFollow.hpp"
+#include "level/ComBoController.hpp"
+#include "level/ComboNoti.hpp"
+#include "level/IconSkillController.hpp"
 #include "level/LevelTuning.hpp"
 #include "level/UIGamePlayController.hpp"
 #include "menus/MenuTuning.hpp"
+#include "menus/SystemLoseController.hpp"
+#include "menus/SystemWinController.hpp"
 #include "online/arena/ArenaWire.hpp"
 #include "online/arena/PlayerArena.hpp"
 #include "online/arena/TargetController.hpp"
 #include "online/hero/PeerChecks.hpp"
 #include "platform/assets/Scenes.hpp"
+#include "platform/assets/Templates.hpp"
 #include "platform/net/NetworkView.hpp"
 #include "platform/net/RoomClient.hpp"
 #include "platform/object/Application.hpp"
@@ -83,6 +91,8 @@ void ArenaController::Start() {
 
 void ArenaController::OnDestroy() {
     if (instance == this) instance = nullptr;
+    // A player who leaves an ended match by its dialog's way home leaves its room too.
+    if (ended_) Client().Disconnect();
 }
 
 bool ArenaController::Enter(const std::string& host, std::uint16_t port, const std::string& gameVersion) {
@@ -264,6 +274,16 @@ PlayerArena* ArenaController::LocalHero() const {
 
 void ArenaController::HeroArrived(PlayerArena& hero) {
     if (hero.View()) hero.team = TeamOfActor(hero.View()->OwnerActorNr());
+    // Only the local hero (never a twin) has the controls, the counters and a camera to shake.
+    if (!hero.View() || !hero.View()->IsMine() || !hero.Listed()) return;
+    hero.btnGun = btnGun;
+    hero.allSkill = allSkill;
+    hero.combo = combo;
+    if (!cameraFL.empty()) hero.CMR = cameraFL.front();
+    if (SceneObject* gun = btnGun.Get()) {
+        if (auto* adapter = gun->GetComponent<BtnAttackController>()) adapter->playerArena = hero;
+    }
+    hero.RefreshControls();
 }
 
 float ArenaController::Remaining() const {
@@ -330,7 +350,7 @@ void ArenaController::Win(int winner) {
         if (UIGamePlayController* display = UIGamePlayController::Current()) {
             display->countKillArena = countKillArena;
             display->Win();
-        } else {
+        } else if (!OpenResultDialog(true)) {
             GameManager::totalCoin += coinBonus;
             GameManager::totalGem += gemBonus;
             ShowResult();
@@ -347,13 +367,30 @@ void ArenaController::Lose() {
     if (UIGamePlayController* display = UIGamePlayController::Current()) {
         display->countKillArena = countKillArena;
         display->Lose();
-    } else {
+    } else if (!OpenResultDialog(false)) {
         ShowResult();
     }
     if (Client().IsMasterClient()) {
         Log::Info("arena: the match is over");
         Client().SetRoomOpen(false);
     }
+}
+
+bool ArenaController::OpenResultDialog(bool won) {
+    const std::string_view name = won ? LevelTuning::WinDialogTemplate : LevelTuning::LoseDialogTemplate;
+    SceneObject* anchor = pointMid.Get();
+    if (!anchor || !Templates::Exists(name)) return false;
+    SceneObject& dialog = Instantiate(name, anchor->GetTransform().Position(), 0, &anchor->GetTransform());
+    dialog.GetTransform().SetLocalPosition({});
+    if (auto* win = dialog.GetComponent<SystemWinController>()) {
+        win->coinPVP = coinBonus;
+        win->gemPVP = gemBonus;
+        win->countKillE = countKillArena;
+    } else if (auto* lose = dialog.GetComponent<SystemLoseController>()) {
+        lose->countKillE = countKillArena;
+    }
+    if (SceneObject* controls = heroControls.Get()) controls->SetActive(false);
+    return true;
 }
 
 // --- kills
@@ -383,6 +420,8 @@ void ArenaController::CreditKill(const NetValues& content, int sender) {
     if (!fresh && credited->second >= victim->life)
         return PeerChecks::Refuse(sender, "a death", "that death is counted already");
     credited->second = victim->life;
+    killer->CountCombo();
+    SetCombo(killer->comboTimes);
     ++countKillArena;
     if (UIGamePlayController* display = UIGamePlayController::Current()) ++display->countKillArena;
     SetKillLayer(killer->DisplayName(), killer->team, victim->DisplayName(), victim->team);
@@ -443,6 +482,12 @@ void ArenaController::StopPlayeNetwork() {
 }
 void ArenaController::OnClickJump() {
     if (PlayerArena* hero = LocalHero()) hero->OnclickJump();
+}
+void ArenaController::OnClickHealth() {
+    if (PlayerArena* hero = LocalHero()) hero->OnclickBuffHealth();
+}
+void ArenaController::SetCombo(int timesCombo) {
+    if (ComboNoti* notice = _arenaCombo.Get()) notice->SetNewCombo(timesCombo);
 }
 // --- the stream
 // --------------------------------------------------------------------------------------------------------

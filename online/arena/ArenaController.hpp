@@ -1,5 +1,8 @@
 #pragma once
 
+#include "level/ComBoController.hpp"
+#include "level/ComboNoti.hpp"
+#include "level/IconSkillController.hpp"
 #include "online/arena/ArenaWire.hpp"
 #include "platform/net/RoomBehaviour.hpp"
 #include "platform/net/StateStream.hpp"
@@ -100,6 +103,15 @@ public:
     std::vector<Ref<CameraFollow>> cameraFL;
     /// The emote panel's buttons.
     std::vector<Ref<EmotionControl>> _listIcon;
+    /// The hero's own controls and counters, handed to the local hero once it is there: the gun button (dimmed
+    /// while the hero holds the start loadout), the three skill buttons, the hit counter and the multi-kill notice.
+    Ref<SceneObject> btnGun;
+    std::array<Ref<IconSkillController>, 3> allSkill;
+    Ref<ComBoController> combo;
+    Ref<ComboNoti> _arenaCombo;
+    /// Where the win and lose dialogs open, and the hero's controls they take away.
+    Ref<SceneObject> pointMid;
+    Ref<SceneObject> heroControls;
     /// Where the scene has no level display of its own: the result, shown at the end with the way back.
     Ref<SceneObject> _resultPanel;
     Ref<UiText> _resultTxt;
@@ -143,6 +155,10 @@ public:
     void PlayerMove(Vector2 dir);
     void StopPlayeNetwork();
     void OnClickJump();
+    /// The health button.
+    void OnClickHealth();
+    /// Shows the multi-kill notice for a run of `timesCombo` kills.
+    void SetCombo(int timesCombo);
     void ShowEmotion();
     void MakeEmo(int indexEmo);
 
@@ -188,6 +204,9 @@ private:
     void JoinOrCreateMatch();
     void AddFeedRow(const KillRow& row);
     void ShowResult();
+    /// Opens the win or lose dialog, which shows the kills and, for a win, pays the share; false where the scene
+    /// has no place or template for it.
+    bool OpenResultDialog(bool won);
 
     NetworkView* view_ = nullptr;
     std::map<int, int> teams_;

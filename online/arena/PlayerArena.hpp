@@ -87,6 +87,29 @@ public:
     void OnclickSkill2();
     void OnclickSkill3();
 
+    /// The player's own buttons show this hero's loadout: its weapon's skills, the gun button dimmed while it holds
+    /// the start loadout.
+    void RefreshControls();
+
+    // --- the kill combo, counted on the killer's own client ---------------------------------------------------------
+    /// Kills in the current run, each within ComboSeconds of the one before.
+    static constexpr int ComboStart = 0;
+    static constexpr int ComboStep = 1;
+    static constexpr float ComboSeconds = 8.0f;
+    int comboTimes = ComboStart;
+    /// One more kill: the run goes on, its window opens afresh.
+    void CountCombo();
+    /// The window ran out: the next kill starts a new run.
+    void EndCombo();
+
+    // --- the arena's own forms of the offline hero's refills ---------------------------------------------------------
+    /// The health button: the button's sound only; no potion is spent and nobody is healed.
+    void OnclickBuffHealth();
+    /// A level-up here sets the same health for everyone: the arena's base and the skin's share.
+    void LevelUp();
+    /// The burn's ticks name this attacker, which no hero's view can have: a burn credits nobody.
+    static constexpr int BurnAttacker = 0;
+
     // --- what the arena's numbers are made of --------------------------------------------------------------------
     /// The whole of them, from the arena tables at their fixed column: full health.
     void SetDataPlayer() override;
@@ -126,6 +149,7 @@ protected:
     void ReadSpawnData() override;
     void LoseLevel() override;
     void KnockDownFromHit() override;
+    void BurnTick(float divisor, int resistTalent) override;
 
 private:
     void TakeHit(int damage, float randomDamage, int randomNga, int attacker);

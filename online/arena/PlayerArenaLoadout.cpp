@@ -157,6 +157,14 @@ void PlayerArena::ShowSkillsOf(int weapon) {
         hidden->GetObject().SetActive(!HeroItems::WeaponOf(weapon).twoSkills);
 }
 
+void PlayerArena::RefreshControls() {
+    ShowSkillsOf(idWp);
+    if (!btnGun) return;
+    if (auto* sprite = btnGun->GetComponent<SpriteRenderer>())
+        sprite->SetColor(isFirst ? GunButtonDimmed : GunButtonOn);
+    if (auto* collider = btnGun->GetComponent<Collider2D>()) collider->SetEnabled(!isFirst);
+}
+
 void PlayerArena::ChangeWeapon(int type, int index) {
     if (OwnsHero() && View()) View()->RPC("FixWeapon", RpcTarget::All, type, index);
 }

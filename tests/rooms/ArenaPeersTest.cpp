@@ -9,6 +9,7 @@
 #include "level/LevelTuning.hpp"
 #include "menus/FlagController.hpp"
 #include "menus/SelectMapController.hpp"
+#include "menus/SystemLoseController.hpp"
 #include "online/arena/ArenaBoxes.hpp"
 #include "online/arena/ArenaController.hpp"
 #include "online/arena/ArenaHud.hpp"
@@ -26,6 +27,7 @@
 #include "platform/net/RoomClient.hpp"
 #include "platform/object/Application.hpp"
 #include "platform/object/SceneObject.hpp"
+#include "platform/physics/Collider2D.hpp"
 #include "platform/render/TextMesh.hpp"
 #include "platform/ui/Image.hpp"
 #include "platform/ui/Joystick.hpp"
@@ -201,6 +203,134 @@ TEST_F(ArenaPeersTest, AKillIsCreditedOnceAndOnlyForAHeroThisClientsHeroFelled) 
     const float dead = other->HealthMaxPlayer;
     EXPECT_FALSE(hero->get_HitPlayerPVP(hero->HitCap(), *other));
     EXPECT_EQ(other->HealthMaxPlayer, dead);
+}
+
+// The kill combo: counted on the killer's client for each death its hero caused, a run of kills within the window
+// counting up and showing its notice, a kill after the window starting again; a death the peer may not tell, none.
+TEST_F(ArenaPeersTest, AKillComboCountsARunOfKillsWithinItsWindow) {
+    const auto death = [&] {
+        return NetValues{std::to_string(other->team), std::string("peer"), std::to_string(hero->View()->ViewID())};
+    };
+    const auto kill = [&] {
+        while (!other->isDeath) {
+            ASSERT_TRUE(hero->get_HitPlayerPVP(hero->HitCap(), *other));
+            const float before = other->HealthMaxPlayer;
+            ASSERT_TRUE(StepUntil([&] { return other->HealthMaxPlayer < before || other->isDeath; }));
+        }
+        const int kills = director->countKillArena;
+        ASSERT_TRUE(peer.RaiseEvent(DeathEvent, death()));
+        ASSERT_TRUE(StepUntil([&] { return director->countKillArena > kills; }));
+        // The peer's hero comes back, as its owner says.
+        const int life = other->life;
+        ASSERT_TRUE(Send(PeerHeroId, "RefreshData", {other->team, 1.0f}));
+        ASSERT_TRUE(StepUntil([&] { return other->life > life; }));
+    };
+    SceneObject& notice = director->_arenaCombo->GetObject();
+    // Told of a death its hero did not cause: no kill, no combo.
+    ASSERT_TRUE(peer.RaiseEvent(DeathEvent, death()));
+    Settle();
+    EXPECT_EQ(hero->comboTimes, PlayerArena::ComboStart);
+    EXPECT_GT(PeerChecks::LoggedRefusals(), 0);
+
+    ASSERT_NO_FATAL_FAILURE(kill());
+    EXPECT_EQ(hero->comboTimes, 1);
+    EXPECT_FALSE(notice.ActiveSelf()) << "one kill is no streak";
+    ASSERT_NO_FATAL_FAILURE(kill());
+    EXPECT_EQ(hero->comboTimes, 2);
+    EXPECT_TRUE(notice.ActiveSelf()) << "the double kill's notice";
+    EXPECT_EQ(other->comboTimes, PlayerArena::ComboStart) << "the victim counts nothing";
+    // The window runs out: the next kill is the first of a new run.
+    for (int i = 0; i < 40 && hero->comboTimes != PlayerArena::ComboStart; ++i)
+        harness.StepSeconds(PlayerArena::ComboSeconds / 20);
+    EXPECT_EQ(hero->comboTimes, PlayerArena::ComboStart);
+    ASSERT_NO_FATAL_FAILURE(kill());
+    EXPECT_EQ(hero->comboTimes, 1);
+    EXPECT_EQ(director->countKillArena, 3);
+}
+
+// The hero's own buttons in the arena scene: bound to the local hero, the gun button dimmed until a gun is taken, the
+// skills relayed to the other client, the shot striking the other client's hero.
+TEST_F(ArenaPeersTest, TheGunAndSkillButtonsActOnTheLocalHeroAndReachTheOtherClient) {
+    using namespace ArenaLoadout;
+    ASSERT_EQ(hero->btnGun.Get(), director->btnGun.Get());
+    for (std::size_t slot = 0; slot < hero->allSkill.size(); ++slot)
+        EXPECT_EQ(hero->allSkill[slot].Get(), director->allSkill[slot].Get());
+    EXPECT_EQ(hero->combo.Get(), director->combo.Get());
+    EXPECT_EQ(other->btnGun.Get(), nullptr) << "the peer's hero has none of this client's buttons";
+    const auto gunLive = [&] { return director->btnGun->GetComponent<Collider2D>()->Enabled(); };
+    EXPECT_FALSE(gunLive()) << "the start loadout has no gun to fire";
+    const auto change = [&](int type, int id) {
+        const int changes = hero->loadoutChanges;
+        hero->ChangeWeapon(type, id);
+        return StepUntil([&] { return hero->loadoutChanges > changes; });
+    };
+    ASSERT_TRUE(change(WeaponCode, 3));
+    ASSERT_TRUE(change(GunCode, 2));
+    EXPECT_TRUE(gunLive());
+
+    // Each skill button: the local hero takes the skill; the second and third reach the other client.
+    struct SkillCase {
+        const char* button;
+        bool PlayerController::*flag;
+        const char* relayed;
+    };
+    const SkillCase skills[] = {
+        {"arena skill 1", &PlayerController::isSkill1, nullptr},
+        {"arena skill 2", &PlayerController::isSkill2, "OnclickSkill2Rpc"},
+        {"arena skill 3", &PlayerController::isSkill3, "OnclickSkill3Rpc"},
+    };
+    for (const SkillCase& skill : skills) {
+        SCOPED_TRACE(skill.button);
+        hero->CheckFinish();
+        harness.Press(skill.button);
+        EXPECT_TRUE(StepUntil([&] { return hero->*skill.flag; }));
+        if (skill.relayed) {
+            EXPECT_TRUE(PumpUntil({&peer}, [&] {
+                return std::ranges::any_of(peer.rpcs, [&](const auto& rpc) {
+                    return rpc.method == skill.relayed && rpc.viewId == hero->View()->ViewID();
+                });
+            }));
+        }
+        for (int i = 0; i < 120 && (hero->isSkill1 || hero->isSkill2 || hero->isSkill3); ++i)
+            harness.Step();
+    }
+
+    // The gun, beside the peer's hero and facing it: a round is spent, the peer's hero is struck on its own client.
+    hero->CheckFinish();
+    Vector3 place = other->GetTransform().Position();
+    place.x -= 0.6f;
+    hero->GetTransform().SetPosition(place);
+    hero->isright = true;
+    hero->FlipPlayer();
+    const int rounds = hero->countBullet;
+    const auto struck = [&] {
+        return std::ranges::any_of(
+            peer.rpcs, [](const auto& rpc) { return rpc.method == "getHit_Enemy" && rpc.viewId == PeerHeroId; });
+    };
+    for (int i = 0; i < 20 && !struck(); ++i) {
+        harness.Press("arena gun");
+        StepUntil([&] { return struck(); });
+    }
+    EXPECT_LT(hero->countBullet, rounds);
+    EXPECT_TRUE(struck());
+}
+
+// A lost match: the lose dialog with the kills, nothing paid, the hero's controls gone; its way home leaves the room.
+TEST_F(ArenaPeersTest, ALostMatchOpensTheLoseDialogAndItsWayHomeLeavesTheRoom) {
+    director->countKillArena = 2;
+    const int coins = GameManager::totalCoin;
+    director->EndMatch(other->team);
+    ASSERT_TRUE(StepUntil([&] { return harness.GetWorld().FindObjectOfType<SystemLoseController>() != nullptr; }));
+    Settle();
+    SystemLoseController& dialog = *harness.GetWorld().FindObjectOfType<SystemLoseController>();
+    EXPECT_EQ(director->result, -1);
+    EXPECT_EQ(dialog.countKillE, 2);
+    EXPECT_EQ(GameManager::totalCoin, coins);
+    EXPECT_FALSE(director->heroControls->ActiveSelf());
+    EXPECT_FALSE(director->_resultPanel->ActiveSelf()) << "the dialog, not the plain panel";
+    dialog.OnclickHome();
+    EXPECT_TRUE(
+        StepUntil([&] { return ArenaController::instance == nullptr && client.State() == ClientState::Disconnected; }));
 }
 
 TEST_F(ArenaPeersTest, TheLocalHerosStrikeHitsAHeroOfTheOtherTeamInFrontOfIt) {
@@ -487,6 +617,46 @@ TEST_F(ArenaPeersTest, TheArenaHerosRulesThatDifferFromTheOfflineHero) {
              EXPECT_FALSE(standAt(zone + inwards * ArenaProtect::Radius));
              EXPECT_FALSE(standAt(away));
          }},
+        {"the health button spends no potion and heals nobody",
+         [&] {
+             GameManager::totalHP = 3;
+             hero->HealthMaxPlayer = hero->currentHealth - 100;
+             const float hurt = hero->HealthMaxPlayer;
+             harness.Press("arena heal");
+             EXPECT_EQ(GameManager::totalHP, 3);
+             EXPECT_EQ(hero->HealthMaxPlayer, hurt);
+             hero->HealthMaxPlayer = hero->currentHealth;
+         }},
+        {"a level-up gives the arena's base health and the skin's, whatever the player's level",
+         [&] {
+             GameManager::levelPlayer = 90;
+             const int points = GameManager::totalPoint;
+             hero->HealthMaxPlayer = 1;
+             hero->LevelUp();
+             EXPECT_EQ(hero->currentHealth, BaseHealth + hero->healthSkin);
+             EXPECT_EQ(hero->HealthMaxPlayer, hero->currentHealth);
+             EXPECT_EQ(GameManager::totalPoint, points);
+         }},
+        {"a burn strikes a share of the full health, with no talent cut, and credits nobody",
+         [&] {
+             std::fill(GameManager::levelTalentDef.begin(), GameManager::levelTalentDef.end(), 20);
+             hero->lastAttacker = PeerHeroId;
+             const float before = hero->HealthMaxPlayer;
+             hero->Fire();
+             const float lost = before - hero->HealthMaxPlayer;
+             const float share = std::trunc(hero->currentHealth / HeroTuning::burnDivisor);
+             EXPECT_GE(lost, std::trunc(share * HeroTuning::spreadMin));
+             EXPECT_LE(lost, share * HeroTuning::spreadMax);
+             EXPECT_EQ(hero->lastAttacker, PlayerArena::BurnAttacker);
+             hero->End();
+             hero->CancelInvoke(&PlayerController::Firerun);
+             hero->HealthMaxPlayer = hero->currentHealth;
+         }},
+        {"only the local hero has a camera to shake",
+         [&] {
+             EXPECT_EQ(hero->CMR.Get(), director->cameraFL.front().Get());
+             EXPECT_EQ(other->CMR.Get(), nullptr);
+         }},
     };
     for (const Rule& rule : rules) {
         SCOPED_TRACE(rule.rule);
@@ -543,6 +713,8 @@ TEST_F(ArenaPeersTest, TheTwinStrikesTheArenasHeroesAndNothingFindsIt) {
     ASSERT_NE(made, nullptr);
     auto* twin = made->GetComponent<PlayerPUN2>();
     ASSERT_NE(twin, nullptr);
+    EXPECT_EQ(twin->btnGun.Get(), nullptr) << "a twin takes none of the player's buttons";
+    EXPECT_EQ(hero->btnGun.Get(), director->btnGun.Get());
     twin->SetTeam(hero->team);
     const int ids[] = {PeerHeroId + 10, PeerHeroId + 11};
     ASSERT_TRUE(peer.SendInstantiate("test/arena-twin", ids, {3, 1, 0}, 0, 0, PlayerPUN::SpawnData()));

@@ -4,6 +4,7 @@
 // winners in gems.
 #include "core/GameManager.hpp"
 #include "menus/MenuTuning.hpp"
+#include "menus/SystemWinController.hpp"
 #include "online/arena/ArenaController.hpp"
 #include "online/arena/ArenaWire.hpp"
 #include "online/arena/PlayerArena.hpp"
@@ -160,11 +161,18 @@ TEST_F(ArenaRoomsTest, AMatchInGemsPaysItsWinnersInGems) {
     EXPECT_EQ(director.winnerTeam, mine.team);
     EXPECT_EQ(ArenaController::gemBonus, RoomSize * GemFee / TeamSize);
     EXPECT_EQ(ArenaController::coinBonus, 0);
+    // The end on screen: the win dialog, which pays the share once, shows the kills and has the way home; the hero's
+    // controls are gone.
+    ASSERT_TRUE(step(all, [&] { return harness.GetWorld().FindObjectOfType<SystemWinController>() != nullptr; }));
+    for (int i = 0; i < 10; ++i)
+        harness.Step();
+    const SystemWinController& dialog = *harness.GetWorld().FindObjectOfType<SystemWinController>();
+    EXPECT_EQ(dialog.GemBonusPaid(), RoomSize * GemFee / TeamSize);
+    EXPECT_EQ(dialog.countKillE, director.countKillArena);
     EXPECT_EQ(GameManager::totalGem, RoomSize * GemFee / TeamSize);
     EXPECT_EQ(GameManager::totalCoin, 0);
-    // The end on screen, with the way back.
-    ASSERT_TRUE(director._resultPanel->ActiveSelf());
-    EXPECT_EQ(director._resultTxt->text, "Won! +" + std::to_string(RoomSize * GemFee / TeamSize) + " gems");
+    EXPECT_FALSE(director._resultPanel->ActiveSelf());
+    EXPECT_FALSE(director.heroControls->ActiveSelf());
 }
 
 class ArenaHubTest : public MenuTest {
