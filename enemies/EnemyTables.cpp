@@ -27,7 +27,7 @@ constexpr std::array<float, EnemyTuning::StageFactorCount> ByStage(Factor factor
 }
 
 constexpr float HealthGrowthPerStage = 0.15f;
-constexpr float DamageGrowthPerStage = 0.15f;
+constexpr float DamageGrowthPerStage = 0.17f;
 
 /// One column of the kind table, in kind order; its spare rows past the last kind read the foot soldier's.
 template <std::size_t Length, class Column>

@@ -65,7 +65,7 @@ inline constexpr std::string_view levelUpEffect = "hero/levelup";
 inline constexpr Vector3 levelUpEffectAt{0, 1.0f, -0.3f};
 inline constexpr float levelUpEffectSeconds = 1.2f;
 /// Health: healthBase + healthGrowth x log(level) to the base healthLogBase.
-inline constexpr int healthBase = 200;
+inline constexpr int healthBase = 140;
 inline constexpr float healthGrowth = 180;
 inline constexpr float healthLogBase = 2;
 inline constexpr float firstAmmoTickDelay = 1;

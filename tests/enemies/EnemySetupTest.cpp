@@ -26,16 +26,16 @@ struct StatCase {
     int damage; // truncated toward zero
 };
 
-// Base stats: foot soldier 36 / 3, witch 33 / 2, stick boss 720 / 8, spearman 42 / 3, slime 24 / 2, assassin 39 / 3.
-// Stage factors: health 1 + 0.15 s, damage 1 + 0.15 s, at the stage the column plays as.
+// Base stats: foot soldier 36 / 4, witch 33 / 2, stick boss 610 / 7, spearman 42 / 4, slime 24 / 2, assassin 35 / 3.
+// Stage factors: health 1 + 0.15 s, damage 1 + 0.17 s, at the stage the column plays as.
 const StatCase StatCases[] = {
-    {"first stage", Mode::Story, K::FootSoldier, 0, 1, 1, 36, 3},
-    {"damage 6.15 truncated", Mode::Story, K::FootSoldier, 7, 1, 1, 73.8f, 6},
-    {"damage 11.9 truncated", Mode::Story, K::Witch, 33, 1, 1, 196.35f, 11},
-    {"boss stage plays as stage 39", Mode::Story, K::StickBoss, FirstBossStage + 2, 1, 1, 4932, 54},
-    {"endless x2 health x2.5 damage", Mode::Endless, K::Spearman, 0, 2, 2.5f, 588, 52},
-    {"endless damage 17.5 truncated", Mode::Endless, K::Slime, 0, 1.5f, 1.25f, 252, 17},
-    {"defence damage 18.98 truncated", Mode::Defense, K::Assassin, 0, 1.2f, 1.15f, 257.4f, 18},
+    {"first stage", Mode::Story, K::FootSoldier, 0, 1, 1, 36, 4},
+    {"damage 8.76 truncated", Mode::Story, K::FootSoldier, 7, 1, 1, 73.8f, 8},
+    {"damage 13.22 truncated", Mode::Story, K::Witch, 33, 1, 1, 196.35f, 13},
+    {"boss stage plays as stage 39", Mode::Story, K::StickBoss, FirstBossStage + 2, 1, 1, 4178.5f, 53},
+    {"endless x2 health x2.5 damage", Mode::Endless, K::Spearman, 0, 2, 2.5f, 588, 78},
+    {"endless damage 19.5 truncated", Mode::Endless, K::Slime, 0, 1.5f, 1.25f, 252, 19},
+    {"defence damage 21.05 truncated", Mode::Defense, K::Assassin, 0, 1.2f, 1.15f, 231, 21},
 };
 
 TEST_F(EnemySetupTest, StatsOfEachModeComeFromTheKindAndStageTablesTimesTheSpawnersMultipliers) {

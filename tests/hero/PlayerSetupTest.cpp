@@ -87,21 +87,21 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, PlayerStatsTest,
     ::testing::Values(
         // A new game: the starting skin is not owned, so it gives nothing.
-        StatCase{"NewGame", [] {}, {4, 12, 14, 0, 0, 0, 0, 0, 0, 200, 4, 1, 1, 12, 0, 0.5f, 0, 0}},
+        StatCase{"NewGame", [] {}, {4, 12, 14, 0, 0, 0, 0, 0, 0, 140, 4, 1, 1, 12, 0, 0.5f, 0, 0}},
         StatCase{
-            "SkinBelowZero", [] { G::idSkin = -1; }, {4, 12, 14, 0, 0, 0, 0, 0, 0, 200, 4, 1, 1, 12, 0, 0.5f, 0, 0}},
-        // Skin 3 at level 2 (its health special 5 %), hero level 10: 200 + trunc(180 log2 10) + 95, then + 5 %.
+            "SkinBelowZero", [] { G::idSkin = -1; }, {4, 12, 14, 0, 0, 0, 0, 0, 0, 140, 4, 1, 1, 12, 0, 0.5f, 0, 0}},
+        // Skin 3 at level 2 (its health special 5 %), hero level 10: 140 + trunc(180 log2 10) + 95, then + 5 %.
         StatCase{"HealthSkinAtLevelTen",
                  [] {
                      G::idSkin = 3;
                      G::levelSkin[3] = 2;
                      G::levelPlayer = 10;
                  },
-                 {34, 42, 44, 12, 95, 0, 0, 5, 2, 936, 4, 1, 1, 12, 0, 0.5f, 0, 0}},
+                 {34, 42, 44, 12, 95, 0, 0, 5, 2, 873, 4, 1, 1, 12, 0, 0.5f, 0, 0}},
         // Skin 0 gives attack-speed points: (100 + 4) / 100 for both skeletons.
         StatCase{"AttackSpeedSkin",
                  [] { G::levelSkin[0] = 1; },
-                 {7, 15, 17, 3, 30, 4, 0, 0, 1, 230, 4, 1.04f, 1.04f, 12, 0, 0.5f, 0, 0}},
+                 {7, 15, 17, 3, 30, 4, 0, 0, 1, 170, 4, 1.04f, 1.04f, 12, 0, 0.5f, 0, 0}},
         // Skin 1 has no special of its own; pet A still adds 10 % health.
         StatCase{"PlainSkinWithHealthPet",
                  [] {
@@ -109,7 +109,7 @@ INSTANTIATE_TEST_SUITE_P(
                      G::levelSkin[1] = 1;
                      G::idPet = HeroItems::petIdA;
                  },
-                 {9, 17, 19, 5, 45, 0, 0, 10, 1, 269, 4, 1, 1, 12, 0, 0.5f, 0, 0}},
+                 {9, 17, 19, 5, 45, 0, 0, 10, 1, 203, 4, 1, 1, 12, 0, 0.5f, 0, 0}},
         // Skin 2's 3 % and pet C's 12 %; weapon 4 at level 3 and the second-bullet gun at level 2, both
         // damage talents at level 2. Gun: 11 + 19 + trunc(1.9) = 31, + 31 x 15 / 100 = 35, then x 2.
         StatCase{"DamageSkinPetTalentsAndSecondBullet",
@@ -124,9 +124,9 @@ INSTANTIATE_TEST_SUITE_P(
                      G::levelTalentWp[HeroTuning::weaponDamageTalent] = 2;
                      G::levelTalentGun[HeroTuning::gunDamageTalent] = 2;
                  },
-                 {11, 70, 64, 7, 60, 0, 15, 0, 1, 260, 4, 1.024f, 1.025f, 20, 14, 0.6f, 0, 0}},
-        // The defence and gun talents learnt: speed + 12 %, dodge + 9, health + 5 % (210), regeneration
-        // trunc(210 x 4 %) a tick, refill 20 % sooner, trunc(210 x 15 %) per kill.
+                 {11, 70, 64, 7, 60, 0, 15, 0, 1, 200, 4, 1.024f, 1.025f, 20, 14, 0.6f, 0, 0}},
+        // The defence and gun talents learnt: speed + 12 %, dodge + 9, health + 5 % (147), regeneration
+        // trunc(147 x 4 %) a tick, refill 20 % sooner, trunc(147 x 15 %) per kill.
         StatCase{"TalentsLearnt",
                  [] {
                      G::levelTalentDef[HeroTuning::speedTalent] = 2;
@@ -136,7 +136,7 @@ INSTANTIATE_TEST_SUITE_P(
                      G::levelTalentGun[HeroTuning::gunCooldownTalent] = 5;
                      G::levelTalentGun[HeroTuning::killHealTalent] = 5;
                  },
-                 {4, 12, 14, 0, 0, 0, 0, 0, 9, 210, 4.48f, 1, 1, 12, 0, 0.4f, 31, 8}},
+                 {4, 12, 14, 0, 0, 0, 0, 0, 9, 147, 4.48f, 1, 1, 12, 0, 0.4f, 22, 5}},
         // A weapon at level 0 reads as level 1, a hero level of 0 as 1: the health's logarithm stays defined.
         StatCase{"LevelsOfZero",
                  [] {
@@ -144,7 +144,7 @@ INSTANTIATE_TEST_SUITE_P(
                      G::levelWeapon[4] = 0;
                      G::levelPlayer = 0;
                  },
-                 {4, 12, 36, 0, 0, 0, 0, 0, 0, 200, 4, 1, 1, 12, 12, 0.5f, 0, 0}}),
+                 {4, 12, 36, 0, 0, 0, 0, 0, 0, 140, 4, 1, 1, 12, 12, 0.5f, 0, 0}}),
     test::CaseName{});
 
 TEST_F(HeroTest, AnEquippedGunAtLevelZeroIsRaisedToLevelOne) {
