@@ -24,6 +24,8 @@
 
 #include <array>
 #include <chrono>
+#include <cmath>
+#include <limits>
 #include <memory>
 #include <thread>
 
@@ -63,6 +65,8 @@ protected:
     }
 
     static constexpr float NoCapture = 1e9f;
+    /// Where on its own side this client's hero takes the flag: nearer its zone than the probes stand.
+    static constexpr float AloneAtX = 7.5f;
 
     /// The room on loopback with the four players in it, until the match starts with both teams full and every
     /// hero named: this client's world is the master and plays "ana".
@@ -164,7 +168,13 @@ TEST_F(ArenaClientsTest, TwoAgainstTwoPlayAMatchToItsEnd) {
     ASSERT_TRUE(FrameUntil([&] { return Outputs().find("respawned at full health 1") != std::string::npos; }))
         << Outputs();
 
-    // This client's hero stands at the flag alone and holds it to the end.
+    // This client's hero stands at the flag alone and holds it to the end. The flag is moved to this hero's own
+    // side first, away from the other team's heroes (the game's own hero stands wherever it was pushed, which may be
+    // the middle), and counts afresh from there: only this client, the master, runs the capture.
+    Vector3 flagAt = flag.GetTransform().Position();
+    flagAt.x = mine.team == Red ? -AloneAtX : AloneAtX;
+    flag.GetTransform().SetPosition(flagAt);
+    flag.progressTarget = 0;
     flag.captureSeconds = 1;
     // Who stood where the frame the flag went to the other team, should it: the test's own account of a failure.
     std::string wrongCapture;
@@ -276,11 +286,23 @@ TEST_F(ArenaClientsTest, BoxesZonesShotsAndSkillsAcrossClients) {
     EXPECT_TRUE(bothSay("hero ana sheltered 0")) << Outputs();
 
     // A shot and a spin at its teammate pass it by; at an enemy, they strike, on every client.
+    // Beside the target on the side away from the nearest other hero, facing it: the first hero in the shot's way
+    // is the target (the game's own hero stands where it spawned, which may be between a probe's and its own zone).
     const auto standBeside = [&](const PlayerArena& target) {
         Vector3 place = target.GetTransform().Position();
-        place.x -= 0.6f;
+        float nearest = std::numeric_limits<float>::max();
+        bool fromLeft = true;
+        for (const PlayerArena* hero : PlayerArena::All()) {
+            if (hero == &target || hero == &mine) continue;
+            const float dx = hero->GetTransform().Position().x - place.x;
+            if (std::fabs(dx) < nearest) {
+                nearest = std::fabs(dx);
+                fromLeft = dx > 0;
+            }
+        }
+        place.x += fromLeft ? -0.6f : 0.6f;
         mine.GetTransform().SetPosition(place);
-        mine.isright = true;
+        mine.isright = fromLeft;
         mine.FlipPlayer();
     };
     const auto frames = [&](int count) { FrameUntil([] { return false; }, count); };
