@@ -13,7 +13,6 @@
 #include "platform/ui/InputField.hpp"
 #include "platform/ui/Panel.hpp"
 #include "platform/ui/UiText.hpp"
-#include "shell/account/AccountProtocol.hpp"
 #include "shell/account/AppFaceMgr.hpp"
 #include "shell/account/HttpDataManager.hpp"
 #include "shell/account/LoginSocial.hpp"
@@ -139,8 +138,6 @@ InputField& Field(World& world, Transform& parent, const std::string& name, Vect
 /// e-mail and password are checked before anything is sent; the buttons hide while a request runs.
 class AccountEntry final : public Component {
 public:
-    static constexpr std::size_t MinPasswordLength = account::MinPasswordBytes;
-
     Ref<InputField> email;
     Ref<InputField> password;
     Ref<UiText> status;
